@@ -1,0 +1,53 @@
+#include "kalku.h"
+
+#include "extended.h"
+#include "fixedtext.h"
+
+namespace derivview {
+
+using common::Extended;
+
+namespace {
+
+// (v − offset) / divisor. The difference is formed in 64 bits, so it is exact
+// for every 32-bit value, the very bottom of the range included.
+double coefficient(std::int32_t v, std::int32_t offset, int divisor)
+{
+    const std::int64_t difference = std::int64_t(v) - offset;
+    return double(Extended(difference) / Extended(divisor));
+}
+
+} // namespace
+
+void Kalku::SetCoefficients(std::int32_t v4, std::int32_t v1, std::int32_t v2, std::int32_t v3)
+{
+    A0 = coefficient(v4, 100, 100);
+    A1 = coefficient(v1, 1000, 1000);
+    A2 = coefficient(v2, 1000, 10000);
+    A3 = coefficient(v3, 100, 10000);
+}
+
+double Kalku::EvalCubic(double x, double &t, double &d1, double &d2, double &d3) const
+{
+    const Extended ex = x;
+    const Extended a0 = A0, a1 = A1, a2 = A2, a3 = A3;
+    t = double(ex * a1 + a0);
+    d1 = double((2 * a2 + (3 * ex) * a3) * ex + a1);
+    d2 = double(2 * a2 + (6 * ex) * a3);
+    d3 = double(6 * a3);
+    return double(((ex * a3 + a2) * ex + a1) * ex + a0);
+}
+
+TangentValues Kalku::TangentPointValues() const
+{
+    return {A0, A1, double(2 * Extended(A2)), double(6 * Extended(A3))};
+}
+
+std::array<std::string, 4> Kalku::DisplayTexts() const
+{
+    const TangentValues v = TangentPointValues();
+    return {common::fixedText(v.Y, 8, 1), common::fixedText(v.Y1, 8, 2), common::fixedText(v.Y2, 8, 3),
+            common::fixedText(v.Y3, 8, 4)};
+}
+
+} // namespace derivview

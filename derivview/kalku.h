@@ -1,0 +1,43 @@
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <string>
+
+namespace derivview {
+
+// The value and the three derivatives of the cubic at the tangent point x = 0.
+struct TangentValues
+{
+    double Y = 0;  // a0
+    double Y1 = 0; // a1
+    double Y2 = 0; // 2·a2
+    double Y3 = 0; // 6·a3
+};
+
+// The cubic y(x) = a0 + a1·x + a2·x² + a3·x³ and its tangent at x = 0.
+// Every formula is evaluated in extended precision and rounded to double once.
+class Kalku
+{
+public:
+    double A0 = 0;
+    double A1 = 0;
+    double A2 = 0;
+    double A3 = 0;
+
+    // Sets a0 = (v4 − 100)/100, a1 = (v1 − 1000)/1000, a2 = (v2 − 1000)/10000, a3 = (v3 − 100)/10000
+    // from the values of SpinEdit4, SpinEdit1, SpinEdit2 and SpinEdit3. Any 32-bit value is taken.
+    void SetCoefficients(std::int32_t v4, std::int32_t v1, std::int32_t v2, std::int32_t v3);
+
+    // Returns y(x) = ((x·a3 + a2)·x + a1)·x + a0 and sets t = x·a1 + a0,
+    // d1 = (2·a2 + (3·x)·a3)·x + a1, d2 = 2·a2 + (6·x)·a3, d3 = 6·a3.
+    double EvalCubic(double x, double &t, double &d1, double &d2, double &d3) const;
+
+    // Returns Y = a0, Y' = a1, Y'' = 2·a2, Y''' = 6·a3.
+    TangentValues TangentPointValues() const;
+
+    // Returns the four values of TangentPointValues as fixed-point texts 8:1, 8:2, 8:3 and 8:4.
+    std::array<std::string, 4> DisplayTexts() const;
+};
+
+} // namespace derivview

@@ -1,0 +1,104 @@
+#include "kalku.h"
+
+#include <gtest/gtest.h>
+
+#include <array>
+#include <cstdint>
+#include <limits>
+
+using derivview::Kalku;
+
+namespace {
+
+struct SpinCase
+{
+    const char *name;
+    std::int32_t v4, v1, v2, v3; // SpinEdit4, SpinEdit1, SpinEdit2, SpinEdit3
+    std::array<const char *, 4> texts;
+};
+
+class DisplayTextsTest : public testing::TestWithParam<SpinCase>
+{
+};
+
+TEST_P(DisplayTextsTest, ShowsTheFourValues)
+{
+    const auto &c = GetParam();
+    Kalku k;
+    k.SetCoefficients(c.v4, c.v1, c.v2, c.v3);
+    const auto texts = k.DisplayTexts();
+    for (int i = 0; i < 4; ++i)
+        EXPECT_EQ(texts[std::size_t(i)], c.texts[std::size_t(i)]) << "text " << i + 1;
+}
+
+const SpinCase kSpinCases[] = {
+    {"startValues", 200, 1600, 1300, 102, {"     1.0", "    0.60", "   0.060", "  0.0012"}},
+    {"valuesAtTheOffsetsHaveNoMinus", 100, 1000, 1000, 100, {"     0.0", "    0.00", "   0.000", "  0.0000"}},
+    {"lowerLimits", -4800, -3000, -3000, -800, {"   -49.0", "   -4.00", "  -0.800", " -0.5400"}},
+    {"upperLimits", 7000, 6000, 5000, 800, {"    69.0", "    5.00", "   0.800", "  0.4200"}},
+    {"typedQuarterRoundsAway", 125, 1600, 1300, 102, {"     0.3", "    0.60", "   0.060", "  0.0012"}},
+    {"typedNegativeQuarter", 75, 1600, 1300, 102, {"    -0.3", "    0.60", "   0.060", "  0.0012"}},
+    {"typedRoundsToMinusZero", 96, 1600, 1300, 102, {"    -0.0", "    0.60", "   0.060", "  0.0012"}},
+    {"oneStepOfSpinEdit1", 200, 1700, 1300, 102, {"     1.0", "    0.70", "   0.060", "  0.0012"}},
+    {"oneStepDownOfSpinEdit3", 200, 1600, 1300, 101, {"     1.0", "    0.60", "   0.060", "  0.0006"}},
+    {"bottomOf32Bits", std::numeric_limits<std::int32_t>::min(), 1000, 1000, 100,
+     {"-21474837.5", "    0.00", "   0.000", "  0.0000"}},
+    {"topOf32Bits", std::numeric_limits<std::int32_t>::max(), 1000, 1000, 100,
+     {"21474835.5", "    0.00", "   0.000", "  0.0000"}},
+};
+
+INSTANTIATE_TEST_SUITE_P(Table, DisplayTextsTest, testing::ValuesIn(kSpinCases),
+                         [](const auto &info) { return std::string(info.param.name); });
+
+TEST(Kalku, StartCoefficientsAndValuesBeyondTheStartRange)
+{
+    Kalku k;
+    EXPECT_EQ(k.A0, 0.0);
+    k.SetCoefficients(200, 1600, 1300, 102);
+    EXPECT_EQ(k.A0, 1.0);
+    EXPECT_EQ(k.A1, 0.6);
+    EXPECT_EQ(k.A2, 0.03);
+    EXPECT_EQ(k.A3, 0.0002);
+    // The bottom of the 32-bit range minus the offset is formed without overflow.
+    k.SetCoefficients(std::numeric_limits<std::int32_t>::min(), std::numeric_limits<std::int32_t>::min(),
+                      std::numeric_limits<std::int32_t>::min(), std::numeric_limits<std::int32_t>::min());
+    EXPECT_DOUBLE_EQ(k.A0, -21474837.48);
+    EXPECT_DOUBLE_EQ(k.A1, -2147484.648);
+    EXPECT_DOUBLE_EQ(k.A3, -214748.3748);
+}
+
+TEST(Kalku, EvalAtTheTangentPointEqualsTangentPointValues)
+{
+    // Coefficients that do not round-trip through 2·a2 trivially.
+    const std::array<std::array<std::int32_t, 4>, 3> spins = {
+        {{200, 1600, 1300, 102}, {-4799, -2999, 4999, -799}, {6999, 5999, -2999, 799}}};
+    for (const auto &s : spins) {
+        Kalku k;
+        k.SetCoefficients(s[0], s[1], s[2], s[3]);
+        double t, d1, d2, d3;
+        const double y = k.EvalCubic(0.0, t, d1, d2, d3);
+        const auto v = k.TangentPointValues();
+        EXPECT_EQ(y, v.Y);
+        EXPECT_EQ(t, v.Y);
+        EXPECT_EQ(d1, v.Y1);
+        EXPECT_EQ(d2, v.Y2);
+        EXPECT_EQ(d3, v.Y3);
+    }
+}
+
+TEST(Kalku, EvalAtTheVerticalsWithStartValues)
+{
+    Kalku k;
+    k.SetCoefficients(200, 1600, 1300, 102);
+    double t, d1, d2, d3;
+    EXPECT_DOUBLE_EQ(k.EvalCubic(-30, t, d1, d2, d3), 4.6);
+    EXPECT_DOUBLE_EQ(t, -17);
+    EXPECT_DOUBLE_EQ(k.EvalCubic(30, t, d1, d2, d3), 51.4);
+    EXPECT_DOUBLE_EQ(t, 19);
+    // d1 = 0.6 + 0.06·30 + 0.0006·900, d2 = 0.06 + 0.0012·30, d3 = 0.0012.
+    EXPECT_DOUBLE_EQ(d1, 2.94);
+    EXPECT_DOUBLE_EQ(d2, 0.096);
+    EXPECT_DOUBLE_EQ(d3, 0.0012);
+}
+
+} // namespace

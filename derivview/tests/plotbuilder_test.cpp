@@ -1,0 +1,100 @@
+#include "kalku.h"
+#include "plotbuilder.h"
+#include "recordingchart.h"
+
+#include <gtest/gtest.h>
+
+using namespace derivview;
+using common::RecordingChart;
+
+namespace {
+
+struct Plot
+{
+    explicit Plot(std::int32_t v4 = 200, std::int32_t v1 = 1600, std::int32_t v2 = 1300, std::int32_t v3 = 102)
+    {
+        cubic.SetCoefficients(v4, v1, v2, v3);
+        DrawPlot(cubic, chart);
+    }
+    const common::RecordedSeries &operator[](int s) const { return chart.series(s); }
+    double signedLength(int vertical) const
+    {
+        return chart.series(vertical).points[0].y - chart.series(vertical).points[1].y;
+    }
+
+    Kalku cubic;
+    RecordingChart chart{5};
+};
+
+TEST(PlotBuilder, SampleGridIsExact)
+{
+    EXPECT_EQ(sampleX(0), -36.0);
+    EXPECT_EQ(sampleX(10), -30.0);
+    EXPECT_EQ(sampleX(60), 0.0);
+    EXPECT_EQ(sampleX(110), 30.0);
+    EXPECT_EQ(sampleX(120), 36.0);
+    EXPECT_EQ(sampleX(1), -35.4);
+}
+
+TEST(PlotBuilder, StartValues)
+{
+    const Plot p;
+    ASSERT_EQ(p[0].points.size(), 121u);
+    ASSERT_EQ(p[1].points.size(), 121u);
+    ASSERT_EQ(p[2].points.size(), 2u);
+    ASSERT_EQ(p[3].points.size(), 2u);
+    ASSERT_EQ(p[4].points.size(), 1u);
+    EXPECT_DOUBLE_EQ(p[2].points[0].y, 4.6);
+    EXPECT_DOUBLE_EQ(p[2].points[1].y, -17);
+    EXPECT_DOUBLE_EQ(p[3].points[0].y, 51.4);
+    EXPECT_DOUBLE_EQ(p[3].points[1].y, 19);
+    EXPECT_EQ(p[4].points[0], (common::ChartPoint{0, 1, "", common::clBlue}));
+    EXPECT_NEAR(p[0].points.front().y, 8.9488, 1e-12);
+    EXPECT_NEAR(p[0].points.back().y, 70.8112, 1e-12);
+    EXPECT_DOUBLE_EQ(p[1].points.front().y, -20.6);
+    EXPECT_DOUBLE_EQ(p[1].points.back().y, 22.6);
+    for (int i = 0; i <= 120; ++i) {
+        EXPECT_EQ(p[0].points[std::size_t(i)].x, sampleX(i));
+        EXPECT_EQ(p[0].points[std::size_t(i)].colour, common::clRed);
+        EXPECT_EQ(p[1].points[std::size_t(i)].colour, common::clBlack);
+        EXPECT_TRUE(p[0].points[std::size_t(i)].label.empty());
+    }
+    EXPECT_EQ(p[2].points[0].colour, common::clBlue);
+    EXPECT_EQ(p[3].points[1].colour, common::clBlue);
+}
+
+TEST(PlotBuilder, VerticalLengthsShowTheSignOfTheThirdDerivative)
+{
+    // Curve and tangent coincide: each vertical is two equal points.
+    const Plot flat(200, 1600, 1000, 100);
+    EXPECT_EQ(flat.signedLength(2), 0.0);
+    EXPECT_EQ(flat.signedLength(3), 0.0);
+    for (int i = 0; i <= 120; ++i)
+        EXPECT_EQ(flat[0].points[std::size_t(i)].y, flat[1].points[std::size_t(i)].y);
+    // a3 = 0: both verticals are 900·a2 long.
+    const Plot even(200, 1600, 1300, 100);
+    EXPECT_DOUBLE_EQ(even.signedLength(2), 27);
+    EXPECT_DOUBLE_EQ(even.signedLength(3), 27);
+    // a2 = 0: opposite sides, −a3·30³ and +a3·30³.
+    const Plot inflection(200, 1600, 1000, 102);
+    EXPECT_DOUBLE_EQ(inflection.signedLength(2), -5.4);
+    EXPECT_DOUBLE_EQ(inflection.signedLength(3), 5.4);
+    // Start values: the right one exceeds the left one by 2·a3·30³.
+    const Plot start;
+    EXPECT_DOUBLE_EQ(start.signedLength(3) - start.signedLength(2), 10.8);
+}
+
+TEST(PlotBuilder, RepeatedCallsDoNotAccumulate)
+{
+    Plot p;
+    const auto first = p[0].points;
+    DrawPlot(p.cubic, p.chart);
+    EXPECT_EQ(p[0].points.size(), 121u);
+    EXPECT_EQ(p[1].points.size(), 121u);
+    EXPECT_EQ(p[2].points.size(), 2u);
+    EXPECT_EQ(p[3].points.size(), 2u);
+    EXPECT_EQ(p[4].points.size(), 1u);
+    EXPECT_EQ(p[0].points, first);
+}
+
+} // namespace

@@ -1,0 +1,68 @@
+#pragma once
+
+#include "seriessink.h"
+
+#include <cstdint>
+#include <optional>
+#include <string>
+
+namespace iterview {
+
+// Point lists of the iteration chart.
+enum IterationList { ilReference = 0, ilFunction = 1, ilPath = 2 };
+
+// The two lines of the verdict; line 2 may leave its colour as it was.
+struct TVerdict
+{
+    std::string line1;
+    common::TColor colour1 = common::clBlue;
+    std::string line2;
+    std::optional<common::TColor> colour2;
+};
+
+// The damped fixed-point iteration u(k+1) = (f(u(k)) + B·u(k)) / (1 + B),
+// f(u) = s·u with s = −2, B = |s·b| and b = CoefStep / 10.
+class IterationModel
+{
+public:
+    explicit IterationModel(common::SeriesSink &chart);
+
+    std::uint8_t CoefStep = 0;
+    bool FirstStart = true;
+    double Damping = 0;
+    double Slope = 0;
+    double Weight = 0;
+    double Current = 0;
+    std::uint8_t IterCount = 0;
+    bool OneIteration = false;
+
+    // Empties lists 0, 1 and 2, in this order.
+    void ClearSeries();
+    // Fills lists 0 and 1 with y = x and y = −2x for x = −140 .. 140 by 10 and
+    // sets a run up: u := −60 when k ≥ 3, else −5; s := −2; b := k/10; B := |s·b|; no steps made.
+    void PrepareRun(std::uint8_t k);
+    // Whether a run has been prepared (the slope is set).
+    bool RunPrepared() const { return Slope != 0; }
+    // One damped step: appends (u, u), sets u := (s·u + B·u)/(1 + B), appends (u/s, u).
+    // Does nothing before the first PrepareRun, when there is no slope to divide by.
+    void IterateOnce();
+    // Steps until |X| > 100, |X| < 0.001 or IterCount > 100, at least once.
+    void IterateToEnd();
+    // CoefStep := (CoefStep + 1) modulo 256.
+    void Increase();
+    // CoefStep := CoefStep − 1 when it is above 0.
+    void Decrease();
+    // " b = " followed by b as fixed-point text 6:2.
+    std::string CoefficientText() const;
+    // "процесс расходится" in blue when b < 0.28, else "процесс сходится" in red,
+    // with "за одну итерацию" in red when the last step reached the fixed point at once.
+    TVerdict Verdict() const;
+
+private:
+    // Makes one step and returns its X = u/s.
+    double step();
+
+    common::SeriesSink &m_chart;
+};
+
+} // namespace iterview

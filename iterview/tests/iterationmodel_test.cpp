@@ -1,0 +1,191 @@
+#include "iterationmodel.h"
+#include "recordingchart.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+using namespace iterview;
+using common::ChartPoint;
+using common::RecordingChart;
+
+namespace {
+
+// The model on a recorded chart whose path series keeps insertion order, as the window's does.
+struct Fixture
+{
+    Fixture() { chart.setOrderNone(ilPath); }
+    void run(std::uint8_t k)
+    {
+        model.ClearSeries();
+        model.PrepareRun(k);
+        model.IterateToEnd();
+    }
+    const std::vector<ChartPoint> &path() const { return chart.series(ilPath).points; }
+    RecordingChart chart{3};
+    IterationModel model{chart};
+};
+
+struct RunCase
+{
+    const char *name;
+    std::uint8_t k;
+    double start;
+    int steps;
+    const char *ending; // "above", "below" or "count"
+};
+
+void PrintTo(const RunCase &c, std::ostream *os) { *os << c.name; }
+
+class RunTable : public testing::TestWithParam<RunCase>
+{
+};
+
+TEST_P(RunTable, StepsAndEnding)
+{
+    const auto &c = GetParam();
+    Fixture f;
+    f.run(c.k);
+    ASSERT_EQ(f.path().size(), std::size_t(2 * c.steps));
+    EXPECT_EQ(f.model.IterCount, c.steps);
+    EXPECT_EQ(f.path().front().x, c.start);
+    const double lastX = std::fabs(f.path().back().x);
+    if (std::string(c.ending) == "above")
+        EXPECT_GT(lastX, 100);
+    else if (std::string(c.ending) == "below")
+        EXPECT_LT(lastX, 0.001);
+    else
+        EXPECT_TRUE(lastX >= 0.001 && lastX <= 100);
+    EXPECT_EQ(f.model.Damping, c.k / 10.0);
+    EXPECT_EQ(f.model.Weight, 2 * (c.k / 10.0));
+}
+
+const RunCase kRuns[] = {
+    {"k0", 0, -5, 6, "above"},    {"k1", 1, -5, 10, "above"},   {"k2", 2, -5, 28, "above"},
+    {"k3", 3, -60, 78, "below"},  {"k5", 5, -60, 15, "below"},  {"k10", 10, -60, 1, "below"},
+    {"k255", 255, -60, 101, "count"},
+};
+
+INSTANTIATE_TEST_SUITE_P(Table, RunTable, testing::ValuesIn(kRuns),
+                         [](const auto &info) { return std::string(info.param.name); });
+
+TEST(IterationModel, TwelvePointsForPlainIteration)
+{
+    Fixture f;
+    f.run(0);
+    const double expected[12][2] = {{-5, -5},   {-5, 10},   {10, 10},   {10, -20},  {-20, -20}, {-20, 40},
+                                    {40, 40},   {40, -80},  {-80, -80}, {-80, 160}, {160, 160}, {160, -320}};
+    ASSERT_EQ(f.path().size(), 12u);
+    for (int i = 0; i < 12; ++i) {
+        EXPECT_EQ(f.path()[std::size_t(i)].x, expected[i][0]) << i;
+        EXPECT_EQ(f.path()[std::size_t(i)].y, expected[i][1]) << i;
+        EXPECT_EQ(f.path()[std::size_t(i)].colour, common::clRed);
+    }
+    EXPECT_EQ(f.chart.series(ilPath).penWidth, 1);
+    const auto v = f.model.Verdict();
+    EXPECT_EQ(v.line1, "процесс расходится");
+    EXPECT_EQ(v.colour1, common::clBlue);
+    EXPECT_EQ(v.line2, "");
+    EXPECT_FALSE(v.colour2.has_value());
+}
+
+TEST(IterationModel, OneIterationAtCoefficientOne)
+{
+    Fixture f;
+    f.run(10);
+    ASSERT_EQ(f.path().size(), 2u);
+    EXPECT_EQ(f.path()[0], (ChartPoint{-60, -60, "", common::clRed}));
+    EXPECT_EQ(f.path()[1].x, 0.0);
+    EXPECT_TRUE(std::signbit(f.path()[1].x));
+    EXPECT_EQ(f.path()[1].y, 0.0);
+    EXPECT_EQ(f.chart.series(ilPath).penWidth, 3);
+    const auto v = f.model.Verdict();
+    EXPECT_EQ(v.line1, "процесс сходится");
+    EXPECT_EQ(v.colour1, common::clRed);
+    EXPECT_EQ(v.line2, "за одну итерацию");
+    EXPECT_EQ(v.colour2, common::clRed);
+}
+
+TEST(IterationModel, ConvergentPathBeginsAndVerdictWithoutOneIteration)
+{
+    Fixture f;
+    f.run(3);
+    EXPECT_EQ(f.path()[0], (ChartPoint{-60, -60, "", common::clRed}));
+    EXPECT_EQ(f.path()[1].x, -26.25);
+    EXPECT_EQ(f.path()[1].y, 52.5);
+    EXPECT_EQ(f.path()[2].x, 52.5);
+    const auto v = f.model.Verdict();
+    EXPECT_EQ(v.line1, "процесс сходится");
+    EXPECT_EQ(v.line2, "");
+    EXPECT_FALSE(v.colour2.has_value());
+}
+
+TEST(IterationModel, LinesAfterPrepareRun)
+{
+    Fixture f;
+    f.model.ClearSeries();
+    f.model.PrepareRun(0);
+    const auto &ref = f.chart.series(ilReference).points;
+    const auto &fun = f.chart.series(ilFunction).points;
+    ASSERT_EQ(ref.size(), 29u);
+    ASSERT_EQ(fun.size(), 29u);
+    EXPECT_EQ(ref.front(), (ChartPoint{-140, -140, "", common::clBlack}));
+    EXPECT_EQ(ref.back(), (ChartPoint{140, 140, "", common::clBlack}));
+    EXPECT_EQ(fun.front(), (ChartPoint{-140, 280, "", common::clBlue}));
+    EXPECT_EQ(fun.back(), (ChartPoint{140, -280, "", common::clBlue}));
+    f.model.ClearSeries();
+    f.model.PrepareRun(4);
+    EXPECT_EQ(ref.size(), 29u);
+    EXPECT_TRUE(f.path().empty());
+}
+
+TEST(IterationModel, CoefStepWrapsUpAndStopsAtZero)
+{
+    Fixture f;
+    f.model.Decrease();
+    EXPECT_EQ(f.model.CoefStep, 0);
+    f.model.CoefStep = 255;
+    f.model.Increase();
+    EXPECT_EQ(f.model.CoefStep, 0);
+    f.model.Increase();
+    f.model.Decrease();
+    EXPECT_EQ(f.model.CoefStep, 0);
+}
+
+TEST(IterationModel, CoefficientTexts)
+{
+    Fixture f;
+    const std::pair<std::uint8_t, const char *> cases[] = {
+        {0, " b =   0.00"}, {3, " b =   0.30"}, {100, " b =  10.00"}, {255, " b =  25.50"}};
+    for (const auto &[k, text] : cases) {
+        f.model.PrepareRun(k);
+        EXPECT_EQ(f.model.CoefficientText(), text);
+    }
+}
+
+TEST(IterationModel, SingleStepsKeepGoingPastTheStopRulesAndTheDoubleRange)
+{
+    Fixture f;
+    f.model.ClearSeries();
+    f.model.PrepareRun(0);
+    for (int i = 0; i < 5000; ++i)
+        f.model.IterateOnce();
+    EXPECT_EQ(f.path().size(), 10000u);
+    EXPECT_EQ(f.model.IterCount, 5000 % 256);
+    EXPECT_FALSE(std::isfinite(f.model.Current));
+    // Verdict depends on b only.
+    EXPECT_EQ(f.model.Verdict().line1, "процесс расходится");
+}
+
+TEST(IterationModel, StepBeforeAnyRunDoesNothing)
+{
+    Fixture f;
+    EXPECT_FALSE(f.model.RunPrepared());
+    f.model.IterateOnce();
+    f.model.IterateToEnd();
+    EXPECT_TRUE(f.path().empty());
+    EXPECT_EQ(f.model.IterCount, 0);
+    EXPECT_EQ(f.model.Current, 0.0);
+}
+
+} // namespace

@@ -1,0 +1,68 @@
+#pragma once
+
+#include "extended.h"
+#include "seriessink.h"
+
+#include <string>
+
+namespace wingmap {
+
+// Parameter actions, passed as a small integer code; a code outside 0 .. 6 changes nothing.
+enum TParamAction : int {
+    paReset = 0,  // Xc := 0.1, Yc := 0.1, R := 1.1
+    paXcDown = 1, // F1
+    paXcUp = 2,   // F2
+    paYcDown = 3, // F3
+    paYcUp = 4,   // F4
+    paRDown = 5,  // F5
+    paRUp = 6,    // F6
+};
+
+// Series slots of each plane.
+enum PlaneSlot { slCurve = 0, slVerticalAxis = 1, slHorizontalAxis = 2, slMarks = 3 };
+
+// Receives the three parameter texts (edit 0 .. 2 stands for LabeledEdit1 .. LabeledEdit3).
+class ParameterTextSink
+{
+public:
+    virtual ~ParameterTextSink() = default;
+    // Writes `text` to parameter edit `edit`.
+    virtual void setParameterText(int edit, const std::string &text) = 0;
+};
+
+// The step of the centre coordinates, 0.02 rounded to a 64-bit significand.
+inline constexpr common::Extended CentreStep = 0.02L;
+// The step of the radius, 0.01 rounded to a 64-bit significand.
+inline constexpr common::Extended RadiusStep = 0.01L;
+// π rounded to a 64-bit significand.
+inline constexpr common::Extended Pi = 3.1415926535897932385L;
+// The circle is sampled at SegmentCount + 1 points, 5 degrees apart.
+inline constexpr int SegmentCount = 72;
+
+// Whether point number i of the circle also gets a mark: i in {0, 1, 3, 30, 32, 34, 36}.
+bool isMarked(int i);
+
+// The circle with centre (Xc, Yc) and radius R in the argument plane Z and its
+// image under W = Z + 1/Z in the function plane.
+class Joukowski
+{
+public:
+    Joukowski(common::SeriesSink &argumentPlane, common::SeriesSink &functionPlane, ParameterTextSink &texts);
+
+    double Xc = 0;
+    double Yc = 0;
+    double R = 0;
+
+    // Applies `action`, writes the three parameter texts (5:2 each) and redraws.
+    void ChangeParameters(TParamAction action);
+
+    // Rebuilds the four series of both planes from the current parameters.
+    void DrawPlanes();
+
+private:
+    common::SeriesSink &m_argument;
+    common::SeriesSink &m_function;
+    ParameterTextSink &m_texts;
+};
+
+} // namespace wingmap

@@ -1,0 +1,197 @@
+#include "joukowski.h"
+#include "recordingchart.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <vector>
+
+using namespace wingmap;
+using common::RecordingChart;
+
+namespace {
+
+struct TextRecorder : ParameterTextSink
+{
+    void setParameterText(int edit, const std::string &text) override
+    {
+        order.push_back(edit);
+        texts[edit] = text;
+    }
+    std::string texts[3];
+    std::vector<int> order;
+};
+
+// The model with both planes and the three texts recorded.
+struct Fixture
+{
+    Fixture() { model.ChangeParameters(paReset); }
+    void press(TParamAction a, int times = 1)
+    {
+        for (int i = 0; i < times; ++i)
+            model.ChangeParameters(a);
+    }
+    RecordingChart argument{4}, function{4};
+    TextRecorder texts;
+    Joukowski model{argument, function, texts};
+};
+
+TEST(Joukowski, StartsAtZeroAndResetGivesTheNearestDoubles)
+{
+    RecordingChart a(4), f(4);
+    TextRecorder t;
+    Joukowski m(a, f, t);
+    EXPECT_EQ(m.Xc, 0.0);
+    EXPECT_EQ(m.R, 0.0);
+    m.ChangeParameters(paReset);
+    EXPECT_EQ(m.Xc, 0.1);
+    EXPECT_EQ(m.Yc, 0.1);
+    EXPECT_EQ(m.R, 1.1);
+    EXPECT_EQ(t.texts[0], " 0.10");
+    EXPECT_EQ(t.texts[1], " 0.10");
+    EXPECT_EQ(t.texts[2], " 1.10");
+    EXPECT_EQ(t.order, (std::vector<int>{0, 1, 2}));
+    for (const RecordingChart *plane : {&a, &f}) {
+        EXPECT_EQ(plane->series(slCurve).points.size(), 73u);
+        EXPECT_EQ(plane->series(slVerticalAxis).points.size(), 2u);
+        EXPECT_EQ(plane->series(slHorizontalAxis).points.size(), 2u);
+        EXPECT_EQ(plane->series(slMarks).points.size(), 7u);
+        EXPECT_TRUE(plane->series(slCurve).orderNone);
+        EXPECT_FALSE(plane->series(slMarks).orderNone);
+    }
+}
+
+struct KeyCase
+{
+    const char *name;
+    std::vector<std::pair<TParamAction, int>> presses;
+    const char *xc, *yc, *r;
+};
+
+void PrintTo(const KeyCase &c, std::ostream *os) { *os << c.name; }
+
+class KeySequence : public testing::TestWithParam<KeyCase>
+{
+};
+
+TEST_P(KeySequence, Texts)
+{
+    Fixture f;
+    for (const auto &[action, times] : GetParam().presses)
+        f.press(action, times);
+    EXPECT_EQ(f.texts.texts[0], GetParam().xc);
+    EXPECT_EQ(f.texts.texts[1], GetParam().yc);
+    EXPECT_EQ(f.texts.texts[2], GetParam().r);
+}
+
+const KeyCase kKeyCases[] = {
+    // Extended steps end a hair above zero; double steps would show -0.00.
+    {"fiveTimesF1", {{paXcDown, 5}}, " 0.00", " 0.10", " 1.10"},
+    {"sixTimesF1", {{paXcDown, 6}}, "-0.02", " 0.10", " 1.10"},
+    {"fiveTimesF3", {{paYcDown, 5}}, " 0.10", " 0.00", " 1.10"},
+    {"hundredTenTimesF5", {{paRDown, 110}}, " 0.10", " 0.10", "-0.00"},
+    {"F2F4F6", {{paXcUp, 1}, {paYcUp, 1}, {paRUp, 1}}, " 0.12", " 0.12", " 1.11"},
+    {"invalidCodesChangeNothing", {{TParamAction(7), 3}, {TParamAction(-1), 1}, {TParamAction(112), 1}},
+     " 0.10", " 0.10", " 1.10"},
+    {"longerTextIsNotCut", {{paXcDown, 530}}, "-10.50", " 0.10", " 1.10"},
+};
+
+INSTANTIATE_TEST_SUITE_P(Table, KeySequence, testing::ValuesIn(kKeyCases),
+                         [](const auto &info) { return std::string(info.param.name); });
+
+TEST(Joukowski, StepsAreTakenInExtendedPrecision)
+{
+    Fixture f;
+    f.press(paXcDown, 5);
+    EXPECT_GT(f.model.Xc, 0.0);
+    EXPECT_NEAR(f.model.Xc, 7.36e-18, 0.01e-18);
+    f.press(paXcDown);
+    f.press(paXcUp, 6);
+    EXPECT_EQ(f.model.Xc, 0.1);
+    f.press(paRDown, 110);
+    EXPECT_LT(f.model.R, 0.0);
+    EXPECT_NEAR(f.model.R, -7.46e-16, 0.01e-16);
+    // The circle shrinks to (0.1, 0.1); its image lies near (5.1, −4.9).
+    for (const auto &p : f.function.series(slCurve).points) {
+        EXPECT_NEAR(p.x, 5.1, 1e-9);
+        EXPECT_NEAR(p.y, -4.9, 1e-9);
+    }
+}
+
+TEST(Joukowski, MarksAtTheResetParameters)
+{
+    Fixture f;
+    struct Mark { double x, y, u, v; };
+    const Mark expected[] = {{1.20, 0.10, 2.03, 0.03},   {1.20, 0.20, 2.01, 0.06},   {1.16, 0.38, 1.94, 0.13},
+                             {-0.85, 0.65, -1.59, 0.08}, {-0.93, 0.48, -1.78, 0.04}, {-0.98, 0.29, -1.92, 0.01},
+                             {-1.00, 0.10, -1.99, 0.00}};
+    // The mark series sorts by x, so match each expected mark by position.
+    const auto &za = f.argument.series(slMarks).points;
+    const auto &wf = f.function.series(slMarks).points;
+    for (const Mark &m : expected) {
+        bool foundZ = false, foundW = false;
+        for (const auto &p : za)
+            foundZ |= std::fabs(p.x - m.x) < 0.005 && std::fabs(p.y - m.y) < 0.005;
+        for (const auto &p : wf)
+            foundW |= std::fabs(p.x - m.u) < 0.005 && std::fabs(p.y - m.v) < 0.005;
+        EXPECT_TRUE(foundZ) << m.x << ", " << m.y;
+        EXPECT_TRUE(foundW) << m.u << ", " << m.v;
+    }
+    for (const auto &p : za)
+        EXPECT_EQ(p.colour, common::clBlue);
+    const auto &curve = f.argument.series(slCurve).points;
+    const auto &image = f.function.series(slCurve).points;
+    EXPECT_DOUBLE_EQ(curve[0].x, 1.2);
+    EXPECT_DOUBLE_EQ(curve[0].y, 0.1);
+    EXPECT_DOUBLE_EQ(image[0].x, 1.2 * (1 + 1 / 1.45));
+    EXPECT_DOUBLE_EQ(image[0].y, 0.1 * (1 - 1 / 1.45));
+    EXPECT_NEAR(curve[72].x, 1.2, 1e-15);
+    EXPECT_NEAR(curve[72].y, 0.1, 1e-15);
+    EXPECT_NEAR(image[18].x, 0.17, 0.005);
+    EXPECT_NEAR(image[18].y, 0.37, 0.005);
+    EXPECT_NEAR(image[54].x, 0.20, 0.005);
+    EXPECT_NEAR(image[54].y, -0.01, 0.005);
+    EXPECT_EQ(curve[18].colour, common::clRed);
+}
+
+TEST(Joukowski, MarkedIndices)
+{
+    std::vector<int> marked;
+    for (int i = -5; i <= 80; ++i)
+        if (isMarked(i))
+            marked.push_back(i);
+    EXPECT_EQ(marked, (std::vector<int>{0, 1, 3, 30, 32, 34, 36}));
+}
+
+TEST(Joukowski, RedrawReproducesTheSamePointsAndAxes)
+{
+    Fixture f;
+    const auto curve = f.function.series(slCurve).points;
+    f.model.DrawPlanes();
+    EXPECT_EQ(f.function.series(slCurve).points, curve);
+    EXPECT_EQ(f.argument.series(slVerticalAxis).points[0].y, -1.4);
+    EXPECT_EQ(f.argument.series(slHorizontalAxis).points[1].x, 1.4);
+    EXPECT_EQ(f.function.series(slVerticalAxis).points[1].y, 2.0);
+    EXPECT_EQ(f.function.series(slHorizontalAxis).points[0].x, -2.0);
+}
+
+TEST(Joukowski, CircleThroughTheOriginGivesNonFinitePointsWithoutTrapping)
+{
+    RecordingChart a(4), f(4);
+    TextRecorder t;
+    Joukowski m(a, f, t);
+    // Centre (1, 0), radius 1: point 36 (180 degrees) lies on the origin.
+    m.Xc = 1;
+    m.Yc = 0;
+    m.R = 1;
+    m.DrawPlanes();
+    const auto &image = f.series(slCurve).points;
+    ASSERT_EQ(image.size(), 73u);
+    int nonFinite = 0;
+    for (const auto &p : image)
+        nonFinite += !std::isfinite(p.x) || !std::isfinite(p.y);
+    EXPECT_GE(nonFinite, 1);
+    EXPECT_TRUE(std::isfinite(image[0].x));
+}
+
+} // namespace
