@@ -1,0 +1,232 @@
+#include "aboutbox.h"
+
+#include "controls.h"
+#include "fonts.h"
+#include "qtcolor.h"
+
+#include <QGuiApplication>
+#include <QPushButton>
+#include <QScreen>
+#include <QShowEvent>
+#include <QTabWidget>
+
+namespace frmAbout {
+
+using namespace common;
+
+QPointer<TAboutBox> AboutBox;
+
+namespace {
+
+constexpr TColor kWindowColour = 0x0000F0; // red 240
+constexpr TColor kAmber = 51440;           // 0xC8F0: red 240, green 200, blue 0
+constexpr int kHeight = 396;
+
+// A label that sizes itself to its text and takes its parent's colour.
+StaticText *addLabel(QWidget *parent, const char *name, int left, int top, const QString &text, const QFont &font,
+                     TColor colour = 0x000000)
+{
+    auto label = new StaticText(parent);
+    label->setObjectName(QString::fromLatin1(name));
+    label->setFont(font);
+    setTextColour(label, colour);
+    label->move(left, top);
+    label->setCaption(text);
+    return label;
+}
+
+// A centred label: the designed rectangle, widened about its centre when the text needs more room.
+StaticText *addCentredLabel(QWidget *parent, const char *name, QRect designed, const QString &text,
+                            const QFont &font, TColor colour)
+{
+    auto label = addLabel(parent, name, designed.left(), designed.top(), text, font, colour);
+    label->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
+    const int width = std::max(designed.width(), label->sizeHint().width());
+    label->setGeometry(designed.center().x() - width / 2, designed.top(), width,
+                       std::max(designed.height(), label->sizeHint().height()));
+    return label;
+}
+
+QPushButton *addButton(QWidget *parent, const char *name, int left, int top, const QString &text)
+{
+    auto button = new QPushButton(text, parent);
+    place(button, name, left, top, 89, 33);
+    button->setFont(designFont(DesignFamily::MsSansSerif, 11));
+    button->setAutoDefault(false);
+    return button;
+}
+
+Panel *addTitlePanel(QWidget *parent, const char *name, QRect geometry, TColor colour)
+{
+    auto panel = new Panel(parent);
+    place(panel, name, geometry.left(), geometry.top(), geometry.width(), geometry.height());
+    panel->setColour(colour);
+    panel->setBevels(Panel::bvRaised, Panel::bvRaised, 2, true);
+    return panel;
+}
+
+} // namespace
+
+TAboutBox::TAboutBox(Variant variant, QWidget *parent)
+    : QDialog(parent, Qt::Dialog | Qt::FramelessWindowHint)
+    , m_variant(variant)
+{
+    setObjectName(QStringLiteral("AboutBox"));
+    setWindowTitle(QStringLiteral("About"));
+    setModal(true);
+    setFont(designFont(DesignFamily::MsSansSerif, 11));
+    setBackground(this, kWindowColour);
+    const int width = variant == Variant::Wingmap ? 900 : 700;
+    setFixedSize(width, kHeight);
+
+    if (variant == Variant::Derivview) {
+        auto panel = addTitlePanel(this, "Panel1", QRect(0, 0, 700, 396), kAmber);
+        buildTitlePanel(panel);
+        const QFont title = designFont(DesignFamily::Tahoma, 48, true);
+        addCentredLabel(panel, "Label5", QRect(69, 18, 555, 58), QStringLiteral("Tangentia"), title, clPurple);
+        addCentredLabel(panel, "Label6", QRect(207, 90, 235, 48), QStringLiteral("наглядно"), title, clPurple);
+        addCentredLabel(panel, "Label7", QRect(145, 168, 380, 43), QStringLiteral("смысл производных"),
+                        designFont(DesignFamily::Tahoma, 42), clBlue);
+        m_ok = addButton(panel, "OKButton", 264, 336, QStringLiteral("OK"));
+        connect(m_ok, &QPushButton::clicked, this, &TAboutBox::close);
+        m_timer = new QTimer(this);
+        m_timer->setObjectName(QStringLiteral("Timer1"));
+        m_timer->setInterval(15000);
+        connect(m_timer, &QTimer::timeout, this, &TAboutBox::Timer1Timer);
+        m_timer->start();
+        m_ok->setFocus();
+        return;
+    }
+
+    m_pages = new QTabWidget(this);
+    place(m_pages, "PageControl1", 20, 0, 860, 380);
+    m_pages->setAccessibleName(QStringLiteral("About"));
+    auto page1 = new QWidget;
+    page1->setObjectName(QStringLiteral("TabSheet1"));
+    auto page2 = new QWidget;
+    page2->setObjectName(QStringLiteral("TabSheet2"));
+    m_pages->addTab(page1, QStringLiteral("TabSheet1"));
+    m_pages->addTab(page2, QStringLiteral("TabSheet2"));
+
+    auto panel1 = addTitlePanel(page1, "Panel1", QRect(0, 0, 852, 352), kAmber);
+    buildTitlePanel(panel1);
+    const QFont title = designFont(DesignFamily::Tahoma, 48, true);
+    addCentredLabel(panel1, "Label5", QRect(77, 18, 737, 58), QStringLiteral("Преобразование Жуковского"), title,
+                    clPurple);
+    addCentredLabel(panel1, "Label6", QRect(271, 95, 345, 58), QStringLiteral("на плоскости "), title, clPurple);
+    addCentredLabel(panel1, "Label2", QRect(98, 170, 699, 58), QStringLiteral("комплексного переменного"), title,
+                    clPurple);
+    m_ok = addButton(panel1, "OKButton", 392, 299, QStringLiteral("OK"));
+    connect(m_ok, &QPushButton::clicked, this, &TAboutBox::OKButtonClick);
+
+    auto panel2 = addTitlePanel(page2, "Panel2", QRect(20, 0, 850, 368), clYellow);
+    m_memo = new Memo(panel2);
+    place(m_memo, "Memo1", 32, 20, 800, 320);
+    m_memo->setFont(designFont(DesignFamily::MsSansSerif, 24));
+    m_memo->setText(QStringLiteral("Memo1"));
+    m_memo->setAccessibleName(QStringLiteral("Справка"));
+    m_helpOk = addButton(panel2, "Button1", 376, 307, QStringLiteral("OK"));
+    connect(m_helpOk, &QPushButton::clicked, this, &TAboutBox::Button1Click);
+    m_pages->setCurrentIndex(0);
+    m_ok->setFocus();
+}
+
+void TAboutBox::buildTitlePanel(Panel *panel)
+{
+    const QFont window = designFont(DesignFamily::MsSansSerif, 11);
+    addLabel(panel, "Version", 27, 279, QStringLiteral("Version"), window);
+    addLabel(panel, "Copyright", 27, 304, QStringLiteral("© 2026"), designFont(DesignFamily::MsSansSerif, 16));
+    auto comments = addLabel(panel, "Comments", 27, 344, QStringLiteral("Comments:"), window);
+    comments->setWordWrap(true);
+    addLabel(panel, "Label4", 91, 345, QStringLiteral("Under construction"), window);
+    addLabel(panel, "Label1", 107, 304, QStringLiteral(" команда mathviews"),
+             designFont(DesignFamily::MsSansSerif, 16, true), clPurple);
+}
+
+QRegion TAboutBox::roundRectRegion(int width, int height)
+{
+    // Like a Win32 round-rect region: the right and bottom edges are excluded,
+    // each corner is a quarter of a 50 × 50 ellipse.
+    constexpr int d = 50;
+    constexpr int r = d / 2;
+    if (width < d || height < d)
+        return QRegion(0, 0, width, height, QRegion::Ellipse);
+    QRegion region(0, r, width, height - d);
+    region += QRegion(r, 0, width - d, height);
+    region += QRegion(0, 0, d, d, QRegion::Ellipse);
+    region += QRegion(width - d, 0, d, d, QRegion::Ellipse);
+    region += QRegion(0, height - d, d, d, QRegion::Ellipse);
+    region += QRegion(width - d, height - d, d, d, QRegion::Ellipse);
+    return region;
+}
+
+void TAboutBox::MyFrmRgn()
+{
+    const QWidget *sized = AboutBox ? static_cast<QWidget *>(AboutBox.data()) : this;
+    setMask(roundRectRegion(sized->width(), sized->height()));
+}
+
+void TAboutBox::OKButtonClick()
+{
+    if (m_pages)
+        m_pages->setCurrentIndex(1);
+}
+
+void TAboutBox::Button1Click()
+{
+    close();
+}
+
+void TAboutBox::Timer1Timer()
+{
+    close();
+}
+
+QString TAboutBox::helpText()
+{
+    const QString crlf = QStringLiteral("\r\n");
+    return crlf + QStringLiteral("   Преобразование Жуковского на плоскости комплексного") + crlf +
+           QStringLiteral("   переменного  при определенных значениях параметров ") + crlf +
+           QStringLiteral("   преобразует окружность в профиль крыла самолета ") + crlf +
+           QStringLiteral("   и позволяет варьировать его форму. ") + crlf +
+           QStringLiteral("        Для этого нажимайте функциональные клавиши ") + crlf +
+           QStringLiteral("          F1, F2, F3, F4, F5, F6.") + QString(33, QLatin1Char(' ')) + crlf +
+           QStringLiteral("  Метки на окружности нанесены для показа соответствия") + crlf +
+           QStringLiteral("  между точками на плоскостях аргумента и функции.");
+}
+
+void TAboutBox::FormShow()
+{
+    if (m_memo)
+        m_memo->setText(helpText());
+}
+
+void TAboutBox::showEvent(QShowEvent *event)
+{
+    if (!event->spontaneous() && m_variant == Variant::Wingmap)
+        FormShow();
+    QDialog::showEvent(event);
+}
+
+void TAboutBox::resizeEvent(QResizeEvent *event)
+{
+    QDialog::resizeEvent(event);
+    // The outline follows the actual size, whatever the screen density made of it.
+    if (!mask().isEmpty())
+        setMask(roundRectRegion(width(), height()));
+}
+
+void ShowTitleWindow(Variant variant)
+{
+    auto box = new TAboutBox(variant);
+    AboutBox = box;
+    box->MyFrmRgn();
+    if (QScreen *screen = QGuiApplication::primaryScreen()) {
+        QRect frame = box->frameGeometry();
+        frame.moveCenter(screen->geometry().center());
+        box->move(frame.topLeft());
+    }
+    box->exec();
+}
+
+} // namespace frmAbout

@@ -1,0 +1,80 @@
+#pragma once
+
+#include <QDialog>
+#include <QPointer>
+#include <QTimer>
+
+class QPushButton;
+class QTabWidget;
+
+namespace common {
+class Memo;
+class Panel;
+} // namespace common
+
+namespace frmAbout {
+
+// Which program's title window to build.
+enum class Variant {
+    Derivview, // 700 × 396, the title panel alone; OK or a 15 s timer closes it
+    Wingmap,   // 900 × 396, a title page and a help page; only the help page's OK closes it
+};
+
+// The rounded, borderless title window shown modally before the main window.
+class TAboutBox : public QDialog
+{
+    Q_OBJECT
+
+public:
+    explicit TAboutBox(Variant variant, QWidget *parent = nullptr);
+
+    Variant variant() const { return m_variant; }
+
+    // Gives the window its rounded outline: a round-rect region over the size of
+    // the window held in AboutBox, corners cut by a 50 × 50 ellipse (radius 25 px).
+    void MyFrmRgn();
+
+    // The outline MyFrmRgn applies to a window of `width` × `height`.
+    static QRegion roundRectRegion(int width, int height);
+
+    // wingmap: turns to the help page.
+    void OKButtonClick();
+    // wingmap: closes the window.
+    void Button1Click();
+    // wingmap: sets the help text of Memo1.
+    void FormShow();
+    // derivview: closes the window.
+    void Timer1Timer();
+
+    // The help text of the wingmap variant, CR LF line breaks included.
+    static QString helpText();
+
+    QTabWidget *pageControl() const { return m_pages; }
+    common::Memo *helpMemo() const { return m_memo; }
+    QPushButton *okButton() const { return m_ok; }
+    QPushButton *helpOkButton() const { return m_helpOk; }
+    QTimer *timer() const { return m_timer; }
+
+protected:
+    void showEvent(QShowEvent *event) override;
+    void resizeEvent(QResizeEvent *event) override;
+
+private:
+    void buildTitlePanel(common::Panel *panel);
+
+    Variant m_variant;
+    QTabWidget *m_pages = nullptr;
+    common::Memo *m_memo = nullptr;
+    QPushButton *m_ok = nullptr;
+    QPushButton *m_helpOk = nullptr;
+    QTimer *m_timer = nullptr;
+};
+
+// The title window shown last; empty until the first ShowTitleWindow.
+extern QPointer<TAboutBox> AboutBox;
+
+// Creates a new title window of `variant`, stores it in AboutBox, shapes it
+// with MyFrmRgn and shows it modally, centred on the screen; returns when it closes.
+void ShowTitleWindow(Variant variant);
+
+} // namespace frmAbout

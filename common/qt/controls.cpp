@@ -1,0 +1,265 @@
+#include "controls.h"
+
+#include "qtcolor.h"
+
+#include <QGuiApplication>
+#include <QPainter>
+#include <QScreen>
+#include <QTextBlock>
+#include <QTextCursor>
+#include <QWindow>
+
+namespace common {
+
+void place(QWidget *w, const char *name, int left, int top, int width, int height)
+{
+    w->setObjectName(QString::fromLatin1(name));
+    w->setGeometry(left, top, width, height);
+}
+
+void setBackground(QWidget *w, TColor colour)
+{
+    QPalette p = w->palette();
+    p.setColor(QPalette::Window, toQColor(colour));
+    w->setPalette(p);
+    w->setAutoFillBackground(true);
+}
+
+void setTextColour(QWidget *w, TColor colour)
+{
+    QPalette p = w->palette();
+    for (auto group : {QPalette::Active, QPalette::Inactive, QPalette::Disabled}) {
+        p.setColor(group, QPalette::WindowText, toQColor(colour));
+        p.setColor(group, QPalette::Text, toQColor(colour));
+        p.setColor(group, QPalette::ButtonText, toQColor(colour));
+    }
+    w->setPalette(p);
+}
+
+void fillWorkArea(QWidget *window)
+{
+    QScreen *screen = window->screen() ? window->screen() : QGuiApplication::primaryScreen();
+    if (screen)
+        window->setGeometry(screen->availableGeometry());
+    window->setWindowState(window->windowState() | Qt::WindowMaximized);
+}
+
+// ---- LabeledEdit
+
+LabeledEdit::LabeledEdit(QWidget *parent)
+    : QLineEdit(parent)
+    , m_label(new QLabel(parent))
+{
+    connect(this, &QLineEdit::textChanged, this, &LabeledEdit::changed);
+}
+
+void LabeledEdit::setLabel(const QString &text, LabelPosition position)
+{
+    m_position = position;
+    m_label->setText(text);
+    m_label->adjustSize();
+    m_label->setBuddy(this);
+    setAccessibleName(text.trimmed());
+    placeLabel();
+}
+
+void LabeledEdit::placeLabel()
+{
+    if (!m_label)
+        return;
+    constexpr int kSpacing = 3;
+    const int top = y() + (height() - m_label->height()) / 2;
+    const int left = m_position == lpRight ? x() + width() + kSpacing : x() - m_label->width() - kSpacing;
+    m_label->move(left, top);
+}
+
+void LabeledEdit::moveEvent(QMoveEvent *event)
+{
+    QLineEdit::moveEvent(event);
+    placeLabel();
+}
+
+void LabeledEdit::resizeEvent(QResizeEvent *event)
+{
+    QLineEdit::resizeEvent(event);
+    placeLabel();
+}
+
+// ---- Memo
+
+Memo::Memo(QWidget *parent)
+    : QTextEdit(parent)
+{
+    setAcceptRichText(false);
+    setLineWrapMode(QTextEdit::WidgetWidth);
+    setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    document()->setDocumentMargin(2);
+}
+
+void Memo::setText(const QString &text)
+{
+    QString lines = text;
+    lines.replace(QLatin1String("\r\n"), QLatin1String("\n"));
+    setPlainText(lines);
+    if (m_alignment != Qt::AlignLeft)
+        setTextAlignment(m_alignment);
+}
+
+QString Memo::text() const
+{
+    QString lines = toPlainText();
+    lines.replace(QLatin1Char('\n'), QLatin1String("\r\n"));
+    return lines;
+}
+
+void Memo::setTextAlignment(Qt::Alignment alignment)
+{
+    m_alignment = alignment;
+    QTextCursor cursor(document());
+    cursor.select(QTextCursor::Document);
+    QTextBlockFormat format;
+    format.setAlignment(alignment);
+    cursor.mergeBlockFormat(format);
+}
+
+// ---- StaticText
+
+StaticText::StaticText(QWidget *parent)
+    : QLabel(parent)
+{
+    setTextFormat(Qt::PlainText);
+    setAutoFillBackground(false);
+}
+
+void StaticText::setCaption(const QString &text)
+{
+    setText(text);
+    setAccessibleName(text);
+    adjustSize();
+}
+
+// ---- Panel
+
+Panel::Panel(QWidget *parent)
+    : QWidget(parent)
+{
+    setAttribute(Qt::WA_OpaquePaintEvent);
+}
+
+void Panel::setColour(TColor colour)
+{
+    QPalette p = palette();
+    p.setColor(QPalette::Window, toQColor(colour));
+    setPalette(p);
+    update();
+}
+
+void Panel::setBevels(Bevel outer, Bevel inner, int width, bool singleBorder)
+{
+    m_outer = outer;
+    m_inner = inner;
+    m_bevelWidth = width;
+    m_singleBorder = singleBorder;
+    update();
+}
+
+int Panel::frameWidth() const
+{
+    return (m_singleBorder ? 2 : 0) + (m_outer != bvNone ? m_bevelWidth : 0) + (m_inner != bvNone ? m_bevelWidth : 0);
+}
+
+namespace {
+
+// Draws a frame of `width` px inside `r`: `topLeft` on the top and left edges, `bottomRight` on the others.
+void frame3D(QPainter &p, QRect &r, const QColor &topLeft, const QColor &bottomRight, int width)
+{
+    for (int i = 0; i < width; ++i) {
+        p.setPen(topLeft);
+        p.drawLine(r.left(), r.bottom(), r.left(), r.top());
+        p.drawLine(r.left(), r.top(), r.right(), r.top());
+        p.setPen(bottomRight);
+        p.drawLine(r.right(), r.top(), r.right(), r.bottom());
+        p.drawLine(r.right(), r.bottom(), r.left(), r.bottom());
+        r.adjust(1, 1, -1, -1);
+    }
+}
+
+} // namespace
+
+void Panel::paintEvent(QPaintEvent *)
+{
+    QPainter p(this);
+    QRect r = rect();
+    p.fillRect(r, palette().color(QPalette::Window));
+    const QColor light(255, 255, 255), shadow(160, 160, 160), dark(105, 105, 105), face(227, 227, 227);
+    if (m_singleBorder) {
+        frame3D(p, r, shadow, light, 1);
+        frame3D(p, r, dark, face, 1);
+    }
+    auto bevel = [&](Bevel b) {
+        if (b == bvRaised)
+            frame3D(p, r, light, shadow, m_bevelWidth);
+        else if (b == bvLowered)
+            frame3D(p, r, shadow, light, m_bevelWidth);
+    };
+    bevel(m_outer);
+    bevel(m_inner);
+}
+
+// ---- RadioGroup
+
+RadioGroup::RadioGroup(QWidget *parent)
+    : QGroupBox(parent)
+{
+}
+
+void RadioGroup::setItems(const QStringList &items)
+{
+    qDeleteAll(m_items);
+    m_items.clear();
+    for (const QString &text : items) {
+        auto button = new QRadioButton(text, this);
+        button->setAccessibleName(text);
+        connect(button, &QRadioButton::clicked, this, [this, button] {
+            button->setChecked(true);
+            emit clicked();
+        });
+        m_items.append(button);
+        button->show();
+    }
+    layoutItems();
+}
+
+int RadioGroup::itemIndex() const
+{
+    for (int i = 0; i < m_items.size(); ++i) {
+        if (m_items[i]->isChecked())
+            return i;
+    }
+    return -1;
+}
+
+void RadioGroup::setItemIndex(int index)
+{
+    if (QRadioButton *b = m_items.value(index))
+        b->setChecked(true);
+}
+
+void RadioGroup::resizeEvent(QResizeEvent *event)
+{
+    QGroupBox::resizeEvent(event);
+    layoutItems();
+}
+
+void RadioGroup::layoutItems()
+{
+    if (m_items.isEmpty())
+        return;
+    const int top = fontMetrics().height();
+    const int rowHeight = std::max(1, (height() - top - 4) / int(m_items.size()));
+    for (int i = 0; i < m_items.size(); ++i)
+        m_items[i]->setGeometry(8, top + i * rowHeight, width() - 12, rowHeight);
+}
+
+} // namespace common

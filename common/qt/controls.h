@@ -1,0 +1,145 @@
+#pragma once
+
+#include "tcolor.h"
+
+#include <QFrame>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QList>
+#include <QPointer>
+#include <QRadioButton>
+#include <QTextEdit>
+#include <QWidget>
+
+namespace common {
+
+// Places `w` at (left, top) with the designed size and names it.
+void place(QWidget *w, const char *name, int left, int top, int width, int height);
+
+// Gives `w` the TColor `colour` as its background and fills it.
+void setBackground(QWidget *w, TColor colour);
+// Gives `w` the TColor `colour` as its text colour.
+void setTextColour(QWidget *w, TColor colour);
+
+// Makes a top-level window fill the work area of its screen.
+void fillWorkArea(QWidget *window);
+
+// An edit with a label beside it, 3 px away, centred vertically on the field.
+// The label is a sibling in the same parent, so it is laid out like any control.
+// `changed` is emitted only when the text really changes. The label text is the
+// edit's accessible name.
+class LabeledEdit : public QLineEdit
+{
+    Q_OBJECT
+
+public:
+    enum LabelPosition { lpLeft, lpRight };
+
+    explicit LabeledEdit(QWidget *parent = nullptr);
+
+    // Sets the label text and its side.
+    void setLabel(const QString &text, LabelPosition position);
+    QLabel *label() const { return m_label; }
+
+signals:
+    void changed();
+
+protected:
+    void moveEvent(QMoveEvent *event) override;
+    void resizeEvent(QResizeEvent *event) override;
+
+private:
+    void placeLabel();
+
+    QPointer<QLabel> m_label;
+    LabelPosition m_position = lpLeft;
+};
+
+// A multi-line text box with word wrap and no scroll bars. Its text may hold
+// CR LF pairs, each of which starts a new line; text() gives them back.
+class Memo : public QTextEdit
+{
+    Q_OBJECT
+
+public:
+    explicit Memo(QWidget *parent = nullptr);
+
+    // Replaces the whole text; CR LF starts a new line.
+    void setText(const QString &text);
+    // The whole text with CR LF line breaks.
+    QString text() const;
+    // Aligns every line of the text.
+    void setTextAlignment(Qt::Alignment alignment);
+
+private:
+    Qt::Alignment m_alignment = Qt::AlignLeft;
+};
+
+// A label that sizes itself to its text (a static text or a plain label).
+class StaticText : public QLabel
+{
+    Q_OBJECT
+
+public:
+    explicit StaticText(QWidget *parent = nullptr);
+    // Sets the text and sizes the label to it; the accessible name follows the text.
+    void setCaption(const QString &text);
+};
+
+// A panel: a filled rectangle with an optional single sunken border and raised
+// or lowered outer and inner bevels.
+class Panel : public QWidget
+{
+    Q_OBJECT
+
+public:
+    enum Bevel { bvNone, bvRaised, bvLowered };
+
+    explicit Panel(QWidget *parent = nullptr);
+
+    void setColour(TColor colour);
+    // Sets the bevels: `outer` and `inner` of `width` px each, inside an optional sunken border.
+    void setBevels(Bevel outer, Bevel inner, int width, bool singleBorder);
+    // The width of the frame the panel draws, in pixels.
+    int frameWidth() const;
+
+protected:
+    void paintEvent(QPaintEvent *event) override;
+
+private:
+    Bevel m_outer = bvRaised;
+    Bevel m_inner = bvNone;
+    int m_bevelWidth = 1;
+    bool m_singleBorder = false;
+};
+
+// A group of radio buttons in one column with a caption; `clicked` is emitted
+// when the student clicks an item.
+class RadioGroup : public QGroupBox
+{
+    Q_OBJECT
+
+public:
+    explicit RadioGroup(QWidget *parent = nullptr);
+
+    // Replaces the items.
+    void setItems(const QStringList &items);
+    // The index of the selected item, −1 when none is.
+    int itemIndex() const;
+    void setItemIndex(int index);
+    QRadioButton *item(int index) const { return m_items.value(index); }
+
+signals:
+    void clicked();
+
+protected:
+    void resizeEvent(QResizeEvent *event) override;
+
+private:
+    void layoutItems();
+
+    QList<QRadioButton *> m_items;
+};
+
+} // namespace common

@@ -1,0 +1,15 @@
+#pragma once
+
+#include "tcolor.h"
+
+#include <QColor>
+
+namespace common {
+
+// The QColor of a TColor (red in the low byte).
+inline QColor toQColor(TColor c)
+{
+    return QColor(redOf(c), greenOf(c), blueOf(c));
+}
+
+} // namespace common

@@ -1,0 +1,98 @@
+#include "seriesbatch.h"
+
+#include "qtcolor.h"
+
+#include <QHash>
+#include <QPen>
+#include <QScatterSeries>
+#include <QVariant>
+
+#include <cmath>
+
+namespace common {
+
+SeriesBatch::SeriesBatch(QList<QXYSeries *> series)
+    : m_shadow(int(series.size()))
+    , m_dirty(std::size_t(series.size()), false)
+{
+    for (QXYSeries *s : series)
+        m_series.append(QPointer<QXYSeries>(s));
+}
+
+void SeriesBatch::clear(int series)
+{
+    m_shadow.clear(series);
+    m_dirty[std::size_t(series)] = true;
+    if (m_immediate)
+        apply(series);
+}
+
+void SeriesBatch::addXY(int series, double x, double y, std::string_view label, TColor colour)
+{
+    m_shadow.addXY(series, x, y, label, colour);
+    m_dirty[std::size_t(series)] = true;
+    QXYSeries *s = m_series.value(series);
+    if (!m_immediate || !s)
+        return;
+    // The slow path: one append per point (only sensible for series kept in insertion order).
+    if (std::isfinite(x) && std::isfinite(y)) {
+        s->append(x, y);
+        if (qobject_cast<QScatterSeries *>(s))
+            s->setPointConfiguration(int(s->count() - 1), QXYSeries::PointConfiguration::Color,
+                                     toQColor(colour));
+    }
+    m_dirty[std::size_t(series)] = false;
+}
+
+void SeriesBatch::setOrderNone(int series)
+{
+    m_shadow.setOrderNone(series);
+}
+
+void SeriesBatch::setPenWidth(int series, int width)
+{
+    if (m_shadow.series(series).penWidth == width)
+        return;
+    m_shadow.setPenWidth(series, width);
+    if (QXYSeries *s = m_series.value(series)) {
+        QPen pen = s->pen();
+        pen.setWidth(width);
+        s->setPen(pen);
+    }
+}
+
+void SeriesBatch::flush()
+{
+    for (int i = 0; i < int(m_dirty.size()); ++i) {
+        if (m_dirty[std::size_t(i)])
+            apply(i);
+    }
+}
+
+void SeriesBatch::apply(int series)
+{
+    m_dirty[std::size_t(series)] = false;
+    QXYSeries *s = m_series.value(series);
+    if (!s)
+        return;
+    const auto &points = m_shadow.series(series).points;
+    QList<QPointF> finite;
+    finite.reserve(qsizetype(points.size()));
+    const bool colourEach = qobject_cast<QScatterSeries *>(s) != nullptr;
+    QHash<int, QHash<QXYSeries::PointConfiguration, QVariant>> configuration;
+    for (const auto &p : points) {
+        if (!std::isfinite(p.x) || !std::isfinite(p.y))
+            continue;
+        if (colourEach)
+            configuration[int(finite.size())][QXYSeries::PointConfiguration::Color] = toQColor(p.colour);
+        finite.append(QPointF(p.x, p.y));
+    }
+    // Point configurations stay attached to indexes: drop the old ones with the old points.
+    if (colourEach)
+        s->clearPointsConfiguration();
+    s->replace(finite);
+    if (colourEach)
+        s->setPointsConfiguration(configuration);
+}
+
+} // namespace common

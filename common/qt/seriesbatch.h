@@ -1,0 +1,65 @@
+#pragma once
+
+#include "recordingchart.h"
+#include "seriessink.h"
+
+#include <QList>
+#include <QPointer>
+#include <QXYSeries>
+
+#include <vector>
+
+namespace common {
+
+// The series interface of the models on Qt Charts. Operations are collected
+// per series and each touched series is applied with one replace() by
+// flush(), so a redraw costs one update per series. A QScatterSeries fills
+// each point with that point's colour; a line series draws in its pen colour.
+// Non-finite points never reach Qt Charts.
+class SeriesBatch : public SeriesSink
+{
+public:
+    // `series` are the chart's series in index order.
+    explicit SeriesBatch(QList<QXYSeries *> series);
+
+    void clear(int series) override;
+    void addXY(int series, double x, double y, std::string_view label, TColor colour) override;
+    void setOrderNone(int series) override;
+    void setPenWidth(int series, int width) override;
+
+    // Applies the collected operations: one replace() per touched series.
+    void flush();
+
+    // When on, every point is appended to Qt Charts as it comes (the slow path, for comparison).
+    void setImmediate(bool on) { m_immediate = on; }
+
+    // The points of series `series` as the models see them, non-finite ones included.
+    const RecordedSeries &points(int series) const { return m_shadow.series(series); }
+    int seriesCount() const { return int(m_series.size()); }
+
+private:
+    void apply(int series);
+
+    QList<QPointer<QXYSeries>> m_series;
+    RecordingChart m_shadow;
+    std::vector<bool> m_dirty;
+    bool m_immediate = false;
+};
+
+// Flushes a batch when the handler that owns it ends.
+class BatchScope
+{
+public:
+    explicit BatchScope(SeriesBatch &batch)
+        : m_batch(batch)
+    {
+    }
+    ~BatchScope() { m_batch.flush(); }
+    BatchScope(const BatchScope &) = delete;
+    BatchScope &operator=(const BatchScope &) = delete;
+
+private:
+    SeriesBatch &m_batch;
+};
+
+} // namespace common

@@ -1,0 +1,167 @@
+#include "spinedit.h"
+
+#include <QKeyEvent>
+#include <QLocale>
+#include <QMouseEvent>
+
+#include <algorithm>
+#include <limits>
+
+namespace common {
+
+namespace {
+constexpr int kButtonWidth = 15;
+constexpr int kFirstRepeatMs = 400;
+constexpr int kRepeatMs = 100;
+} // namespace
+
+SpinEdit::SpinEdit(QWidget *parent)
+    : QWidget(parent)
+    , m_field(new QLineEdit(this))
+    , m_up(new QToolButton(this))
+    , m_down(new QToolButton(this))
+{
+    m_field->setObjectName(QStringLiteral("field"));
+    m_up->setObjectName(QStringLiteral("up"));
+    m_down->setObjectName(QStringLiteral("down"));
+    m_up->setArrowType(Qt::UpArrow);
+    m_down->setArrowType(Qt::DownArrow);
+    for (QToolButton *b : {m_up, m_down}) {
+        b->setFocusPolicy(Qt::NoFocus);
+        b->setIconSize(QSize(7, 7));
+    }
+    m_up->setAccessibleName(tr("Up"));
+    m_down->setAccessibleName(tr("Down"));
+    setFocusProxy(m_field);
+    m_field->installEventFilter(this);
+
+    connect(m_field, &QLineEdit::textChanged, this, &SpinEdit::changed);
+    connect(m_up, &QToolButton::pressed, this, [this] { startRepeat(+1); });
+    connect(m_down, &QToolButton::pressed, this, [this] { startRepeat(-1); });
+    connect(m_up, &QToolButton::released, this, &SpinEdit::stopRepeat);
+    connect(m_down, &QToolButton::released, this, &SpinEdit::stopRepeat);
+    connect(&m_repeat, &QTimer::timeout, this, [this] {
+        m_repeat.setInterval(kRepeatMs);
+        step(m_repeatDirection);
+    });
+}
+
+void SpinEdit::setRange(std::int32_t minValue, std::int32_t maxValue, std::int32_t increment)
+{
+    m_min = minValue;
+    m_max = maxValue;
+    m_increment = increment;
+}
+
+std::optional<std::int32_t> SpinEdit::parseInteger(const QString &text)
+{
+    qsizetype i = 0;
+    while (i < text.size() && text[i] == QLatin1Char(' '))
+        ++i;
+    bool negative = false;
+    if (i < text.size() && (text[i] == QLatin1Char('+') || text[i] == QLatin1Char('-'))) {
+        negative = text[i] == QLatin1Char('-');
+        ++i;
+    }
+    if (i == text.size())
+        return std::nullopt;
+    std::int64_t magnitude = 0;
+    for (; i < text.size(); ++i) {
+        const QChar c = text[i];
+        if (c < QLatin1Char('0') || c > QLatin1Char('9'))
+            return std::nullopt;
+        magnitude = magnitude * 10 + (c.unicode() - '0');
+        if (magnitude > std::int64_t(std::numeric_limits<std::int32_t>::max()) + 1)
+            return std::nullopt;
+    }
+    const std::int64_t v = negative ? -magnitude : magnitude;
+    if (v > std::numeric_limits<std::int32_t>::max())
+        return std::nullopt;
+    return std::int32_t(v);
+}
+
+std::int32_t SpinEdit::value() const
+{
+    return parseInteger(m_field->text()).value_or(m_min);
+}
+
+std::int64_t SpinEdit::clamped(std::int64_t v) const
+{
+    if (m_min == m_max)
+        return v;
+    return std::clamp<std::int64_t>(v, m_min, m_max);
+}
+
+void SpinEdit::setValue(std::int64_t v)
+{
+    // Without a range the value is taken as it is; keep it a 32-bit integer.
+    v = std::clamp<std::int64_t>(clamped(v), std::numeric_limits<std::int32_t>::min(),
+                                 std::numeric_limits<std::int32_t>::max());
+    m_field->setText(QString::number(v));
+}
+
+void SpinEdit::step(int direction)
+{
+    setValue(std::int64_t(value()) + std::int64_t(direction) * m_increment);
+}
+
+void SpinEdit::startRepeat(int direction)
+{
+    m_repeatDirection = direction;
+    step(direction);
+    m_repeat.setInterval(kFirstRepeatMs);
+    m_repeat.start();
+}
+
+void SpinEdit::stopRepeat()
+{
+    m_repeat.stop();
+}
+
+bool SpinEdit::eventFilter(QObject *watched, QEvent *event)
+{
+    if (watched != m_field)
+        return QWidget::eventFilter(watched, event);
+    switch (event->type()) {
+    case QEvent::KeyPress: {
+        auto *key = static_cast<QKeyEvent *>(event);
+        if (key->key() == Qt::Key_Up || key->key() == Qt::Key_Down) {
+            step(key->key() == Qt::Key_Up ? +1 : -1);
+            return true;
+        }
+        if (key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter)
+            return true;
+        const QString typed = key->text();
+        if (!typed.isEmpty() && typed[0].isPrint()) {
+            const QChar decimal = QLocale().decimalPoint().at(0);
+            for (QChar c : typed) {
+                if ((c < QLatin1Char('0') || c > QLatin1Char('9')) && c != QLatin1Char('+') && c != QLatin1Char('-') && c != decimal)
+                    return true;
+            }
+        }
+        return false;
+    }
+    case QEvent::FocusOut: {
+        const std::int32_t v = value();
+        if (clamped(v) != v)
+            setValue(v);
+        return false;
+    }
+    case QEvent::MouseButtonRelease:
+        emit mouseUp(static_cast<QMouseEvent *>(event)->button());
+        return false;
+    default:
+        return false;
+    }
+}
+
+void SpinEdit::resizeEvent(QResizeEvent *)
+{
+    const int fieldWidth = std::max(0, width() - kButtonWidth);
+    const int half = height() / 2;
+    m_field->setGeometry(0, 0, fieldWidth, height());
+    m_up->setGeometry(fieldWidth, 0, kButtonWidth, half);
+    m_down->setGeometry(fieldWidth, half, kButtonWidth, height() - half);
+}
+
+} // namespace common

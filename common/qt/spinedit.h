@@ -1,0 +1,78 @@
+#pragma once
+
+#include <QLineEdit>
+#include <QTimer>
+#include <QToolButton>
+#include <QWidget>
+
+#include <cstdint>
+#include <optional>
+
+namespace common {
+
+// An integer edit with up and down buttons at its right (15 px wide).
+// Its value is its text read as an integer, or its minimum when the text is
+// not one. The buttons and the arrow keys step by the increment and clamp
+// (no clamping when minimum equals maximum); holding a button repeats the
+// step after 400 ms, then every 100 ms. Leaving the field clamps an
+// out-of-range value and writes it back. `changed` is emitted whenever the
+// text changes; `mouseUp` when a mouse button is released over the field
+// (not over the buttons).
+class SpinEdit : public QWidget
+{
+    Q_OBJECT
+
+public:
+    explicit SpinEdit(QWidget *parent = nullptr);
+
+    // Sets the range and the step of the buttons and arrow keys.
+    void setRange(std::int32_t minValue, std::int32_t maxValue, std::int32_t increment);
+    std::int32_t minValue() const { return m_min; }
+    std::int32_t maxValue() const { return m_max; }
+    std::int32_t increment() const { return m_increment; }
+
+    // The text read as an integer, or the minimum when the text is not a 32-bit integer.
+    std::int32_t value() const;
+    // Writes `v`, clamped to the range, as the text.
+    void setValue(std::int64_t v);
+
+    QString text() const { return m_field->text(); }
+    void setText(const QString &text) { m_field->setText(text); }
+
+    // Steps the value up (+1) or down (−1) by the increment.
+    void step(int direction);
+
+    QLineEdit *field() const { return m_field; }
+    QToolButton *upButton() const { return m_up; }
+    QToolButton *downButton() const { return m_down; }
+    // The timer that repeats the step of a held button.
+    const QTimer &repeatTimer() const { return m_repeat; }
+
+    // The integer a text stands for: optional leading blanks, an optional sign and
+    // decimal digits within 32 bits; nothing otherwise.
+    static std::optional<std::int32_t> parseInteger(const QString &text);
+
+signals:
+    void changed();
+    void mouseUp(Qt::MouseButton button);
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override;
+    void resizeEvent(QResizeEvent *event) override;
+
+private:
+    void startRepeat(int direction);
+    void stopRepeat();
+    std::int64_t clamped(std::int64_t v) const;
+
+    QLineEdit *m_field;
+    QToolButton *m_up;
+    QToolButton *m_down;
+    QTimer m_repeat;
+    int m_repeatDirection = 0;
+    std::int32_t m_min = 0;
+    std::int32_t m_max = 100;
+    std::int32_t m_increment = 1;
+};
+
+} // namespace common

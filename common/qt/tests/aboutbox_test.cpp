@@ -1,0 +1,134 @@
+#include "aboutbox.h"
+#include "controls.h"
+
+#include <QPushButton>
+#include <QTabWidget>
+#include <QTest>
+#include <QTimer>
+
+using namespace frmAbout;
+
+class AboutBoxTest : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void sizesAndOutline_data()
+    {
+        QTest::addColumn<int>("variant");
+        QTest::addColumn<int>("width");
+        QTest::newRow("derivview") << int(Variant::Derivview) << 700;
+        QTest::newRow("wingmap") << int(Variant::Wingmap) << 900;
+    }
+
+    void sizesAndOutline()
+    {
+        QFETCH(int, variant);
+        QFETCH(int, width);
+        TAboutBox box{Variant(variant)};
+        AboutBox = &box;
+        box.MyFrmRgn();
+        QCOMPARE(box.size(), QSize(width, 396));
+        QCOMPARE(box.windowTitle(), QString("About"));
+        QVERIFY(box.windowFlags() & Qt::FramelessWindowHint);
+        const QRegion mask = box.mask();
+        const int w = width, h = 396;
+        // The corners are cut along quarter circles of radius 25 px.
+        for (QPoint corner : {QPoint(2, 2), QPoint(w - 3, 2), QPoint(2, h - 3), QPoint(w - 3, h - 3), QPoint(0, 0)})
+            QVERIFY2(!mask.contains(corner), qPrintable(QString("%1,%2").arg(corner.x()).arg(corner.y())));
+        // Just inside the rounded edge: 24 px from the corner circle's centre.
+        for (QPoint inside : {QPoint(9, 9), QPoint(w - 10, 9), QPoint(9, h - 10), QPoint(w - 10, h - 10)})
+            QVERIFY2(mask.contains(inside), qPrintable(QString("%1,%2").arg(inside.x()).arg(inside.y())));
+        QVERIFY(mask.contains(QPoint(w / 2, 0)));
+        QVERIFY(mask.contains(QPoint(0, h / 2)));
+        QVERIFY(!mask.contains(QPoint(w, h / 2)));
+        AboutBox = nullptr;
+    }
+
+    void outlineFollowsTheActualSize()
+    {
+        const QRegion r = TAboutBox::roundRectRegion(1800, 792);
+        QVERIFY(!r.contains(QPoint(1797, 789)));
+        QVERIFY(r.contains(QPoint(1790, 782)));
+        QVERIFY(r.contains(QPoint(900, 791)));
+    }
+
+    void derivviewClosesByOkOrTimer()
+    {
+        {
+            QTimer::singleShot(0, [] { AboutBox->okButton()->click(); });
+            ShowTitleWindow(Variant::Derivview);
+            QVERIFY(AboutBox);
+            QVERIFY(!AboutBox->isVisible());
+            // A later tick of the still running timer changes nothing visible.
+            QVERIFY(AboutBox->timer()->isActive());
+            AboutBox->timer()->start(1);
+            QTest::qWait(20);
+            QVERIFY(!AboutBox->isVisible());
+            delete AboutBox.data();
+        }
+        {
+            QTimer::singleShot(0, [] {
+                QCOMPARE(AboutBox->timer()->interval(), 15000);
+                QVERIFY(AboutBox->timer()->isActive());
+                QVERIFY(AboutBox->isVisible());
+                // The same timer and connection, fired early so no test waits 15 s.
+                AboutBox->timer()->start(1);
+            });
+            ShowTitleWindow(Variant::Derivview);
+            QVERIFY(!AboutBox->isVisible());
+            delete AboutBox.data();
+        }
+        QVERIFY(!AboutBox);
+    }
+
+    void wingmapPagesAndButtons()
+    {
+        bool checked = false;
+        QTimer::singleShot(0, [&] {
+            TAboutBox *box = AboutBox;
+            QVERIFY(box->isVisible());
+            QCOMPARE(box->pageControl()->currentIndex(), 0);
+            QCOMPARE(box->helpMemo()->text(), TAboutBox::helpText());
+            box->okButton()->click();
+            QVERIFY(box->isVisible());
+            QCOMPARE(box->pageControl()->currentIndex(), 1);
+            box->pageControl()->setCurrentIndex(0);
+            box->pageControl()->setCurrentIndex(1);
+            box->helpMemo()->setText("typed by a student");
+            checked = true;
+            box->helpOkButton()->click();
+        });
+        ShowTitleWindow(Variant::Wingmap);
+        QVERIFY(checked);
+        QVERIFY(!AboutBox->isVisible());
+        QVERIFY(!AboutBox->timer());
+        delete AboutBox.data();
+        // A new window starts on the title page with the full help text again.
+        QTimer::singleShot(0, [] {
+            QCOMPARE(AboutBox->pageControl()->currentIndex(), 0);
+            QCOMPARE(AboutBox->helpMemo()->text(), TAboutBox::helpText());
+            AboutBox->Button1Click();
+        });
+        ShowTitleWindow(Variant::Wingmap);
+        delete AboutBox.data();
+    }
+
+    void helpTextByteForByte()
+    {
+        const QString text = TAboutBox::helpText();
+        const QStringList lines = text.split("\r\n");
+        QCOMPARE(lines.size(), 9);
+        QCOMPARE(lines[0], QString());
+        QCOMPARE(lines[1], QString("   Преобразование Жуковского на плоскости комплексного"));
+        QCOMPARE(lines[2], QString("   переменного  при определенных значениях параметров "));
+        QCOMPARE(lines[6], QString("          F1, F2, F3, F4, F5, F6.") + QString(33, ' '));
+        QCOMPARE(lines[7], QString("  Метки на окружности нанесены для показа соответствия"));
+        QCOMPARE(lines[8], QString("  между точками на плоскостях аргумента и функции."));
+        QVERIFY(!text.endsWith("\r\n"));
+        QCOMPARE(text.count("\r\n"), 8);
+    }
+};
+
+QTEST_MAIN(AboutBoxTest)
+#include "aboutbox_test.moc"

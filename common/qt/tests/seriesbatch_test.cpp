@@ -1,0 +1,140 @@
+#include "seriesbatch.h"
+
+#include <QChart>
+#include <QLineSeries>
+#include <QScatterSeries>
+#include <QSignalSpy>
+#include <QTest>
+
+#include <cmath>
+#include <limits>
+
+using namespace common;
+
+class SeriesBatchTest : public QObject
+{
+    Q_OBJECT
+
+private:
+    // A line series and a point series, owned by a chart as in the windows.
+    struct Fixture
+    {
+        Fixture()
+        {
+            chart.addSeries(line);
+            chart.addSeries(points);
+        }
+        QChart chart;
+        QLineSeries *line = new QLineSeries;
+        QScatterSeries *points = new QScatterSeries;
+        SeriesBatch batch{{line, points}};
+    };
+
+private slots:
+    void ascendingOrderIsStableAndNoneKeepsInsertionOrder()
+    {
+        Fixture f;
+        f.batch.addXY(0, 2, 0, "", clRed);
+        f.batch.addXY(0, 1, 1, "", clRed);
+        f.batch.addXY(0, 1, 2, "", clRed);
+        f.batch.setOrderNone(1);
+        f.batch.addXY(1, 3, 0, "", clRed);
+        f.batch.addXY(1, -3, 0, "", clRed);
+        f.batch.flush();
+        QCOMPARE(f.line->points(), (QList<QPointF>{{1, 1}, {1, 2}, {2, 0}}));
+        QCOMPARE(f.points->points(), (QList<QPointF>{{3, 0}, {-3, 0}}));
+    }
+
+    void onlyPointSeriesCarryPointColours()
+    {
+        Fixture f;
+        f.batch.addXY(0, 0, 0, "", clBlue);
+        f.batch.addXY(1, 0, 0, "", clBlue);
+        f.batch.addXY(1, 1, 1, "", clRed);
+        f.batch.flush();
+        QVERIFY(f.line->pointsConfiguration().isEmpty());
+        const auto conf = f.points->pointsConfiguration();
+        QCOMPARE(conf.value(0).value(QXYSeries::PointConfiguration::Color).value<QColor>(), QColor(0, 0, 255));
+        QCOMPARE(conf.value(1).value(QXYSeries::PointConfiguration::Color).value<QColor>(), QColor(255, 0, 0));
+    }
+
+    void configurationsAreResetWithThePoints()
+    {
+        Fixture f;
+        for (int i = 0; i < 5; ++i)
+            f.batch.addXY(1, i, i, "", clRed);
+        f.batch.flush();
+        f.batch.clear(1);
+        f.batch.addXY(1, 0, 0, "", clBlue);
+        f.batch.flush();
+        const auto conf = f.points->pointsConfiguration();
+        QCOMPARE(conf.size(), 1);
+        QCOMPARE(conf.value(0).value(QXYSeries::PointConfiguration::Color).value<QColor>(), QColor(0, 0, 255));
+    }
+
+    void nonFinitePointsAreDropped()
+    {
+        Fixture f;
+        const double inf = std::numeric_limits<double>::infinity();
+        f.batch.setOrderNone(1);
+        f.batch.addXY(1, 0, 0, "", clRed);
+        f.batch.addXY(1, std::nan(""), 1, "", clBlue);
+        f.batch.addXY(1, 1, -inf, "", clBlue);
+        f.batch.addXY(1, 2, 2, "", clGreen);
+        f.batch.flush();
+        QCOMPARE(f.points->points(), (QList<QPointF>{{0, 0}, {2, 2}}));
+        QCOMPARE(f.points->pointsConfiguration().value(1).value(QXYSeries::PointConfiguration::Color).value<QColor>(),
+                 QColor(0, 128, 0));
+        QCOMPARE(f.batch.points(1).points.size(), std::size_t(4));
+    }
+
+    void oneReplacePerTouchedSeriesPerFlush()
+    {
+        Fixture f;
+        QSignalSpy lineReplaced(f.line, &QXYSeries::pointsReplaced);
+        QSignalSpy pointsReplaced(f.points, &QXYSeries::pointsReplaced);
+        QSignalSpy lineAdded(f.line, &QXYSeries::pointAdded);
+        {
+            BatchScope scope(f.batch);
+            f.batch.clear(0);
+            for (int i = 0; i < 121; ++i)
+                f.batch.addXY(0, i, i, "", clRed);
+            QCOMPARE(lineReplaced.count(), 0);
+        }
+        QCOMPARE(lineReplaced.count(), 1);
+        QCOMPARE(pointsReplaced.count(), 0);
+        QCOMPARE(lineAdded.count(), 0);
+        QCOMPARE(f.line->count(), 121);
+        f.batch.flush();
+        QCOMPARE(lineReplaced.count(), 1);
+        // Appending without a clear adds to the points already there.
+        f.batch.addXY(0, 500, 0, "", clRed);
+        f.batch.flush();
+        QCOMPARE(f.line->count(), 122);
+    }
+
+    void penWidthIsSetOnlyOnChange()
+    {
+        Fixture f;
+        f.batch.setPenWidth(0, 3);
+        QCOMPARE(f.line->pen().width(), 3);
+        f.batch.setPenWidth(0, 1);
+        QCOMPARE(f.line->pen().width(), 1);
+    }
+
+    void immediateModeAppendsPointByPoint()
+    {
+        Fixture f;
+        f.batch.setImmediate(true);
+        QSignalSpy added(f.line, &QXYSeries::pointAdded);
+        f.batch.clear(0);
+        for (int i = 0; i < 10; ++i)
+            f.batch.addXY(0, i, i, "", clRed);
+        f.batch.flush();
+        QCOMPARE(added.count(), 10);
+        QCOMPARE(f.line->count(), 10);
+    }
+};
+
+QTEST_MAIN(SeriesBatchTest)
+#include "seriesbatch_test.moc"
