@@ -13,7 +13,8 @@ QString tahomaFamily()
 {
     static const QString family = [] {
         QString found;
-        for (const char *path : {"/usr/share/wine/fonts/tahoma.ttf", "/usr/share/wine/fonts/tahomabd.ttf"}) {
+        // Only the regular face: Wine's bold face draws thin strokes, a synthesised bold looks right.
+        for (const char *path : {"/usr/share/wine/fonts/tahoma.ttf"}) {
             if (!QFile::exists(QString::fromLatin1(path)))
                 continue;
             const int id = QFontDatabase::addApplicationFont(QString::fromLatin1(path));

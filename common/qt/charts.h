@@ -1,0 +1,31 @@
+#pragma once
+
+#include "tcolor.h"
+
+#include <QChartView>
+#include <QLineSeries>
+#include <QScatterSeries>
+#include <QValueAxis>
+
+namespace common {
+
+// A chart view of the designed size with a flat chart: no animation, the plot
+// area not filled (a clear back wall), the title and accessible texts set.
+QChartView *addChartView(QWidget *parent, const char *name, QRect geometry, const QString &title,
+                         const QString &description);
+
+// Adds a value axis at `alignment` with the range min .. max.
+QValueAxis *addAxis(QChart *chart, Qt::Alignment alignment, double min, double max);
+
+// A line series named `title`, drawn with a pen of `pen` colour and `width`.
+QLineSeries *lineSeries(const QString &title, TColor pen, int width = 1);
+
+// A point series of circles of `radius`, legend symbol in `colour`, each point
+// filled with its own colour, outlined by `outline` in `outlineStyle`.
+QScatterSeries *pointSeries(const QString &title, TColor colour, int radius, TColor outline,
+                            Qt::PenStyle outlineStyle = Qt::SolidLine);
+
+// Adds `series` to `chart` and attaches each to `x` and `y`.
+void attachSeries(QChart *chart, const QList<QXYSeries *> &series, QAbstractAxis *x, QAbstractAxis *y);
+
+} // namespace common

@@ -1,0 +1,19 @@
+#include "aboutbox.h"
+#include "unit1.h"
+
+#include <QApplication>
+
+int main(int argc, char *argv[])
+{
+    QApplication app(argc, argv);
+    QApplication::setApplicationName(QStringLiteral("derivview"));
+    QApplication::setApplicationDisplayName(QStringLiteral("Геометрический смысл производных"));
+    int result = 0;
+    {
+        derivview::TForm1 form1;
+        form1.show();
+        result = QApplication::exec();
+    }
+    delete frmAbout::AboutBox.data();
+    return result;
+}

@@ -1,0 +1,228 @@
+#include "aboutbox.h"
+#include "controls.h"
+#include "qtcolor.h"
+#include "spinedit.h"
+#include "unit1.h"
+
+#include <QChartView>
+#include <QGuiApplication>
+#include <QLineSeries>
+#include <QPushButton>
+#include <QScreen>
+#include <QSignalSpy>
+#include <QTest>
+#include <QTimer>
+
+#include <memory>
+
+using namespace derivview;
+using common::LabeledEdit;
+using common::Memo;
+using common::SpinEdit;
+
+namespace {
+
+// The main window as a student meets it, the title window closed by its OK button.
+struct Window
+{
+    Window()
+    {
+        QTimer::singleShot(0, [] {
+            if (frmAbout::AboutBox)
+                frmAbout::AboutBox->okButton()->click();
+        });
+        form = std::make_unique<TForm1>();
+        form->show();
+        QVERIFY(QTest::qWaitForWindowExposed(form.get()));
+    }
+    ~Window() { delete frmAbout::AboutBox.data(); }
+
+    SpinEdit *spin(const char *name) const { return form->findChild<SpinEdit *>(name); }
+    QString edit(int n) const { return form->findChild<LabeledEdit *>(QString("LabeledEdit%1").arg(n))->text(); }
+    Memo *memo(int n) const { return form->findChild<Memo *>(QString("Memo%1").arg(n)); }
+    QXYSeries *series(const char *name) const
+    {
+        for (QAbstractSeries *s : form->findChild<QChartView *>("Chart1")->chart()->series()) {
+            if (s->objectName() == QLatin1String(name))
+                return qobject_cast<QXYSeries *>(s);
+        }
+        return nullptr;
+    }
+
+    std::unique_ptr<TForm1> form;
+};
+
+} // namespace
+
+class DerivviewWindowTest : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void stateWhenFirstShown()
+    {
+        Window w;
+        QCOMPARE(w.edit(1), QString("     1.0"));
+        QCOMPARE(w.edit(2), QString("    0.60"));
+        QCOMPARE(w.edit(3), QString("   0.060"));
+        QCOMPARE(w.edit(4), QString("  0.0012"));
+        QVERIFY(w.memo(4)->isVisible());
+        QVERIFY(!w.memo(3)->isVisible());
+        QVERIFY(w.form->findChild<QWidget *>("Panel2")->isEnabled());
+        // The hint of the last labelled edit that changed, still hidden.
+        QCOMPARE(w.memo(3)->text(), QString("Меняются значения третьей производной"));
+        QCOMPARE(w.form->hintColour(), common::TColor(0x024BCC));
+        QCOMPARE(w.series("FastLineSeries2")->count(), 121);
+        QCOMPARE(w.series("FastLineSeries3")->count(), 121);
+        QCOMPARE(w.series("FastLineSeries4")->count(), 2);
+        QCOMPARE(w.series("FastLineSeries5")->count(), 2);
+        QCOMPARE(w.series("FastLineSeries6")->count(), 1);
+        QCOMPARE(w.series("FastLineSeries6")->at(0), QPointF(0, 1));
+        QCOMPARE(w.series("FastLineSeries4")->at(0), QPointF(-30, 4.6));
+        QCOMPARE(w.memo(1)->text(), QString("     Значения функции и ее трех производных"));
+        QCOMPARE(w.memo(2)->text(), QString("Меняйте значения параметров (кнопками вверх-вниз) и следите, как "
+                                            "меняется при этом вид кривой и касательной к ней."));
+        const QStringList remarks = w.memo(4)->text().split("\r\n");
+        QCOMPARE(remarks.size(), 7);
+        QCOMPARE(remarks[0], QString("     Замечания."));
+        QCOMPARE(remarks[4], QString("     В примере использован полином третьего порядка, поэтому значение  "
+                                     "третьей производной постоянно для всех точек графика. "));
+        QCOMPARE(remarks[5], QString(" Две вертикали, симметричные относительно точки касания, указывают знак "
+                                     "третьей производной.  Если они равны, y\"'=0. "));
+        QCOMPARE(remarks[6], QString("Если правая длиннее (короче), y\"'>0 ( <0). "));
+    }
+
+    void oneStep_data()
+    {
+        QTest::addColumn<QString>("spin");
+        QTest::addColumn<bool>("up");
+        QTest::addColumn<int>("value");
+        QTest::addColumn<int>("edit");
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<QString>("hint");
+        QTest::addColumn<uint>("colour");
+        QTest::newRow("SpinEdit1 up") << "SpinEdit1" << true << 1700 << 2 << "    0.70"
+                                      << "Меняются значения первой производной" << 0x0000FFu;
+        QTest::newRow("SpinEdit3 down") << "SpinEdit3" << false << 101 << 4 << "  0.0006"
+                                        << "Меняются значения третьей производной" << 0x024BCCu;
+        QTest::newRow("SpinEdit4 up") << "SpinEdit4" << true << 300 << 1 << "     2.0"
+                                      << "Меняются значения функции" << 0x000000u;
+        QTest::newRow("SpinEdit2 down") << "SpinEdit2" << false << 1200 << 3 << "   0.040"
+                                        << "Меняются значения второй производной" << 0xFF0000u;
+    }
+
+    void oneStep()
+    {
+        QFETCH(QString, spin);
+        QFETCH(bool, up);
+        QFETCH(int, value);
+        QFETCH(int, edit);
+        QFETCH(QString, text);
+        QFETCH(QString, hint);
+        QFETCH(uint, colour);
+        Window w;
+        SpinEdit *s = w.spin(qPrintable(spin));
+        QTest::mouseClick(up ? s->upButton() : s->downButton(), Qt::LeftButton);
+        QCOMPARE(s->value(), value);
+        QCOMPARE(w.edit(edit), text);
+        QVERIFY(w.memo(3)->isVisible());
+        QCOMPARE(w.memo(3)->text(), hint);
+        QCOMPARE(w.form->hintColour(), colour);
+        QCOMPARE(w.memo(3)->palette().color(QPalette::Text), common::toQColor(colour));
+        if (spin == "SpinEdit1") {
+            // The tangent now has slope 0.7.
+            QXYSeries *tangent = w.series("FastLineSeries3");
+            QCOMPARE(tangent->at(120).y() - tangent->at(60).y(), 0.7 * 36);
+        }
+    }
+
+    void stepBeyondTheMaximumDoesNothing()
+    {
+        Window w;
+        SpinEdit *s = w.spin("SpinEdit4");
+        s->setValue(7000);
+        QCOMPARE(w.edit(1), QString("    69.0"));
+        QSignalSpy changed(s, &SpinEdit::changed);
+        QSignalSpy replaced(w.series("FastLineSeries2"), &QXYSeries::pointsReplaced);
+        const QString hint = w.memo(3)->text();
+        QTest::mouseClick(s->upButton(), Qt::LeftButton);
+        QCOMPARE(s->value(), 7000);
+        QCOMPARE(changed.count(), 0);
+        QCOMPARE(replaced.count(), 0);
+        QCOMPARE(w.memo(3)->text(), hint);
+    }
+
+    void curveAndTangentCoincide()
+    {
+        Window w;
+        w.spin("SpinEdit2")->setValue(1000);
+        w.spin("SpinEdit3")->setValue(100);
+        QCOMPARE(w.edit(3), QString("   0.000"));
+        QCOMPARE(w.edit(4), QString("  0.0000"));
+        QXYSeries *curve = w.series("FastLineSeries2");
+        QXYSeries *tangent = w.series("FastLineSeries3");
+        for (int i = 0; i < 121; ++i)
+            QCOMPARE(curve->at(i), tangent->at(i));
+        QCOMPARE(w.series("FastLineSeries4")->at(0), w.series("FastLineSeries4")->at(1));
+        QCOMPARE(w.series("FastLineSeries5")->at(0), w.series("FastLineSeries5")->at(1));
+    }
+
+    void mouseReleaseOverTheFieldSetsTheHintOnly()
+    {
+        Window w;
+        QSignalSpy replaced(w.series("FastLineSeries2"), &QXYSeries::pointsReplaced);
+        QTest::mouseClick(w.spin("SpinEdit2")->field(), Qt::LeftButton);
+        QCOMPARE(w.memo(3)->text(), QString("Меняются значения второй производной"));
+        QCOMPARE(w.form->hintColour(), common::clBlue);
+        QVERIFY(!w.memo(3)->isVisible());
+        QCOMPARE(replaced.count(), 0);
+        // Over the buttons no mouse-up handler runs: the hint follows the step, not the release.
+        QTest::mouseClick(w.spin("SpinEdit4")->downButton(), Qt::RightButton);
+        QCOMPARE(w.memo(3)->text(), QString("Меняются значения второй производной"));
+    }
+
+    void typedTextIsUsedAsItStandsThenClamped()
+    {
+        Window w;
+        SpinEdit *s = w.spin("SpinEdit4");
+        QVERIFY(QTest::qWaitForWindowActive(w.form.get()));
+        s->field()->setFocus();
+        // Not an integer: the minimum −4800 gives a0 = −49.
+        s->setText("abc");
+        QCOMPARE(w.edit(1), QString("   -49.0"));
+        s->setText("99999999999");
+        QCOMPARE(w.edit(1), QString("   -49.0"));
+        // Out of range: used as typed until the field loses the focus.
+        s->setText("9000");
+        QCOMPARE(w.edit(1), QString("    89.0"));
+        w.spin("SpinEdit1")->field()->setFocus();
+        QCOMPARE(s->text(), QString("7000"));
+        QCOMPARE(w.edit(1), QString("    69.0"));
+        // A hand-typed value that rounds half away from zero.
+        s->setText("125");
+        QCOMPARE(w.edit(1), QString("     0.3"));
+        s->setText("96");
+        QCOMPARE(w.edit(1), QString("    -0.0"));
+    }
+
+    void fillsTheWorkAreaAndKeepsTheChartSize()
+    {
+        Window w;
+        const QRect available = QGuiApplication::primaryScreen()->availableGeometry();
+        // The frame fills the work area; the client area is what lies inside the frame.
+        QCOMPARE(w.form->frameGeometry(), available);
+        auto chart = w.form->findChild<QChartView *>("Chart1");
+        QCOMPARE(chart->size(), QSize(580, 700));
+        QCOMPARE(chart->accessibleName(), QString("ГЕОМЕТРИЧЕСКИЙ СМЫСЛ ВЫСШИХ ПРОИЗВОДНЫХ"));
+        QVERIFY(!chart->accessibleDescription().isEmpty());
+        QWidget *panel3 = w.form->findChild<QWidget *>("Panel3");
+        QCOMPARE(panel3->geometry(), QRect(446, 0, w.form->width() - 446, w.form->height()));
+        QCOMPARE(w.form->findChild<QWidget *>("Panel1")->height(), w.form->height());
+        QCOMPARE(w.form->findChild<LabeledEdit *>("LabeledEdit2")->accessibleName(),
+                 QString("1-я производная Y'"));
+        QCOMPARE(w.form->findChild<QWidget *>("SpinEdit3")->geometry(), QRect(3, 115, 25, 30));
+    }
+};
+
+QTEST_MAIN(DerivviewWindowTest)
+#include "unit1_test.moc"

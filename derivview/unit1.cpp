@@ -1,0 +1,337 @@
+#include "unit1.h"
+
+#include "aboutbox.h"
+#include "charts.h"
+#include "controls.h"
+#include "fonts.h"
+#include "plotbuilder.h"
+#include "spinedit.h"
+
+#include <QChartView>
+#include <QShowEvent>
+#include <QValueAxis>
+
+#include <cmath>
+
+namespace derivview {
+
+using namespace common;
+
+namespace {
+
+constexpr TColor kThirdDerivativeColour = 0x024BCC; // red 204, green 75, blue 2
+constexpr int kPanel1Width = 446;
+
+struct SpinDesign
+{
+    const char *name;
+    int top;
+    std::int32_t min, max, increment, value;
+};
+
+// In the order of the coefficients a0 .. a3.
+constexpr SpinDesign kSpins[4] = {
+    {"SpinEdit4", 6, -4800, 7000, 100, 200},
+    {"SpinEdit1", 40, -3000, 6000, 100, 1600},
+    {"SpinEdit2", 77, -3000, 5000, 100, 1300},
+    {"SpinEdit3", 115, -800, 800, 1, 102},
+};
+
+struct EditDesign
+{
+    const char *name;
+    int top;
+    const char *label;
+};
+
+constexpr EditDesign kEdits[4] = {
+    {"LabeledEdit1", 8, "Функция  Y"},
+    {"LabeledEdit2", 42, "1-я производная Y'"},
+    {"LabeledEdit3", 79, "2-я производная Y''"},
+    {"LabeledEdit4", 115, "3-я производная Y'''"},
+};
+
+Memo *addMemo(QWidget *parent, const char *name, QRect geometry, int pixelHeight, TColor colour)
+{
+    auto memo = new Memo(parent);
+    place(memo, name, geometry.left(), geometry.top(), geometry.width(), geometry.height());
+    memo->setFont(designFont(DesignFamily::TimesNewRoman, pixelHeight));
+    setTextColour(memo, colour);
+    return memo;
+}
+
+} // namespace
+
+TForm1::TForm1(QWidget *parent)
+    : QWidget(parent)
+{
+    setObjectName(QStringLiteral("Form1"));
+    setWindowTitle(QStringLiteral("Form1"));
+    setFont(designFont(DesignFamily::MsSansSerif, 11));
+    setBackground(this, 0xF0F0F0);
+    setGeometry(1, 99, 888, 645 - 34);
+
+    m_panel1 = new Panel(this);
+    place(m_panel1, "Panel1", 0, 0, kPanel1Width, 611);
+    m_panel1->setColour(0xF0F0F0);
+    m_memo1 = addMemo(m_panel1, "Memo1", QRect(5, 8, 440, 35), 21, clNavy);
+    m_memo2 = addMemo(m_panel1, "Memo2", QRect(3, 250, 440, 100), 19, clBlack);
+    m_memo2->setTextAlignment(Qt::AlignHCenter);
+
+    m_panel2 = new Panel(m_panel1);
+    place(m_panel2, "Panel2", 9, 64, 424, 153);
+    m_panel2->setColour(0xF0F0F0);
+    m_panel2->setBevels(Panel::bvNone, Panel::bvNone, 1, false);
+    m_panel2->setEnabled(false);
+
+    for (int i = 0; i < 4; ++i) {
+        const SpinDesign &d = kSpins[i];
+        auto spin = new SpinEdit(m_panel2);
+        place(spin, d.name, 3, d.top, 25, 30);
+        spin->setRange(d.min, d.max, d.increment);
+        spin->setValue(d.value);
+        spin->setFont(designFont(DesignFamily::MsSansSerif, 16));
+        setTextColour(spin->field(), clWhite);
+        spin->setAccessibleName(QString::fromUtf8(kEdits[i].label));
+        m_spinEdit[i] = spin;
+    }
+    for (int i = 0; i < 4; ++i) {
+        const EditDesign &d = kEdits[i];
+        auto edit = new LabeledEdit(m_panel2);
+        place(edit, d.name, 32, d.top, 73, 32);
+        edit->setReadOnly(true);
+        edit->setFont(designFont(DesignFamily::MsSansSerif, 18));
+        edit->label()->setFont(m_panel2->font());
+        edit->setLabel(QString::fromUtf8(d.label), LabeledEdit::lpRight);
+        m_labeledEdit[i] = edit;
+    }
+    m_memo3 = addMemo(m_panel2, "Memo3", QRect(221, 4, 201, 140), 27, clBlack);
+    m_memo3->setAccessibleName(QStringLiteral("Подсказка"));
+    m_memo3->hide();
+
+    m_memo4 = addMemo(m_panel1, "Memo4", QRect(3, 356, 440, 300), 19, clBlue);
+    m_memo4->setAccessibleName(QStringLiteral("Замечания"));
+    m_memo4->hide();
+    m_memo1->setAccessibleName(QStringLiteral("Заголовок"));
+    m_memo2->setAccessibleName(QStringLiteral("Указание"));
+
+    m_panel3 = new Panel(this);
+    place(m_panel3, "Panel3", kPanel1Width, 0, 434, 611);
+    m_panel3->setColour(0xF0F0F0);
+
+    // The chart keeps its designed size; Panel3 cuts it off where it is smaller.
+    m_chart1 = addChartView(m_panel3, "Chart1", QRect(0, 0, 580, 700),
+                            QStringLiteral("  <br>ГЕОМЕТРИЧЕСКИЙ СМЫСЛ ВЫСШИХ ПРОИЗВОДНЫХ"),
+                            QStringLiteral("Красная кривая — кубический многочлен, рядом — касательная к нему в "
+                                           "точке x = 0, синяя точка — точка касания; две синие вертикали при "
+                                           "x = −30 и x = 30 соединяют кривую и касательную."));
+    QChart *chart = m_chart1->chart();
+    chart->legend()->setAlignment(Qt::AlignBottom);
+    m_bottomAxis = addAxis(chart, Qt::AlignBottom, -36, 36);
+    QValueAxis *right = addAxis(chart, Qt::AlignRight, -38, 52);
+    auto curve = lineSeries(QStringLiteral("Функция"), 220, 2);
+    auto tangent = lineSeries(QStringLiteral("Касат"), 224, 2);
+    auto left = lineSeries(QStringLiteral("Левая Верт "), clBlue, 2);
+    auto rightVertical = lineSeries(QStringLiteral("Правая Верт"), clBlue, 2);
+    auto point = pointSeries(QStringLiteral("Точка касания"), clSilver, 3, clBlue);
+    const QList<QXYSeries *> all{curve, tangent, left, rightVertical, point};
+    const char *names[] = {"FastLineSeries2", "FastLineSeries3", "FastLineSeries4", "FastLineSeries5",
+                           "FastLineSeries6"};
+    for (int i = 0; i < 5; ++i)
+        all[i]->setObjectName(QString::fromLatin1(names[i]));
+    attachSeries(chart, all, m_bottomAxis, right);
+    m_series = std::make_unique<SeriesBatch>(all);
+
+    // Tab order: Memo1, Memo2, Panel2 (its spin edits, labelled edits and Memo3), Memo4.
+    QWidget *order[] = {m_memo1,          m_memo2,          m_spinEdit[0],    m_spinEdit[1],
+                        m_spinEdit[2],    m_spinEdit[3],    m_labeledEdit[0], m_labeledEdit[1],
+                        m_labeledEdit[2], m_labeledEdit[3], m_memo3,          m_memo4};
+    for (std::size_t i = 0; i + 1 < std::size(order); ++i)
+        QWidget::setTabOrder(order[i], order[i + 1]);
+
+    for (SpinEdit *spin : m_spinEdit)
+        connect(spin, &SpinEdit::changed, this, &TForm1::SpinEdit1Change);
+    connect(m_spinEdit[0], &SpinEdit::mouseUp, this, &TForm1::SpinEdit4MouseUp);
+    connect(m_spinEdit[1], &SpinEdit::mouseUp, this, &TForm1::SpinEdit1MouseUp);
+    connect(m_spinEdit[2], &SpinEdit::mouseUp, this, &TForm1::SpinEdit2MouseUp);
+    connect(m_spinEdit[3], &SpinEdit::mouseUp, this, &TForm1::SpinEdit3MouseUp);
+    connect(m_labeledEdit[0], &LabeledEdit::changed, this, &TForm1::LabeledEdit1Change);
+    connect(m_labeledEdit[1], &LabeledEdit::changed, this, &TForm1::LabeledEdit2Change);
+    connect(m_labeledEdit[2], &LabeledEdit::changed, this, &TForm1::LabeledEdit3Change);
+    connect(m_labeledEdit[3], &LabeledEdit::changed, this, &TForm1::LabeledEdit4Change);
+
+    FormCreate();
+}
+
+TForm1::~TForm1() = default;
+
+void TForm1::FormCreate()
+{
+    fillWorkArea(this);
+    frmAbout::ShowTitleWindow(frmAbout::Variant::Derivview);
+}
+
+QString TForm1::remarksText()
+{
+    return QStringLiteral("     Замечания.\r\n"
+                          "     Значения функции и производных вычислены для точки касания. \r\n"
+                          "     Если значение первой производной равно нулю, касательная горизонтальна. ") +
+           QStringLiteral("\r\n     Если значение второй производной равно нулю, перегиб кривой находится в "
+                          "точке касания. ") +
+           QStringLiteral("\r\n     В примере использован полином третьего порядка, поэтому значение  третьей "
+                          "производной постоянно для всех точек графика. ") +
+           QStringLiteral("\r\n Две вертикали, симметричные относительно точки касания, указывают знак третьей "
+                          "производной.  Если они равны, y\"'=0. \r\nЕсли правая длиннее (короче), y\"'>0 ( <0). ");
+}
+
+void TForm1::FormShow()
+{
+    m_memo1->setText(QStringLiteral("     Значения функции и ее трех производных"));
+    m_memo2->setText(QStringLiteral("Меняйте значения параметров (кнопками вверх-вниз) ") +
+                     QStringLiteral("и следите, как меняется при этом вид кривой и касательной к ней."));
+    m_memo4->setText(remarksText());
+    Button1Click();
+}
+
+void TForm1::setCoefficients()
+{
+    m_kalku.SetCoefficients(m_spinEdit[0]->value(), m_spinEdit[1]->value(), m_spinEdit[2]->value(),
+                            m_spinEdit[3]->value());
+}
+
+void TForm1::Button1Click()
+{
+    setCoefficients();
+    ShowValues();
+    DrawPlot();
+    m_panel2->setEnabled(true);
+}
+
+void TForm1::SpinEdit1Change()
+{
+    setCoefficients();
+    ShowValues();
+    m_memo3->show();
+    DrawPlot();
+}
+
+void TForm1::SpinEdit4MouseUp()
+{
+    ShowRemarks();
+    NoteFunction();
+}
+
+void TForm1::SpinEdit1MouseUp()
+{
+    ShowRemarks();
+    NoteFirstDerivative();
+}
+
+void TForm1::SpinEdit2MouseUp()
+{
+    ShowRemarks();
+    NoteSecondDerivative();
+}
+
+void TForm1::SpinEdit3MouseUp()
+{
+    ShowRemarks();
+    NoteThirdDerivative();
+}
+
+void TForm1::LabeledEdit1Change()
+{
+    NoteFunction();
+}
+
+void TForm1::LabeledEdit2Change()
+{
+    NoteFirstDerivative();
+    ShowRemarks();
+}
+
+void TForm1::LabeledEdit3Change()
+{
+    NoteSecondDerivative();
+}
+
+void TForm1::LabeledEdit4Change()
+{
+    NoteThirdDerivative();
+}
+
+void TForm1::ShowValues()
+{
+    const auto texts = m_kalku.DisplayTexts();
+    for (int i = 0; i < 4; ++i)
+        m_labeledEdit[i]->setText(QString::fromStdString(texts[std::size_t(i)]));
+}
+
+void TForm1::DrawPlot()
+{
+    {
+        BatchScope scope(*m_series);
+        derivview::DrawPlot(m_kalku, *m_series);
+    }
+    // The bottom axis spans the data.
+    double lo = INFINITY, hi = -INFINITY;
+    for (int s = 0; s < m_series->seriesCount(); ++s) {
+        for (const auto &p : m_series->points(s).points) {
+            if (std::isfinite(p.x) && std::isfinite(p.y)) {
+                lo = std::min(lo, p.x);
+                hi = std::max(hi, p.x);
+            }
+        }
+    }
+    if (lo < hi)
+        m_bottomAxis->setRange(lo, hi);
+}
+
+void TForm1::ShowRemarks()
+{
+    m_memo4->show();
+}
+
+void TForm1::setHint(TColor colour, const QString &text)
+{
+    m_hintColour = colour;
+    setTextColour(m_memo3, colour);
+    m_memo3->setText(text);
+}
+
+void TForm1::NoteFunction()
+{
+    setHint(clBlack, QStringLiteral("Меняются значения функции"));
+}
+
+void TForm1::NoteFirstDerivative()
+{
+    setHint(clRed, QStringLiteral("Меняются значения первой производной"));
+}
+
+void TForm1::NoteSecondDerivative()
+{
+    setHint(clBlue, QStringLiteral("Меняются значения второй производной"));
+}
+
+void TForm1::NoteThirdDerivative()
+{
+    setHint(kThirdDerivativeColour, QStringLiteral("Меняются значения третьей производной"));
+}
+
+void TForm1::showEvent(QShowEvent *event)
+{
+    QWidget::showEvent(event);
+    if (!event->spontaneous())
+        FormShow();
+}
+
+void TForm1::resizeEvent(QResizeEvent *event)
+{
+    QWidget::resizeEvent(event);
+    // Panel1 is aligned left at full height, Panel3 fills the rest.
+    m_panel1->setGeometry(0, 0, kPanel1Width, height());
+    m_panel3->setGeometry(kPanel1Width, 0, std::max(0, width() - kPanel1Width), height());
+}
+
+} // namespace derivview

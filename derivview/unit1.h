@@ -1,0 +1,95 @@
+#pragma once
+
+#include "kalku.h"
+#include "seriesbatch.h"
+#include "tcolor.h"
+
+#include <QWidget>
+
+#include <memory>
+
+class QChartView;
+class QValueAxis;
+
+namespace common {
+class LabeledEdit;
+class Memo;
+class Panel;
+class SpinEdit;
+} // namespace common
+
+namespace derivview {
+
+// The main window of derivview: four spin edits set the cubic, four read-only
+// fields show its value and derivatives at x = 0, a chart shows the curve, its
+// tangent, two verticals and the tangent point, and memos carry the heading,
+// the instruction, the hint of the quantity that changes and the remarks.
+class TForm1 : public QWidget
+{
+    Q_OBJECT
+
+public:
+    // Builds the window; FormCreate shows the title window before this returns.
+    explicit TForm1(QWidget *parent = nullptr);
+    ~TForm1() override;
+
+    // Fills the work area, then shows the title window modally.
+    void FormCreate();
+    // Sets the texts of Memo1, Memo2 and Memo4, then runs Button1Click.
+    void FormShow();
+    // The start-up computation: coefficients, values, plot, then Panel2 enabled.
+    void Button1Click();
+    // Recomputes and redraws after any spin value changed.
+    void SpinEdit1Change();
+    void SpinEdit4MouseUp();
+    void SpinEdit1MouseUp();
+    void SpinEdit2MouseUp();
+    void SpinEdit3MouseUp();
+    void LabeledEdit1Change();
+    void LabeledEdit2Change();
+    void LabeledEdit3Change();
+    void LabeledEdit4Change();
+    // Writes the four display texts into LabeledEdit1 .. LabeledEdit4.
+    void ShowValues();
+    // Rebuilds the five series of Chart1.
+    void DrawPlot();
+    // Makes the remarks (Memo4) visible.
+    void ShowRemarks();
+    void NoteFunction();
+    void NoteFirstDerivative();
+    void NoteSecondDerivative();
+    void NoteThirdDerivative();
+
+    const Kalku &model() const { return m_kalku; }
+    const common::SeriesBatch &series() const { return *m_series; }
+    // The TColor of the hint's text.
+    common::TColor hintColour() const { return m_hintColour; }
+
+    // The remarks shown in Memo4, CR LF line breaks included.
+    static QString remarksText();
+
+protected:
+    void showEvent(QShowEvent *event) override;
+    void resizeEvent(QResizeEvent *event) override;
+
+private:
+    void setHint(common::TColor colour, const QString &text);
+    void setCoefficients();
+
+    Kalku m_kalku;
+    common::Panel *m_panel1;
+    common::Panel *m_panel2;
+    common::Panel *m_panel3;
+    common::Memo *m_memo1;
+    common::Memo *m_memo2;
+    common::Memo *m_memo3;
+    common::Memo *m_memo4;
+    common::SpinEdit *m_spinEdit[4]; // SpinEdit4, SpinEdit1, SpinEdit2, SpinEdit3: a0 .. a3
+    common::LabeledEdit *m_labeledEdit[4];
+    QChartView *m_chart1;
+    QValueAxis *m_bottomAxis;
+    std::unique_ptr<common::SeriesBatch> m_series;
+    common::TColor m_hintColour = common::clBlack;
+};
+
+} // namespace derivview
