@@ -9,6 +9,7 @@
 #include <QScreen>
 #include <QShowEvent>
 #include <QTabWidget>
+#include <QVBoxLayout>
 
 namespace frmAbout {
 
@@ -108,7 +109,11 @@ TAboutBox::TAboutBox(Variant variant, QWidget *parent)
     m_pages->addTab(page1, QStringLiteral("TabSheet1"));
     m_pages->addTab(page2, QStringLiteral("TabSheet2"));
 
+    // Panel1 fills its page.
     auto panel1 = addTitlePanel(page1, "Panel1", QRect(0, 0, 852, 352), kAmber);
+    auto fill = new QVBoxLayout(page1);
+    fill->setContentsMargins(0, 0, 0, 0);
+    fill->addWidget(panel1);
     buildTitlePanel(panel1);
     const QFont title = designFont(DesignFamily::Tahoma, 48, true);
     addCentredLabel(panel1, "Label5", QRect(77, 18, 737, 58), QStringLiteral("Преобразование Жуковского"), title,
@@ -129,6 +134,8 @@ TAboutBox::TAboutBox(Variant variant, QWidget *parent)
     connect(m_helpOk, &QPushButton::clicked, this, &TAboutBox::Button1Click);
     m_pages->setCurrentIndex(0);
     m_ok->setFocus();
+    // Tabs as low as the designed ones, so each page keeps its designed client height.
+    m_pages->setStyleSheet(QStringLiteral("QTabBar::tab { height: 22px; padding: 0 8px; }"));
 }
 
 void TAboutBox::buildTitlePanel(Panel *panel)

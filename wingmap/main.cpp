@@ -1,0 +1,19 @@
+#include "aboutbox.h"
+#include "wingform.h"
+
+#include <QApplication>
+
+int main(int argc, char *argv[])
+{
+    QApplication app(argc, argv);
+    QApplication::setApplicationName(QStringLiteral("wingmap"));
+    QApplication::setApplicationDisplayName(QStringLiteral("Преобразование Жуковского"));
+    int result = 0;
+    {
+        wingmap::TForm1 form1;
+        form1.show();
+        result = QApplication::exec();
+    }
+    delete frmAbout::AboutBox.data();
+    return result;
+}

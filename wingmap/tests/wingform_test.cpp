@@ -1,0 +1,265 @@
+#include "aboutbox.h"
+#include "controls.h"
+#include "wingform.h"
+
+#include <QChartView>
+#include <QPushButton>
+#include <QSignalSpy>
+#include <QTabWidget>
+#include <QTest>
+#include <QTimer>
+
+#include <memory>
+
+using namespace wingmap;
+
+namespace {
+
+// Closes the title window that is about to open through its help page.
+void closeTitleWindowSoon()
+{
+    QTimer::singleShot(0, [] {
+        if (frmAbout::AboutBox) {
+            frmAbout::AboutBox->okButton()->click();
+            frmAbout::AboutBox->helpOkButton()->click();
+        }
+    });
+}
+
+// The main window as a student meets it.
+struct Window
+{
+    Window()
+    {
+        closeTitleWindowSoon();
+        form = std::make_unique<TForm1>();
+        form->show();
+        QVERIFY(QTest::qWaitForWindowExposed(form.get()));
+        QVERIFY(QTest::qWaitForWindowActive(form.get()));
+    }
+
+    QString edit(int n) const { return lineEdit(QString("LabeledEdit%1").arg(n))->text(); }
+    QLineEdit *lineEdit(const QString &name) const { return form->findChild<QLineEdit *>(name); }
+    QChartView *chart(const char *name) const { return form->findChild<QChartView *>(name); }
+    QXYSeries *series(const char *chartName, int index) const
+    {
+        return qobject_cast<QXYSeries *>(chart(chartName)->chart()->series().at(index));
+    }
+    void key(Qt::Key k, Qt::KeyboardModifiers m = Qt::NoModifier, QWidget *target = nullptr)
+    {
+        QWidget *to = target ? target : (QApplication::focusWidget() ? QApplication::focusWidget() : form.get());
+        QTest::keyClick(to, k, m);
+    }
+
+    std::unique_ptr<TForm1> form;
+};
+
+} // namespace
+
+class WingmapWindowTest : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void stateWhenFirstShown()
+    {
+        Window w;
+        QCOMPARE(w.edit(1), QString(" 0.10"));
+        QCOMPARE(w.edit(2), QString(" 0.10"));
+        QCOMPARE(w.edit(3), QString(" 1.10"));
+        for (const char *chart : {"Chart1", "Chart2"}) {
+            QCOMPARE(w.series(chart, 0)->count(), 73);
+            QCOMPARE(w.series(chart, 1)->count(), 2);
+            QCOMPARE(w.series(chart, 2)->count(), 2);
+            QCOMPARE(w.series(chart, 3)->count(), 7);
+            QVERIFY(!w.chart(chart)->chart()->legend()->isVisible());
+        }
+        // The seven marks, to two decimals, in x order.
+        const QList<QPointF> z = w.series("Chart1", 3)->points();
+        const QList<QPointF> expectedZ{{-1.00, 0.10}, {-0.98, 0.29}, {-0.93, 0.48}, {-0.85, 0.65},
+                                       {1.16, 0.38},  {1.20, 0.20},  {1.20, 0.10}};
+        const QList<QPointF> wm = w.series("Chart2", 3)->points();
+        const QList<QPointF> expectedW{{-1.99, 0.00}, {-1.92, 0.01}, {-1.78, 0.04}, {-1.59, 0.08},
+                                       {1.94, 0.13},  {2.01, 0.06},  {2.03, 0.03}};
+        for (int i = 0; i < 7; ++i) {
+            QVERIFY(qAbs(z[i].x() - expectedZ[i].x()) < 0.005 && qAbs(z[i].y() - expectedZ[i].y()) < 0.006);
+            QVERIFY(qAbs(wm[i].x() - expectedW[i].x()) < 0.005 && qAbs(wm[i].y() - expectedW[i].y()) < 0.005);
+        }
+        QCOMPARE(w.lineEdit("Edit1")->text(), QString(" var Xc:  F1= - 0.02,  F2= +0.02"));
+        QCOMPARE(w.lineEdit("Edit3")->text(), QString(" var R:  F5= - 0.01,  F6= +0.01"));
+        QCOMPARE(w.lineEdit("Edit4")->text(), QString("  W = Z + 1/Z"));
+        QCOMPARE(w.lineEdit("LabeledEdit1")->accessibleName(), QString("Xc"));
+        QCOMPARE(w.lineEdit("LabeledEdit2")->accessibleName(), QString("Yc"));
+        QCOMPARE(w.lineEdit("LabeledEdit3")->accessibleName(), QString("R"));
+        QVERIFY(!w.chart("Chart1")->accessibleDescription().isEmpty());
+        QCOMPARE(w.chart("Chart2")->accessibleName(), QString("Преобразование Жуковского - функция W"));
+        QCOMPARE(w.chart("Chart1")->size(), QSize(500, 600));
+        // Button2 lies under Chart1.
+        QWidget *button2 = w.form->findChild<QWidget *>("Button2");
+        QCOMPARE(w.form->childAt(button2->geometry().center()), w.chart("Chart1")->viewport());
+    }
+
+    void keys_data()
+    {
+        QTest::addColumn<QList<int>>("keys");
+        QTest::addColumn<QString>("xc");
+        QTest::addColumn<QString>("yc");
+        QTest::addColumn<QString>("r");
+        const int F1 = Qt::Key_F1, F2 = Qt::Key_F2, F3 = Qt::Key_F3, F4 = Qt::Key_F4, F5 = Qt::Key_F5,
+                  F6 = Qt::Key_F6;
+        QTest::newRow("F1 five times") << QList<int>(5, F1) << " 0.00" << " 0.10" << " 1.10";
+        QTest::newRow("F1 six times") << QList<int>(6, F1) << "-0.02" << " 0.10" << " 1.10";
+        QTest::newRow("six F1 then six F2") << (QList<int>(6, F1) + QList<int>(6, F2)) << " 0.10" << " 0.10"
+                                            << " 1.10";
+        QTest::newRow("F3 F4 F4") << QList<int>{F3, F4, F4} << " 0.10" << " 0.12" << " 1.10";
+        QTest::newRow("F6") << QList<int>{F6} << " 0.10" << " 0.10" << " 1.11";
+        QTest::newRow("110 times F5") << QList<int>(110, F5) << " 0.10" << " 0.10" << "-0.00";
+        QTest::newRow("other keys do nothing") << QList<int>{Qt::Key_F7, Qt::Key_F12, Qt::Key_A, Qt::Key_Escape}
+                                               << " 0.10" << " 0.10" << " 1.10";
+    }
+
+    void keys()
+    {
+        QFETCH(QList<int>, keys);
+        QFETCH(QString, xc);
+        QFETCH(QString, yc);
+        QFETCH(QString, r);
+        Window w;
+        for (int k : keys)
+            w.key(Qt::Key(k));
+        QCOMPARE(w.edit(1), xc);
+        QCOMPARE(w.edit(2), yc);
+        QCOMPARE(w.edit(3), r);
+        QCOMPARE(w.series("Chart2", 0)->count() + w.series("Chart2", 3)->count(), 80);
+    }
+
+    void shiftAndCtrlF1ActLikeF1()
+    {
+        Window w;
+        w.key(Qt::Key_F1, Qt::ShiftModifier);
+        QCOMPARE(w.edit(1), QString(" 0.08"));
+        w.key(Qt::Key_F1, Qt::ControlModifier);
+        QCOMPARE(w.edit(1), QString(" 0.06"));
+        w.key(Qt::Key_F1, Qt::AltModifier);
+        QCOMPARE(w.edit(1), QString(" 0.04"));
+    }
+
+    void fKeyWithTheFocusInAnEditActsAndReachesTheEdit()
+    {
+        Window w;
+        QLineEdit *edit1 = w.lineEdit("Edit1");
+        edit1->setFocus();
+        QCOMPARE(QApplication::focusWidget(), edit1);
+        int seen = 0;
+        struct Spy : QObject
+        {
+            int *count;
+            bool eventFilter(QObject *, QEvent *e) override
+            {
+                if (e->type() == QEvent::KeyRelease)
+                    ++*count;
+                return false;
+            }
+        } spy;
+        spy.count = &seen;
+        edit1->installEventFilter(&spy);
+        QTest::keyClick(edit1, Qt::Key_F2);
+        QCOMPARE(w.edit(1), QString(" 0.12"));
+        QCOMPARE(seen, 1);
+        edit1->removeEventFilter(&spy);
+    }
+
+    void heldKeyGivesOneStep()
+    {
+        Window w;
+        QWidget *target = QApplication::focusWidget() ? QApplication::focusWidget() : w.form.get();
+        for (int i = 0; i < 5; ++i) {
+            QKeyEvent press(QEvent::KeyPress, Qt::Key_F2, Qt::NoModifier, QString(), i > 0);
+            QApplication::sendEvent(target, &press);
+            if (i < 4) {
+                QKeyEvent release(QEvent::KeyRelease, Qt::Key_F2, Qt::NoModifier, QString(), true);
+                QApplication::sendEvent(target, &release);
+            }
+        }
+        QCOMPARE(w.edit(1), QString(" 0.10"));
+        QKeyEvent release(QEvent::KeyRelease, Qt::Key_F2, Qt::NoModifier, QString(), false);
+        QApplication::sendEvent(target, &release);
+        QCOMPARE(w.edit(1), QString(" 0.12"));
+    }
+
+    void typingIntoAParameterEditChangesNothingUntilTheNextKey()
+    {
+        Window w;
+        QLineEdit *edit = w.lineEdit("LabeledEdit1");
+        edit->setFocus();
+        edit->selectAll();
+        QTest::keyClicks(edit, "5");
+        QCOMPARE(edit->text(), QString("5"));
+        QCOMPARE(w.form->model().Xc, 0.1);
+        w.key(Qt::Key_F3);
+        QCOMPARE(edit->text(), QString(" 0.10"));
+        QCOMPARE(w.edit(2), QString(" 0.08"));
+    }
+
+    void clicksRedrawTheSamePicture()
+    {
+        Window w;
+        const QList<QPointF> before = w.series("Chart2", 0)->points();
+        QSignalSpy replaced1(w.series("Chart1", 0), &QXYSeries::pointsReplaced);
+        QSignalSpy replaced2(w.series("Chart2", 0), &QXYSeries::pointsReplaced);
+        QTest::mouseClick(w.chart("Chart1")->viewport(), Qt::LeftButton, {}, QPoint(250, 300));
+        QCOMPARE(replaced1.count(), 1);
+        QCOMPARE(replaced2.count(), 1);
+        QTest::mouseClick(w.form->findChild<QPushButton *>("Button1"), Qt::LeftButton);
+        QCOMPARE(replaced1.count(), 2);
+        QCOMPARE(w.series("Chart2", 0)->points(), before);
+        QTest::mouseClick(w.chart("Chart2")->viewport(), Qt::LeftButton, {}, QPoint(250, 300));
+        QCOMPARE(replaced1.count(), 2);
+        QCOMPARE(replaced2.count(), 2);
+    }
+
+    void button3OpensAFreshTitleWindowEachTime()
+    {
+        Window w;
+        QList<QPointer<frmAbout::TAboutBox>> seen;
+        for (int i = 0; i < 3; ++i) {
+            QTimer::singleShot(0, [&] {
+                frmAbout::TAboutBox *box = frmAbout::AboutBox;
+                QVERIFY(box->isVisible());
+                QCOMPARE(box->pageControl()->currentIndex(), 0);
+                QCOMPARE(box->helpMemo()->text(), frmAbout::TAboutBox::helpText());
+                for (const auto &earlier : seen)
+                    QVERIFY(!earlier || earlier.data() != box);
+                seen.append(box);
+                box->okButton()->click();
+                box->helpMemo()->setText("typed");
+                box->helpOkButton()->click();
+            });
+            QTest::mouseClick(w.form->findChild<QPushButton *>("Button3"), Qt::LeftButton);
+        }
+        QCOMPARE(seen.size(), 3);
+        // Closed title windows are released, not kept hidden.
+        QTest::qWait(0);
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        for (const auto &box : seen)
+            QVERIFY(!box);
+    }
+
+    void farAndNonFinitePointsNeverReachTheChart()
+    {
+        Window w;
+        // A circle through the origin: one image point is undefined.
+        const_cast<Joukowski &>(w.form->model()).Xc = 1;
+        const_cast<Joukowski &>(w.form->model()).Yc = 0;
+        const_cast<Joukowski &>(w.form->model()).R = 1;
+        w.form->Button1Click();
+        QCOMPARE(w.form->functionPlane().points(0).points.size(), std::size_t(73));
+        for (const QPointF &p : w.series("Chart2", 0)->points())
+            QVERIFY(qIsFinite(p.x()) && qIsFinite(p.y()));
+        QVERIFY(w.series("Chart2", 0)->count() < 73);
+        w.form->grab();
+    }
+};
+
+QTEST_MAIN(WingmapWindowTest)
+#include "wingform_test.moc"

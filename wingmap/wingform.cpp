@@ -1,0 +1,235 @@
+#include "wingform.h"
+
+#include "aboutbox.h"
+#include "charts.h"
+#include "controls.h"
+#include "fonts.h"
+
+#include <QApplication>
+#include <QChartView>
+#include <QKeyEvent>
+#include <QLineEdit>
+#include <QMouseEvent>
+#include <QPushButton>
+#include <QShowEvent>
+
+namespace wingmap {
+
+using namespace common;
+
+namespace {
+
+QPushButton *addButton(QWidget *parent, const char *name, QRect geometry, const QString &caption)
+{
+    auto button = new QPushButton(caption, parent);
+    place(button, name, geometry.left(), geometry.top(), geometry.width(), geometry.height());
+    button->setAutoDefault(false);
+    return button;
+}
+
+QLineEdit *addEdit(QWidget *parent, const char *name, QRect geometry, int pixelHeight, const QString &text)
+{
+    auto edit = new QLineEdit(parent);
+    place(edit, name, geometry.left(), geometry.top(), geometry.width(), geometry.height());
+    edit->setFont(designFont(DesignFamily::MsSansSerif, pixelHeight));
+    setTextColour(edit, clBlue);
+    edit->setText(text);
+    edit->setCursorPosition(0);
+    edit->setAccessibleName(text.trimmed());
+    return edit;
+}
+
+// A plane: its chart view with fixed axes and its four series (curve, two axis segments, marks).
+struct Plane
+{
+    QChartView *view;
+    QList<QXYSeries *> series;
+};
+
+Plane addPlane(QWidget *parent, const char *name, QRect geometry, const QString &title,
+               const QString &description, double xRange, double yRange, Qt::PenStyle markOutline,
+               const char *const seriesNames[4])
+{
+    QChartView *view = addChartView(parent, name, geometry, title, description);
+    QChart *chart = view->chart();
+    chart->legend()->setAlignment(Qt::AlignBottom);
+    chart->legend()->hide();
+    QValueAxis *x = addAxis(chart, Qt::AlignBottom, -xRange, xRange);
+    QValueAxis *y = addAxis(chart, Qt::AlignLeft, -yRange, yRange);
+    auto curve = lineSeries(QStringLiteral("Curve"), clRed, 1);
+    auto vertical = lineSeries(QStringLiteral("Y"), clGreen, 1);
+    auto horizontal = lineSeries(QStringLiteral("X"), clGreen, 1);
+    auto marks = pointSeries(QStringLiteral("Marks"), clRed, 3, clBlue, markOutline);
+    const QList<QXYSeries *> series{curve, vertical, horizontal, marks};
+    for (int i = 0; i < 4; ++i)
+        series[i]->setObjectName(QString::fromLatin1(seriesNames[i]));
+    attachSeries(chart, series, x, y);
+    view->setFocusPolicy(Qt::StrongFocus);
+    return {view, series};
+}
+
+} // namespace
+
+TForm1::TForm1(QWidget *parent)
+    : QWidget(parent)
+{
+    setObjectName(QStringLiteral("Form1"));
+    setWindowTitle(QStringLiteral("Form1"));
+    setFont(designFont(DesignFamily::MsSansSerif, 11));
+    setBackground(this, 0xF0F0F0);
+    setGeometry(49, 116, 944, 775);
+
+    // In creation order: a later control lies above an earlier sibling it overlaps.
+    m_button1 = addButton(this, "Button1", QRect(56, 640, 75, 25), QStringLiteral("Button1"));
+    m_button2 = addButton(this, "Button2", QRect(376, 544, 75, 25), QStringLiteral("Button2"));
+    const char *const argumentNames[4] = {"Series1", "Series2", "Series3", "Series4"};
+    const Plane argument =
+        addPlane(this, "Chart1", QRect(10, 12, 500, 600), QStringLiteral("Преобразование Жуковского - аргумент Z"),
+                 QStringLiteral("Плоскость аргумента Z: красная окружность с центром (Xc, Yc) и радиусом R, "
+                                "зелёные оси и семь синих меток на окружности."),
+                 1.5, 1.82, Qt::DashLine, argumentNames);
+    m_chart1 = argument.view;
+
+    const char *editNames[3] = {"LabeledEdit1", "LabeledEdit2", "LabeledEdit3"};
+    const char *labels[3] = {"Xc ", "Yc ", "R "};
+    const int tops[3] = {40, 65, 89};
+    for (int i = 0; i < 3; ++i) {
+        auto edit = new LabeledEdit(m_chart1);
+        place(edit, editNames[i], 447, tops[i], 49, 21);
+        edit->setLabel(QString::fromLatin1(labels[i]), LabeledEdit::lpLeft);
+        m_labeledEdit[i] = edit;
+    }
+    QLineEdit *edit1 = addEdit(m_chart1, "Edit1", QRect(40, 40, 230, 28), 16,
+                               QStringLiteral(" var Xc:  F1= - 0.02,  F2= +0.02"));
+    QLineEdit *edit2 = addEdit(m_chart1, "Edit2", QRect(40, 70, 230, 28), 16,
+                               QStringLiteral(" var Yc:  F3= - 0.02,  F4= +0.02"));
+    QLineEdit *edit3 = addEdit(m_chart1, "Edit3", QRect(40, 100, 230, 28), 16,
+                               QStringLiteral(" var R:  F5= - 0.01,  F6= +0.01"));
+
+    const char *const functionNames[4] = {"Series5", "Series6", "Series7", "Series8"};
+    const Plane function =
+        addPlane(this, "Chart2", QRect(510, 12, 500, 600), QStringLiteral("Преобразование Жуковского - функция W"),
+                 QStringLiteral("Плоскость функции W = Z + 1/Z: красный образ окружности (профиль крыла), "
+                                "зелёные оси и синие образы семи меток."),
+                 2.5, 3, Qt::SolidLine, functionNames);
+    m_chart2 = function.view;
+    addEdit(m_chart2, "Edit4", QRect(168, 88, 129, 32), 19, QStringLiteral("  W = Z + 1/Z"));
+    m_button3 = addButton(this, "Button3", QRect(168, 640, 97, 25), QStringLiteral("показать титул"));
+
+    QWidget::setTabOrder(m_button1, m_button2);
+    QWidget::setTabOrder(m_button2, m_chart1);
+    QWidget::setTabOrder(m_chart1, m_labeledEdit[0]);
+    QWidget::setTabOrder(m_labeledEdit[0], m_labeledEdit[1]);
+    QWidget::setTabOrder(m_labeledEdit[1], m_labeledEdit[2]);
+    QWidget::setTabOrder(m_labeledEdit[2], edit1);
+    QWidget::setTabOrder(edit1, edit2);
+    QWidget::setTabOrder(edit2, edit3);
+    QWidget::setTabOrder(edit3, m_chart2);
+    QWidget::setTabOrder(m_chart2, m_button3);
+
+    m_argument = std::make_unique<SeriesBatch>(argument.series);
+    m_function = std::make_unique<SeriesBatch>(function.series);
+    // The model draws on the two planes and writes its texts to this window.
+    m_model = std::make_unique<Joukowski>(*m_argument, *m_function, static_cast<ParameterTextSink &>(*this));
+
+    connect(m_button1, &QPushButton::clicked, this, &TForm1::Button1Click);
+    connect(m_button3, &QPushButton::clicked, this, &TForm1::Button3Click);
+    m_chart1->viewport()->installEventFilter(this);
+    // Key preview: the form sees every key of its controls before they do.
+    qApp->installEventFilter(this);
+
+    FormCreate();
+}
+
+TForm1::~TForm1()
+{
+    qApp->removeEventFilter(this);
+}
+
+void TForm1::FormCreate()
+{
+    fillWorkArea(this);
+    frmAbout::ShowTitleWindow(frmAbout::Variant::Wingmap);
+    if (frmAbout::AboutBox) {
+        frmAbout::AboutBox->hide();
+        delete frmAbout::AboutBox.data();
+    }
+}
+
+void TForm1::FormShow()
+{
+    fillWorkArea(this);
+    redraw([this] { m_model->ChangeParameters(paReset); });
+}
+
+void TForm1::FormKeyUp(int keyCode)
+{
+    constexpr int kF1 = 112;
+    if (keyCode >= kF1 && keyCode <= kF1 + 5)
+        redraw([this, keyCode] { m_model->ChangeParameters(TParamAction(keyCode - kF1 + 1)); });
+}
+
+void TForm1::Button1Click()
+{
+    redraw([this] { m_model->DrawPlanes(); });
+}
+
+void TForm1::Chart1Click()
+{
+    redraw([this] { m_model->DrawPlanes(); });
+}
+
+void TForm1::Button3Click()
+{
+    frmAbout::ShowTitleWindow(frmAbout::Variant::Wingmap);
+    // Each click makes a new window; release the closed one rather than keep it hidden.
+    if (frmAbout::AboutBox)
+        frmAbout::AboutBox->deleteLater();
+}
+
+template <typename Change> void TForm1::redraw(Change change)
+{
+    BatchScope argument(*m_argument);
+    BatchScope function(*m_function);
+    change();
+}
+
+void TForm1::setParameterText(int edit, const std::string &text)
+{
+    if (edit >= 0 && edit < 3)
+        m_labeledEdit[edit]->setText(QString::fromStdString(text));
+}
+
+void TForm1::showEvent(QShowEvent *event)
+{
+    QWidget::showEvent(event);
+    if (!event->spontaneous())
+        FormShow();
+}
+
+bool TForm1::eventFilter(QObject *watched, QEvent *event)
+{
+    if (watched == m_chart1->viewport()) {
+        if (event->type() == QEvent::MouseButtonPress) {
+            m_chart1Pressed = true;
+        } else if (event->type() == QEvent::MouseButtonRelease && m_chart1Pressed) {
+            m_chart1Pressed = false;
+            if (m_chart1->viewport()->rect().contains(static_cast<QMouseEvent *>(event)->position().toPoint()))
+                Chart1Click();
+        }
+        return false;
+    }
+    if (event->type() == QEvent::KeyRelease) {
+        // A key event is offered first to the focused control (or the window when none has
+        // the focus); parents may see it again when it propagates, so act on that first delivery.
+        QWidget *focus = QApplication::focusWidget();
+        QWidget *target = focus ? focus : this;
+        auto *key = static_cast<QKeyEvent *>(event);
+        if (watched == target && target->window() == this && !key->isAutoRepeat() &&
+            key->key() >= Qt::Key_F1 && key->key() <= Qt::Key_F6)
+            FormKeyUp(112 + (key->key() - Qt::Key_F1));
+    }
+    return false;
+}
+
+} // namespace wingmap

@@ -1,0 +1,70 @@
+#pragma once
+
+#include "joukowski.h"
+#include "seriesbatch.h"
+
+#include <QWidget>
+
+#include <memory>
+
+class QChartView;
+class QLineEdit;
+class QPushButton;
+
+namespace common {
+class LabeledEdit;
+}
+
+namespace wingmap {
+
+// The main window of wingmap: the argument plane Z on the left, the function
+// plane W on the right. F1 .. F6, released anywhere in the window, move the
+// circle's centre and change its radius.
+class TForm1 : public QWidget, private ParameterTextSink
+{
+    Q_OBJECT
+
+public:
+    // Builds the window; FormCreate shows the title window before this returns.
+    explicit TForm1(QWidget *parent = nullptr);
+    ~TForm1() override;
+
+    // Fills the work area, shows the title window, then hides and releases it.
+    void FormCreate();
+    // Fills the work area again, then resets the parameters and draws the first picture.
+    void FormShow();
+    // F1 .. F6 (key codes 112 .. 117) become the parameter actions 1 .. 6; other keys do nothing.
+    void FormKeyUp(int keyCode);
+    // Redraws from the unchanged parameters.
+    void Button1Click();
+    // Redraws from the unchanged parameters.
+    void Chart1Click();
+    // Shows a new title window over the main window.
+    void Button3Click();
+
+    const Joukowski &model() const { return *m_model; }
+    const common::SeriesBatch &argumentPlane() const { return *m_argument; }
+    const common::SeriesBatch &functionPlane() const { return *m_function; }
+
+protected:
+    void showEvent(QShowEvent *event) override;
+    bool eventFilter(QObject *watched, QEvent *event) override;
+
+private:
+    void setParameterText(int edit, const std::string &text) override;
+    // Runs `change` on the model and applies both planes to the charts once.
+    template <typename Change> void redraw(Change change);
+
+    QPushButton *m_button1;
+    QPushButton *m_button2;
+    QChartView *m_chart1;
+    QChartView *m_chart2;
+    common::LabeledEdit *m_labeledEdit[3];
+    QPushButton *m_button3;
+    std::unique_ptr<common::SeriesBatch> m_argument;
+    std::unique_ptr<common::SeriesBatch> m_function;
+    std::unique_ptr<Joukowski> m_model;
+    bool m_chart1Pressed = false;
+};
+
+} // namespace wingmap
