@@ -256,8 +256,8 @@ void RadioGroup::layoutItems()
 {
     if (m_items.isEmpty())
         return;
-    const int top = fontMetrics().height();
-    const int rowHeight = std::max(1, (height() - top - 4) / int(m_items.size()));
+    const int top = fontMetrics().height() + 2;
+    const int rowHeight = std::max(1, (height() - top - 3) / int(m_items.size()));
     for (int i = 0; i < m_items.size(); ++i)
         m_items[i]->setGeometry(8, top + i * rowHeight, width() - 12, rowHeight);
 }

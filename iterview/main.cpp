@@ -1,0 +1,13 @@
+#include "unit1.h"
+
+#include <QApplication>
+
+int main(int argc, char *argv[])
+{
+    QApplication app(argc, argv);
+    QApplication::setApplicationName(QStringLiteral("iterview"));
+    QApplication::setApplicationDisplayName(QStringLiteral("Демпфирование итераций"));
+    iterview::TForm1 form1;
+    form1.show();
+    return QApplication::exec();
+}

@@ -1,0 +1,260 @@
+#include "controls.h"
+#include "formulapicture.h"
+#include "qtcolor.h"
+#include "unit1.h"
+
+#include <QChartView>
+#include <QImage>
+#include <QPainter>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTest>
+
+#include <cmath>
+#include <memory>
+
+using namespace iterview;
+using common::StaticText;
+
+namespace {
+
+// The window as it opens, with a few helpers to press its buttons.
+struct Window
+{
+    Window()
+    {
+        form = std::make_unique<TForm1>();
+        form->show();
+        QVERIFY(QTest::qWaitForWindowExposed(form.get()));
+    }
+    QPushButton *button(int n) const { return form->findChild<QPushButton *>(QString("Button%1").arg(n)); }
+    QString text(const char *name) const { return form->findChild<QLabel *>(name)->text(); }
+    QColor colour(const char *name) const
+    {
+        return form->findChild<QLabel *>(name)->palette().color(QPalette::WindowText);
+    }
+    QXYSeries *series(int index) const
+    {
+        auto view = form->findChild<QChartView *>("Chart1");
+        return qobject_cast<QXYSeries *>(view->chart()->series().at(index));
+    }
+    void click(int n) { QTest::mouseClick(button(n), Qt::LeftButton); }
+    void stepMode() { QTest::mouseClick(form->findChild<common::RadioGroup *>("RadioGroup1")->item(1), Qt::LeftButton, {}, QPoint(5, 5)); }
+    void autoMode() { QTest::mouseClick(form->findChild<common::RadioGroup *>("RadioGroup1")->item(0), Qt::LeftButton, {}, QPoint(5, 5)); }
+    // Enabled states of Button1, Button2, Button3 as a string like "110".
+    QString enabled() const
+    {
+        return QString("%1%2%3").arg(int(button(1)->isEnabled())).arg(int(button(2)->isEnabled())).arg(int(button(3)->isEnabled()));
+    }
+
+    std::unique_ptr<TForm1> form;
+};
+
+} // namespace
+
+class IterviewWindowTest : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void beforeTheFirstStart()
+    {
+        Window w;
+        QCOMPARE(w.button(1)->text(), QString(" Старт "));
+        QCOMPARE(w.enabled(), QString("110"));
+        QCOMPARE(w.text("Varb"), QString(" "));
+        QCOMPARE(w.text("Proc"), QString(" "));
+        QCOMPARE(w.text("Proc1"), QString(" "));
+        QCOMPARE(w.text("Label1"), QString());
+        QCOMPARE(w.text("Label2"), QString(" "));
+        QVERIFY(w.form->autoMode());
+        for (int i = 0; i < 3; ++i)
+            QCOMPARE(w.series(i)->count(), 0);
+        QCOMPARE(w.series(0)->name(), QString("опорная"));
+        QCOMPARE(w.series(2)->name(), QString("Итерации"));
+        QCOMPARE(w.series(2)->pen().color(), QColor(255, 0, 0));
+        auto chart = w.form->findChild<QChartView *>("Chart1");
+        QCOMPARE(chart->width(), 580);
+        QCOMPARE(chart->geometry().right() + 1, w.form->findChild<QWidget *>("TabSheet1")->width());
+        QCOMPARE(w.form->findChild<QWidget *>("Panel1")->width(), 161);
+    }
+
+    void firstStartInAutomaticMode()
+    {
+        Window w;
+        w.click(1);
+        QCOMPARE(w.button(1)->text(), QString("Увеличить"));
+        QCOMPARE(w.text("Label1"), QString("Демпфирующий "));
+        QCOMPARE(w.text("Label2"), QString("коэффициент: "));
+        QCOMPARE(w.text("Varb"), QString(" b =   0.00"));
+        QCOMPARE(w.series(0)->count(), 29);
+        QCOMPARE(w.series(1)->count(), 29);
+        QCOMPARE(w.series(2)->count(), 12);
+        QCOMPARE(w.series(2)->at(0), QPointF(-5, -5));
+        QCOMPARE(w.series(2)->at(11), QPointF(160, -320));
+        QCOMPARE(w.text("Proc"), QString(" "));
+        QCOMPARE(w.text("Proc1"), QString(" "));
+        QCOMPARE(w.enabled(), QString("110"));
+        // Increase: a new run at b = 0.1, the whole path at once.
+        w.click(1);
+        QCOMPARE(w.text("Varb"), QString(" b =   0.10"));
+        QCOMPARE(w.series(2)->count(), 20);
+    }
+
+    void decreaseBeforeTheFirstStart()
+    {
+        Window w;
+        w.click(2);
+        QCOMPARE(w.form->model().CoefStep, 0);
+        QCOMPARE(w.series(2)->count(), 12);
+        QCOMPARE(w.text("Label1"), QString());
+        QCOMPARE(w.button(1)->text(), QString(" Старт "));
+        QCOMPARE(w.enabled(), QString("110"));
+        // The next press is still the first Start: b stays 0.
+        w.click(1);
+        QCOMPARE(w.form->model().CoefStep, 0);
+        QCOMPARE(w.button(1)->text(), QString("Увеличить"));
+    }
+
+    void stepModeAfterAStart()
+    {
+        Window w;
+        w.stepMode();
+        QCOMPARE(w.enabled(), QString("111"));
+        w.click(1);
+        QCOMPARE(w.enabled(), QString("011"));
+        QCOMPARE(w.series(2)->count(), 0);
+        w.click(3);
+        QCOMPARE(w.series(2)->count(), 2);
+        QCOMPARE(w.text("Proc"), QString(" "));
+        QCOMPARE(w.enabled(), QString("111"));
+        w.click(3);
+        QCOMPARE(w.series(2)->count(), 4);
+        QCOMPARE(w.text("Proc"), QString(" "));
+        w.click(3);
+        QCOMPARE(w.text("Proc"), QString("процесс расходится"));
+        QCOMPARE(w.colour("Proc"), QColor(0, 0, 255));
+        QCOMPARE(w.text("Proc1"), QString());
+    }
+
+    void stepModeAtCoefficientOne()
+    {
+        Window w;
+        w.stepMode();
+        w.click(1);
+        w.click(3);
+        for (int i = 0; i < 10; ++i) {
+            w.click(1);
+            w.click(3);
+        }
+        QCOMPARE(w.form->model().CoefStep, 10);
+        QCOMPARE(w.text("Varb"), QString(" b =   1.00"));
+        QCOMPARE(w.series(2)->pen().width(), 3);
+        QCOMPARE(w.series(2)->at(0), QPointF(-60, -60));
+        QCOMPARE(w.series(2)->at(1), QPointF(0, 0));
+        QVERIFY(std::signbit(w.series(2)->at(1).x()));
+        QCOMPARE(w.text("Proc"), QString(" "));
+        w.click(3);
+        w.click(3);
+        QCOMPARE(w.text("Proc"), QString("процесс сходится"));
+        QCOMPARE(w.text("Proc1"), QString("за одну итерацию"));
+        QCOMPARE(w.colour("Proc"), QColor(255, 0, 0));
+        QCOMPARE(w.colour("Proc1"), QColor(255, 0, 0));
+    }
+
+    void increaseThenDecreaseInStepModeDisablesBoth()
+    {
+        Window w;
+        w.stepMode();
+        w.click(1);
+        w.click(3);
+        w.click(1);
+        w.click(2);
+        QCOMPARE(w.enabled(), QString("001"));
+        w.click(3);
+        QCOMPARE(w.enabled(), QString("111"));
+    }
+
+    void backToAutomaticModeKeepsStepEnabled()
+    {
+        Window w;
+        w.stepMode();
+        w.autoMode();
+        QVERIFY(w.form->autoMode());
+        QCOMPARE(w.enabled(), QString("111"));
+        w.click(1);
+        w.click(1);
+        QCOMPARE(w.series(2)->count(), 20);
+        w.click(3);
+        QCOMPARE(w.series(2)->count(), 22);
+        QCOMPARE(w.text("Proc"), QString("процесс расходится"));
+        w.click(2);
+        QCOMPARE(w.enabled(), QString("110"));
+    }
+
+    void stepBeforeAnyRunPreparesOne()
+    {
+        Window w;
+        w.stepMode();
+        w.click(3);
+        QCOMPARE(w.series(0)->count(), 29);
+        QCOMPARE(w.series(1)->count(), 29);
+        QCOMPARE(w.series(2)->count(), 2);
+        QCOMPARE(w.series(2)->at(0), QPointF(-5, -5));
+        QCOMPARE(w.series(2)->at(1), QPointF(-5, 10));
+        QCOMPARE(w.button(1)->text(), QString(" Старт "));
+        QCOMPARE(w.text("Varb"), QString(" b =   0.00"));
+    }
+
+    void singleStepsPastTheDoubleRange()
+    {
+        Window w;
+        w.stepMode();
+        w.click(1);
+        for (int i = 0; i < 1500; ++i)
+            w.form->Button3Click();
+        QCOMPARE(w.form->series().points(2).points.size(), std::size_t(3000));
+        QVERIFY(!std::isfinite(w.form->model().Current));
+        for (const QPointF &p : w.series(2)->points())
+            QVERIFY(std::isfinite(p.x()) && std::isfinite(p.y()));
+        QVERIFY(w.series(2)->count() < 3000);
+        w.form->grab();
+    }
+
+    void formulaPictures_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QSize>("bitmap");
+        QTest::newRow("Image1") << "Image1" << QSize(134, 34);
+        QTest::newRow("Image2") << "Image2" << QSize(218, 62);
+        QTest::newRow("Image3") << "Image3" << QSize(156, 40);
+    }
+
+    void formulaPictures()
+    {
+        QFETCH(QString, name);
+        QFETCH(QSize, bitmap);
+        Window w;
+        auto picture = w.form->findChild<FormulaPicture *>(name);
+        QVERIFY(picture);
+        QCOMPARE(picture->bitmapSize(), bitmap);
+        QVERIFY(!picture->accessibleDescription().isEmpty());
+        // Cream background, black glyphs inside the bitmap, the page outside it.
+        QImage image(picture->size() * 2, QImage::Format_RGB32);
+        image.setDevicePixelRatio(2);
+        image.fill(Qt::white);
+        QPainter p(&image);
+        picture->render(p);
+        p.end();
+        QCOMPARE(image.pixelColor(2, 2), common::toQColor(common::clCream));
+        QCOMPARE(image.pixelColor(bitmap.width() * 2 + 2, 2), QColor(Qt::white));
+        int dark = 0;
+        for (int y = 0; y < bitmap.height() * 2; ++y)
+            for (int x = 0; x < bitmap.width() * 2; ++x)
+                dark += image.pixelColor(x, y).lightness() < 60;
+        QVERIFY2(dark > 100, qPrintable(QString::number(dark)));
+    }
+};
+
+QTEST_MAIN(IterviewWindowTest)
+#include "unit1_test.moc"

@@ -1,0 +1,247 @@
+#include "unit1.h"
+
+#include "charts.h"
+#include "controls.h"
+#include "fonts.h"
+#include "formulapicture.h"
+
+#include <QChartView>
+#include <QPushButton>
+#include <QTabWidget>
+
+namespace iterview {
+
+using namespace common;
+
+namespace {
+
+constexpr int kPanelWidth = 161;
+constexpr int kChartWidth = 580;
+
+QPushButton *addButton(QWidget *parent, const char *name, QRect geometry, const QString &caption)
+{
+    auto button = new QPushButton(caption, parent);
+    place(button, name, geometry.left(), geometry.top(), geometry.width(), geometry.height());
+    button->setAutoDefault(false);
+    return button;
+}
+
+StaticText *addText(QWidget *parent, const char *name, QPoint at, const QString &text, const QFont &font,
+                    TColor colour)
+{
+    auto label = new StaticText(parent);
+    label->setObjectName(QString::fromLatin1(name));
+    label->setFont(font);
+    setTextColour(label, colour);
+    label->move(at);
+    label->setCaption(text);
+    return label;
+}
+
+} // namespace
+
+TForm1::TForm1(QWidget *parent)
+    : QWidget(parent)
+{
+    setObjectName(QStringLiteral("Form1"));
+    setWindowTitle(QStringLiteral("Form1"));
+    setFont(designFont(DesignFamily::MsSansSerif, 11));
+    setBackground(this, 0xF0F0F0);
+    setGeometry(157, 122, 851 - 8, 699 - 34);
+
+    m_panel1 = new Panel(this);
+    place(m_panel1, "Panel1", 0, 0, kPanelWidth, 664);
+    m_panel1->setColour(0xF0F0F0);
+    m_radioGroup1 = new RadioGroup(m_panel1);
+    place(m_radioGroup1, "RadioGroup1", 8, 32, 145, 49);
+    m_radioGroup1->setTitle(QStringLiteral("              Режим расчета"));
+    m_radioGroup1->setItems({QStringLiteral("автоматический"), QStringLiteral("пошаговый")});
+    m_radioGroup1->setItemIndex(0);
+    m_radioGroup1->setAccessibleName(QStringLiteral("Режим расчета"));
+    const QFont formFont = font();
+    m_label1 = addText(m_panel1, "Label1", QPoint(8, 96), QString(), formFont, clBlack);
+    m_label2 = addText(m_panel1, "Label2", QPoint(16, 112), QStringLiteral(" "), formFont, clBlack);
+    m_button1 = addButton(m_panel1, "Button1", QRect(16, 136, 105, 41), QStringLiteral(" Старт "));
+    m_button2 = addButton(m_panel1, "Button2", QRect(16, 184, 105, 41), QStringLiteral("Уменьшить"));
+    m_button3 = addButton(m_panel1, "Button3", QRect(48, 272, 57, 41), QStringLiteral("ШАГ"));
+
+    m_pageControl1 = new QTabWidget(this);
+    place(m_pageControl1, "PageControl1", kPanelWidth, 0, 682, 664);
+    m_tabSheet1 = new QWidget;
+    m_tabSheet1->setObjectName(QStringLiteral("TabSheet1"));
+    m_tabSheet1->setFont(designFont(DesignFamily::MsSansSerif, 15));
+    auto tabSheet2 = new QWidget;
+    tabSheet2->setObjectName(QStringLiteral("TabSheet2"));
+    m_pageControl1->addTab(m_tabSheet1, QStringLiteral("TabSheet1"));
+    m_pageControl1->addTab(tabSheet2, QStringLiteral("TabSheet2"));
+
+    m_chart1 = addChartView(m_tabSheet1, "Chart1", QRect(94, 0, kChartWidth, 636), QStringLiteral("TChart"),
+                            QStringLiteral("Чёрная прямая y = x, синяя прямая y = −2x и красная ломаная — путь "
+                                           "итераций между ними."));
+    QChart *chart = m_chart1->chart();
+    chart->legend()->setAlignment(Qt::AlignRight);
+    QValueAxis *x = addAxis(chart, Qt::AlignBottom, -135, 135);
+    QValueAxis *y = addAxis(chart, Qt::AlignLeft, -200, 200);
+    auto reference = lineSeries(QStringLiteral("опорная"), clBlack, 1);
+    auto function = lineSeries(QStringLiteral("функция"), clBlue, 1);
+    auto path = lineSeries(QStringLiteral("Итерации"), clRed, 1);
+    reference->setObjectName(QStringLiteral("Series1"));
+    function->setObjectName(QStringLiteral("Series2"));
+    path->setObjectName(QStringLiteral("Series3"));
+    attachSeries(chart, {reference, function, path}, x, y);
+    m_series = std::make_unique<SeriesBatch>(QList<QXYSeries *>{reference, function, path});
+    // The path is drawn in the order of its points.
+    m_series->setOrderNone(ilPath);
+    m_model = std::make_unique<IterationModel>(*m_series);
+    m_tabSheet1->installEventFilter(this);
+
+    const QFont procFont = designFont(DesignFamily::MsSansSerif, 24);
+    m_varb = addText(m_tabSheet1, "Varb", QPoint(16, 90), QStringLiteral(" "),
+                     designFont(DesignFamily::TimesNewRoman, 28, true, true), clBlue);
+    m_proc = addText(m_tabSheet1, "Proc", QPoint(4, 150), QStringLiteral(" "), procFont, clBlue);
+    m_proc1 = addText(m_tabSheet1, "Proc1", QPoint(4, 180), QStringLiteral(" "), procFont, clBlue);
+    const QFont labelFont = designFont(DesignFamily::MsSansSerif, 15);
+    addText(m_tabSheet1, "Label3", QPoint(3, 264), QStringLiteral("Расходящийся итерационный процесс "), labelFont,
+            clBlue);
+    auto image1 = new FormulaPicture(FormulaPicture::PlainIteration, m_tabSheet1);
+    place(image1, "Image1", 11, 296, 137, 41);
+    addText(m_tabSheet1, "Label4", QPoint(170, 304), QStringLiteral("заменяется"), labelFont, clBlue);
+    addText(m_tabSheet1, "Label5", QPoint(11, 344), QStringLiteral("эквивалентным ему сходящимся:"), labelFont,
+            clBlue);
+    auto image2 = new FormulaPicture(FormulaPicture::DampedIteration, m_tabSheet1);
+    place(image2, "Image2", 11, 376, 233, 65);
+    auto image3 = new FormulaPicture(FormulaPicture::Weight, m_tabSheet1);
+    place(image3, "Image3", 72, 456, 161, 41);
+
+    // Tab order: PageControl1, Panel1 (Button1, Button2, RadioGroup1, Button3).
+    QWidget::setTabOrder(m_pageControl1, m_button1);
+    QWidget::setTabOrder(m_button1, m_button2);
+    QWidget::setTabOrder(m_button2, m_radioGroup1);
+    QWidget::setTabOrder(m_radioGroup1, m_button3);
+
+    connect(m_button1, &QPushButton::clicked, this, &TForm1::Button1Click);
+    connect(m_button2, &QPushButton::clicked, this, &TForm1::Button2Click);
+    connect(m_button3, &QPushButton::clicked, this, &TForm1::Button3Click);
+    connect(m_radioGroup1, &RadioGroup::clicked, this, &TForm1::RadioGroup1Click);
+
+    FormCreate();
+}
+
+TForm1::~TForm1() = default;
+
+void TForm1::FormCreate()
+{
+    fillWorkArea(this);
+    m_button1->setText(QStringLiteral(" Старт "));
+    m_label1->setCaption(QString());
+    ReadMode();
+    if (m_autoMode)
+        m_button3->setEnabled(false);
+}
+
+void TForm1::startRun()
+{
+    m_model->ClearSeries();
+    m_model->PrepareRun(m_model->CoefStep);
+}
+
+void TForm1::Button1Click()
+{
+    BatchScope scope(*m_series);
+    m_proc->setCaption(QStringLiteral(" "));
+    m_proc1->setCaption(QStringLiteral(" "));
+    if (m_model->FirstStart) {
+        m_label1->setCaption(QStringLiteral("Демпфирующий "));
+        m_label2->setCaption(QStringLiteral("коэффициент: "));
+        m_button1->setText(QStringLiteral("Увеличить"));
+        startRun();
+        m_model->FirstStart = false;
+        ShowCoefficient();
+    } else {
+        m_model->Increase();
+        startRun();
+        ShowCoefficient();
+    }
+    if (m_autoMode)
+        m_model->IterateToEnd();
+    else
+        m_button1->setEnabled(false);
+}
+
+void TForm1::Button2Click()
+{
+    BatchScope scope(*m_series);
+    m_model->ClearSeries();
+    m_proc->setCaption(QStringLiteral(" "));
+    m_proc1->setCaption(QStringLiteral(" "));
+    m_model->Decrease();
+    m_model->PrepareRun(m_model->CoefStep);
+    ShowCoefficient();
+    if (m_autoMode) {
+        m_model->IterateToEnd();
+        m_button3->setEnabled(false);
+    } else {
+        m_button2->setEnabled(false);
+    }
+}
+
+void TForm1::Button3Click()
+{
+    BatchScope scope(*m_series);
+    // A step before any run: prepare one at the current coefficient first, so the
+    // student sees the lines and a first step rather than a division by a zero slope.
+    if (!m_model->RunPrepared())
+        startRun();
+    m_model->IterateOnce();
+    ShowCoefficient();
+    if (m_model->IterCount > 2)
+        ShowVerdict();
+    m_button1->setEnabled(true);
+    m_button2->setEnabled(true);
+}
+
+void TForm1::RadioGroup1Click()
+{
+    ReadMode();
+}
+
+void TForm1::ReadMode()
+{
+    m_autoMode = m_radioGroup1->itemIndex() == 0;
+    if (!m_autoMode)
+        m_button3->setEnabled(true);
+}
+
+void TForm1::ShowCoefficient()
+{
+    m_varb->setCaption(QString::fromStdString(m_model->CoefficientText()));
+}
+
+void TForm1::ShowVerdict()
+{
+    const TVerdict verdict = m_model->Verdict();
+    setTextColour(m_proc, verdict.colour1);
+    if (verdict.colour2)
+        setTextColour(m_proc1, *verdict.colour2);
+    m_proc->setCaption(QString::fromStdString(verdict.line1));
+    m_proc1->setCaption(QString::fromStdString(verdict.line2));
+}
+
+void TForm1::resizeEvent(QResizeEvent *event)
+{
+    QWidget::resizeEvent(event);
+    // Panel1 is aligned left at full height; the page control fills the rest; the chart
+    // keeps its width at the right edge of its page.
+    m_panel1->setGeometry(0, 0, kPanelWidth, height());
+    m_pageControl1->setGeometry(kPanelWidth, 0, std::max(0, width() - kPanelWidth), height());
+}
+
+bool TForm1::eventFilter(QObject *watched, QEvent *event)
+{
+    // The chart keeps its width at the right edge of its page, at the page's full height.
+    if (watched == m_tabSheet1 && event->type() == QEvent::Resize)
+        m_chart1->setGeometry(m_tabSheet1->width() - kChartWidth, 0, kChartWidth, m_tabSheet1->height());
+    return QWidget::eventFilter(watched, event);
+}
+
+} // namespace iterview

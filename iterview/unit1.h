@@ -1,0 +1,82 @@
+#pragma once
+
+#include "iterationmodel.h"
+#include "seriesbatch.h"
+
+#include <QWidget>
+
+#include <memory>
+
+class QChartView;
+class QPushButton;
+class QTabWidget;
+
+namespace common {
+class Panel;
+class RadioGroup;
+class StaticText;
+} // namespace common
+
+namespace iterview {
+
+class FormulaPicture;
+
+// The window of iterview: the mode and the buttons Start/Increase, Decrease and
+// Step on the left; the chart of the damped iteration, the coefficient, the
+// verdict and the explanation with its three formula pictures on the first page.
+class TForm1 : public QWidget
+{
+    Q_OBJECT
+
+public:
+    explicit TForm1(QWidget *parent = nullptr);
+    ~TForm1() override;
+
+    // Maximises the window, sets the start captions and reads the mode.
+    void FormCreate();
+    // Start the first time, Increase afterwards.
+    void Button1Click();
+    // Decrease.
+    void Button2Click();
+    // Step.
+    void Button3Click();
+    // Reads the mode after a click on the mode group.
+    void RadioGroup1Click();
+    // AutoMode := item 0 selected; step mode enables Button3.
+    void ReadMode();
+    // Writes CoefficientText into Varb.
+    void ShowCoefficient();
+    // Writes the verdict into Proc and Proc1 with its colours.
+    void ShowVerdict();
+
+    bool autoMode() const { return m_autoMode; }
+    const IterationModel &model() const { return *m_model; }
+    const common::SeriesBatch &series() const { return *m_series; }
+
+protected:
+    void resizeEvent(QResizeEvent *event) override;
+    bool eventFilter(QObject *watched, QEvent *event) override;
+
+private:
+    // Clears the chart and prepares a run at CoefStep.
+    void startRun();
+
+    common::Panel *m_panel1;
+    common::RadioGroup *m_radioGroup1;
+    common::StaticText *m_label1;
+    common::StaticText *m_label2;
+    QPushButton *m_button1;
+    QPushButton *m_button2;
+    QPushButton *m_button3;
+    QTabWidget *m_pageControl1;
+    QWidget *m_tabSheet1;
+    QChartView *m_chart1;
+    common::StaticText *m_varb;
+    common::StaticText *m_proc;
+    common::StaticText *m_proc1;
+    std::unique_ptr<common::SeriesBatch> m_series;
+    std::unique_ptr<IterationModel> m_model;
+    bool m_autoMode = false;
+};
+
+} // namespace iterview
