@@ -1,0 +1,122 @@
+// screenshots: renders each program's windows offscreen into PNG files, for the README.
+//
+//   QT_QPA_PLATFORM=offscreen screenshots DIR
+
+#include "aboutbox.h"
+#include "controls.h"
+#include "spinedit.h"
+
+#include "../../derivview/unit1.h"
+#include "../../iterview/unit1.h"
+#include "../../wingmap/wingform.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QImage>
+#include <QPainter>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTabWidget>
+#include <QTest>
+#include <QTimer>
+
+#include <cstdio>
+#include <functional>
+
+namespace {
+
+QString g_dir;
+
+bool save(QWidget *w, const QString &name)
+{
+    QImage image(w->size() * w->devicePixelRatioF(), QImage::Format_ARGB32_Premultiplied);
+    image.setDevicePixelRatio(w->devicePixelRatioF());
+    image.fill(Qt::transparent);
+    QPainter painter(&image);
+    w->render(&painter, QPoint(), w->mask().isEmpty() ? QRegion(w->rect()) : w->mask());
+    painter.end();
+    const QString path = QDir(g_dir).filePath(name);
+    const bool ok = image.save(path);
+    std::printf("%s %s\n", ok ? "wrote" : "FAILED", qPrintable(path));
+    return ok;
+}
+
+// Runs `onTitle` on the title window that is about to open, once it is shown.
+void whenTitleWindowShows(std::function<void(frmAbout::TAboutBox *)> onTitle)
+{
+    QTimer::singleShot(50, [onTitle] {
+        if (frmAbout::AboutBox)
+            onTitle(frmAbout::AboutBox);
+    });
+}
+
+void showAt(QWidget *w, QSize size)
+{
+    w->show();
+    w->setWindowState(Qt::WindowNoState);
+    w->resize(size);
+    QTest::qWait(50);
+}
+
+} // namespace
+
+int main(int argc, char *argv[])
+{
+    QApplication app(argc, argv);
+    g_dir = argc > 1 ? QString::fromLocal8Bit(argv[1]) : QStringLiteral(".");
+    QDir().mkpath(g_dir);
+    bool ok = true;
+
+    whenTitleWindowShows([&](frmAbout::TAboutBox *box) {
+        ok &= save(box, "aboutbox-derivview.png");
+        box->okButton()->click();
+    });
+    {
+        derivview::TForm1 form;
+        showAt(&form, QSize(1040, 700));
+        ok &= save(&form, "derivview-start.png");
+        auto spin1 = form.findChild<common::SpinEdit *>("SpinEdit1");
+        auto spin3 = form.findChild<common::SpinEdit *>("SpinEdit3");
+        for (int i = 0; i < 4; ++i)
+            QTest::mouseClick(spin3->downButton(), Qt::LeftButton);
+        for (int i = 0; i < 3; ++i)
+            QTest::mouseClick(spin1->downButton(), Qt::LeftButton);
+        ok &= save(&form, "derivview-steps.png");
+    }
+    delete frmAbout::AboutBox.data();
+
+    whenTitleWindowShows([&](frmAbout::TAboutBox *box) {
+        ok &= save(box, "aboutbox-wingmap.png");
+        box->okButton()->click();
+        ok &= save(box, "aboutbox-wingmap-help.png");
+        box->helpOkButton()->click();
+    });
+    {
+        wingmap::TForm1 form;
+        showAt(&form, QSize(1040, 690));
+        ok &= save(&form, "wingmap.png");
+        for (int i = 0; i < 4; ++i)
+            form.FormKeyUp(112); // F1
+        for (int i = 0; i < 3; ++i)
+            form.FormKeyUp(115); // F4
+        ok &= save(&form, "wingmap-steps.png");
+    }
+
+    {
+        iterview::TForm1 form;
+        showAt(&form, QSize(1040, 700));
+        auto step = form.findChild<common::RadioGroup *>("RadioGroup1")->item(1);
+        QTest::mouseClick(step, Qt::LeftButton, {}, QPoint(5, 5));
+        auto button1 = form.findChild<QPushButton *>("Button1");
+        auto button3 = form.findChild<QPushButton *>("Button3");
+        QTest::mouseClick(button1, Qt::LeftButton);
+        for (int k = 0; k < 3; ++k) {
+            QTest::mouseClick(button3, Qt::LeftButton);
+            QTest::mouseClick(button1, Qt::LeftButton);
+        }
+        for (int i = 0; i < 6; ++i)
+            QTest::mouseClick(button3, Qt::LeftButton);
+        ok &= save(&form, "iterview.png");
+    }
+    return ok ? 0 : 1;
+}
