@@ -65,22 +65,18 @@ Memo *addMemo(QWidget *parent, const char *name, QRect geometry, int pixelHeight
 TForm1::TForm1(QWidget *parent)
     : QWidget(parent)
 {
-    setObjectName(QStringLiteral("Form1"));
-    setWindowTitle(QStringLiteral("Form1"));
-    setFont(designFont(DesignFamily::MsSansSerif, 11));
-    setBackground(this, 0xF0F0F0);
-    setGeometry(1, 99, 888, 645 - 34);
+    setUpForm(this, QRect(1, 99, 888, 645 - 34));
 
     m_panel1 = new Panel(this);
     place(m_panel1, "Panel1", 0, 0, kPanel1Width, 611);
-    m_panel1->setColour(0xF0F0F0);
+    m_panel1->setColour(clBtnFace);
     m_memo1 = addMemo(m_panel1, "Memo1", QRect(5, 8, 440, 35), 21, clNavy);
     m_memo2 = addMemo(m_panel1, "Memo2", QRect(3, 250, 440, 100), 19, clBlack);
     m_memo2->setTextAlignment(Qt::AlignHCenter);
 
     m_panel2 = new Panel(m_panel1);
     place(m_panel2, "Panel2", 9, 64, 424, 153);
-    m_panel2->setColour(0xF0F0F0);
+    m_panel2->setColour(clBtnFace);
     m_panel2->setBevels(Panel::bvNone, Panel::bvNone, 1, false);
     m_panel2->setEnabled(false);
 
@@ -117,7 +113,7 @@ TForm1::TForm1(QWidget *parent)
 
     m_panel3 = new Panel(this);
     place(m_panel3, "Panel3", kPanel1Width, 0, 434, 611);
-    m_panel3->setColour(0xF0F0F0);
+    m_panel3->setColour(clBtnFace);
 
     // The chart keeps its designed size; Panel3 cuts it off where it is smaller.
     m_chart1 = addChartView(m_panel3, "Chart1", QRect(0, 0, 580, 700),
@@ -143,11 +139,8 @@ TForm1::TForm1(QWidget *parent)
     m_series = std::make_unique<SeriesBatch>(all);
 
     // Tab order: Memo1, Memo2, Panel2 (its spin edits, labelled edits and Memo3), Memo4.
-    QWidget *order[] = {m_memo1,          m_memo2,          m_spinEdit[0],    m_spinEdit[1],
-                        m_spinEdit[2],    m_spinEdit[3],    m_labeledEdit[0], m_labeledEdit[1],
-                        m_labeledEdit[2], m_labeledEdit[3], m_memo3,          m_memo4};
-    for (std::size_t i = 0; i + 1 < std::size(order); ++i)
-        QWidget::setTabOrder(order[i], order[i + 1]);
+    setTabChain({m_memo1, m_memo2, m_spinEdit[0], m_spinEdit[1], m_spinEdit[2], m_spinEdit[3], m_labeledEdit[0],
+                 m_labeledEdit[1], m_labeledEdit[2], m_labeledEdit[3], m_memo3, m_memo4});
 
     for (SpinEdit *spin : m_spinEdit)
         connect(spin, &SpinEdit::changed, this, &TForm1::SpinEdit1Change);

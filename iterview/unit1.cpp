@@ -18,40 +18,16 @@ namespace {
 constexpr int kPanelWidth = 161;
 constexpr int kChartWidth = 580;
 
-QPushButton *addButton(QWidget *parent, const char *name, QRect geometry, const QString &caption)
-{
-    auto button = new QPushButton(caption, parent);
-    place(button, name, geometry.left(), geometry.top(), geometry.width(), geometry.height());
-    button->setAutoDefault(false);
-    return button;
-}
-
-StaticText *addText(QWidget *parent, const char *name, QPoint at, const QString &text, const QFont &font,
-                    TColor colour)
-{
-    auto label = new StaticText(parent);
-    label->setObjectName(QString::fromLatin1(name));
-    label->setFont(font);
-    setTextColour(label, colour);
-    label->move(at);
-    label->setCaption(text);
-    return label;
-}
-
 } // namespace
 
 TForm1::TForm1(QWidget *parent)
     : QWidget(parent)
 {
-    setObjectName(QStringLiteral("Form1"));
-    setWindowTitle(QStringLiteral("Form1"));
-    setFont(designFont(DesignFamily::MsSansSerif, 11));
-    setBackground(this, 0xF0F0F0);
-    setGeometry(157, 122, 851 - 8, 699 - 34);
+    setUpForm(this, QRect(157, 122, 851 - 8, 699 - 34));
 
     m_panel1 = new Panel(this);
     place(m_panel1, "Panel1", 0, 0, kPanelWidth, 664);
-    m_panel1->setColour(0xF0F0F0);
+    m_panel1->setColour(clBtnFace);
     m_radioGroup1 = new RadioGroup(m_panel1);
     place(m_radioGroup1, "RadioGroup1", 8, 32, 145, 49);
     m_radioGroup1->setTitle(QStringLiteral("              Режим расчета"));
@@ -59,8 +35,8 @@ TForm1::TForm1(QWidget *parent)
     m_radioGroup1->setItemIndex(0);
     m_radioGroup1->setAccessibleName(QStringLiteral("Режим расчета"));
     const QFont formFont = font();
-    m_label1 = addText(m_panel1, "Label1", QPoint(8, 96), QString(), formFont, clBlack);
-    m_label2 = addText(m_panel1, "Label2", QPoint(16, 112), QStringLiteral(" "), formFont, clBlack);
+    m_label1 = addStaticText(m_panel1, "Label1", QPoint(8, 96), QString(), formFont, clBlack);
+    m_label2 = addStaticText(m_panel1, "Label2", QPoint(16, 112), QStringLiteral(" "), formFont, clBlack);
     m_button1 = addButton(m_panel1, "Button1", QRect(16, 136, 105, 41), QStringLiteral(" Старт "));
     m_button2 = addButton(m_panel1, "Button2", QRect(16, 184, 105, 41), QStringLiteral("Уменьшить"));
     m_button3 = addButton(m_panel1, "Button3", QRect(48, 272, 57, 41), QStringLiteral("ШАГ"));
@@ -96,17 +72,17 @@ TForm1::TForm1(QWidget *parent)
     m_tabSheet1->installEventFilter(this);
 
     const QFont procFont = designFont(DesignFamily::MsSansSerif, 24);
-    m_varb = addText(m_tabSheet1, "Varb", QPoint(16, 90), QStringLiteral(" "),
+    m_varb = addStaticText(m_tabSheet1, "Varb", QPoint(16, 90), QStringLiteral(" "),
                      designFont(DesignFamily::TimesNewRoman, 28, true, true), clBlue);
-    m_proc = addText(m_tabSheet1, "Proc", QPoint(4, 150), QStringLiteral(" "), procFont, clBlue);
-    m_proc1 = addText(m_tabSheet1, "Proc1", QPoint(4, 180), QStringLiteral(" "), procFont, clBlue);
+    m_proc = addStaticText(m_tabSheet1, "Proc", QPoint(4, 150), QStringLiteral(" "), procFont, clBlue);
+    m_proc1 = addStaticText(m_tabSheet1, "Proc1", QPoint(4, 180), QStringLiteral(" "), procFont, clBlue);
     const QFont labelFont = designFont(DesignFamily::MsSansSerif, 15);
-    addText(m_tabSheet1, "Label3", QPoint(3, 264), QStringLiteral("Расходящийся итерационный процесс "), labelFont,
+    addStaticText(m_tabSheet1, "Label3", QPoint(3, 264), QStringLiteral("Расходящийся итерационный процесс "), labelFont,
             clBlue);
     auto image1 = new FormulaPicture(FormulaPicture::PlainIteration, m_tabSheet1);
     place(image1, "Image1", 11, 296, 137, 41);
-    addText(m_tabSheet1, "Label4", QPoint(170, 304), QStringLiteral("заменяется"), labelFont, clBlue);
-    addText(m_tabSheet1, "Label5", QPoint(11, 344), QStringLiteral("эквивалентным ему сходящимся:"), labelFont,
+    addStaticText(m_tabSheet1, "Label4", QPoint(170, 304), QStringLiteral("заменяется"), labelFont, clBlue);
+    addStaticText(m_tabSheet1, "Label5", QPoint(11, 344), QStringLiteral("эквивалентным ему сходящимся:"), labelFont,
             clBlue);
     auto image2 = new FormulaPicture(FormulaPicture::DampedIteration, m_tabSheet1);
     place(image2, "Image2", 11, 376, 233, 65);
@@ -114,10 +90,7 @@ TForm1::TForm1(QWidget *parent)
     place(image3, "Image3", 72, 456, 161, 41);
 
     // Tab order: PageControl1, Panel1 (Button1, Button2, RadioGroup1, Button3).
-    QWidget::setTabOrder(m_pageControl1, m_button1);
-    QWidget::setTabOrder(m_button1, m_button2);
-    QWidget::setTabOrder(m_button2, m_radioGroup1);
-    QWidget::setTabOrder(m_radioGroup1, m_button3);
+    setTabChain({m_pageControl1, m_button1, m_button2, m_radioGroup1, m_button3});
 
     connect(m_button1, &QPushButton::clicked, this, &TForm1::Button1Click);
     connect(m_button2, &QPushButton::clicked, this, &TForm1::Button2Click);

@@ -19,14 +19,6 @@ using namespace common;
 
 namespace {
 
-QPushButton *addButton(QWidget *parent, const char *name, QRect geometry, const QString &caption)
-{
-    auto button = new QPushButton(caption, parent);
-    place(button, name, geometry.left(), geometry.top(), geometry.width(), geometry.height());
-    button->setAutoDefault(false);
-    return button;
-}
-
 QLineEdit *addEdit(QWidget *parent, const char *name, QRect geometry, int pixelHeight, const QString &text)
 {
     auto edit = new QLineEdit(parent);
@@ -73,11 +65,7 @@ Plane addPlane(QWidget *parent, const char *name, QRect geometry, const QString 
 TForm1::TForm1(QWidget *parent)
     : QWidget(parent)
 {
-    setObjectName(QStringLiteral("Form1"));
-    setWindowTitle(QStringLiteral("Form1"));
-    setFont(designFont(DesignFamily::MsSansSerif, 11));
-    setBackground(this, 0xF0F0F0);
-    setGeometry(49, 116, 944, 775);
+    setUpForm(this, QRect(49, 116, 944, 775));
 
     // In creation order: a later control lies above an earlier sibling it overlaps.
     m_button1 = addButton(this, "Button1", QRect(56, 640, 75, 25), QStringLiteral("Button1"));
@@ -116,16 +104,8 @@ TForm1::TForm1(QWidget *parent)
     addEdit(m_chart2, "Edit4", QRect(168, 88, 129, 32), 19, QStringLiteral("  W = Z + 1/Z"));
     m_button3 = addButton(this, "Button3", QRect(168, 640, 97, 25), QStringLiteral("показать титул"));
 
-    QWidget::setTabOrder(m_button1, m_button2);
-    QWidget::setTabOrder(m_button2, m_chart1);
-    QWidget::setTabOrder(m_chart1, m_labeledEdit[0]);
-    QWidget::setTabOrder(m_labeledEdit[0], m_labeledEdit[1]);
-    QWidget::setTabOrder(m_labeledEdit[1], m_labeledEdit[2]);
-    QWidget::setTabOrder(m_labeledEdit[2], edit1);
-    QWidget::setTabOrder(edit1, edit2);
-    QWidget::setTabOrder(edit2, edit3);
-    QWidget::setTabOrder(edit3, m_chart2);
-    QWidget::setTabOrder(m_chart2, m_button3);
+    setTabChain({m_button1, m_button2, m_chart1, m_labeledEdit[0], m_labeledEdit[1], m_labeledEdit[2], edit1, edit2,
+                 edit3, m_chart2, m_button3});
 
     m_argument = std::make_unique<SeriesBatch>(argument.series);
     m_function = std::make_unique<SeriesBatch>(function.series);

@@ -25,15 +25,9 @@ constexpr int kHeight = 396;
 
 // A label that sizes itself to its text and takes its parent's colour.
 StaticText *addLabel(QWidget *parent, const char *name, int left, int top, const QString &text, const QFont &font,
-                     TColor colour = 0x000000)
+                     TColor colour = clBlack)
 {
-    auto label = new StaticText(parent);
-    label->setObjectName(QString::fromLatin1(name));
-    label->setFont(font);
-    setTextColour(label, colour);
-    label->move(left, top);
-    label->setCaption(text);
-    return label;
+    return addStaticText(parent, name, QPoint(left, top), text, font, colour);
 }
 
 // A centred label: the designed rectangle, widened about its centre when the text needs more room.
@@ -48,12 +42,10 @@ StaticText *addCentredLabel(QWidget *parent, const char *name, QRect designed, c
     return label;
 }
 
-QPushButton *addButton(QWidget *parent, const char *name, int left, int top, const QString &text)
+QPushButton *addOkButton(QWidget *parent, const char *name, int left, int top)
 {
-    auto button = new QPushButton(text, parent);
-    place(button, name, left, top, 89, 33);
+    auto button = addButton(parent, name, QRect(left, top, 89, 33), QStringLiteral("OK"));
     button->setFont(designFont(DesignFamily::MsSansSerif, 11));
-    button->setAutoDefault(false);
     return button;
 }
 
@@ -88,7 +80,7 @@ TAboutBox::TAboutBox(Variant variant, QWidget *parent)
         addCentredLabel(panel, "Label6", QRect(207, 90, 235, 48), QStringLiteral("наглядно"), title, clPurple);
         addCentredLabel(panel, "Label7", QRect(145, 168, 380, 43), QStringLiteral("смысл производных"),
                         designFont(DesignFamily::Tahoma, 42), clBlue);
-        m_ok = addButton(panel, "OKButton", 264, 336, QStringLiteral("OK"));
+        m_ok = addOkButton(panel, "OKButton", 264, 336);
         connect(m_ok, &QPushButton::clicked, this, &TAboutBox::close);
         m_timer = new QTimer(this);
         m_timer->setObjectName(QStringLiteral("Timer1"));
@@ -121,7 +113,7 @@ TAboutBox::TAboutBox(Variant variant, QWidget *parent)
     addCentredLabel(panel1, "Label6", QRect(271, 95, 345, 58), QStringLiteral("на плоскости "), title, clPurple);
     addCentredLabel(panel1, "Label2", QRect(98, 170, 699, 58), QStringLiteral("комплексного переменного"), title,
                     clPurple);
-    m_ok = addButton(panel1, "OKButton", 392, 299, QStringLiteral("OK"));
+    m_ok = addOkButton(panel1, "OKButton", 392, 299);
     connect(m_ok, &QPushButton::clicked, this, &TAboutBox::OKButtonClick);
 
     auto panel2 = addTitlePanel(page2, "Panel2", QRect(20, 0, 850, 368), clYellow);
@@ -130,7 +122,7 @@ TAboutBox::TAboutBox(Variant variant, QWidget *parent)
     m_memo->setFont(designFont(DesignFamily::MsSansSerif, 24));
     m_memo->setText(QStringLiteral("Memo1"));
     m_memo->setAccessibleName(QStringLiteral("Справка"));
-    m_helpOk = addButton(panel2, "Button1", 376, 307, QStringLiteral("OK"));
+    m_helpOk = addOkButton(panel2, "Button1", 376, 307);
     connect(m_helpOk, &QPushButton::clicked, this, &TAboutBox::Button1Click);
     m_pages->setCurrentIndex(0);
     m_ok->setFocus();

@@ -1,6 +1,9 @@
 #include "controls.h"
 
+#include "fonts.h"
 #include "qtcolor.h"
+
+#include <QPushButton>
 
 #include <QGuiApplication>
 #include <QPainter>
@@ -10,6 +13,46 @@
 #include <QWindow>
 
 namespace common {
+
+void setUpForm(QWidget *form, QRect designed)
+{
+    form->setObjectName(QStringLiteral("Form1"));
+    form->setWindowTitle(QStringLiteral("Form1"));
+    form->setFont(designFont(DesignFamily::MsSansSerif, 11));
+    setBackground(form, clBtnFace);
+    form->setGeometry(designed);
+}
+
+QPushButton *addButton(QWidget *parent, const char *name, QRect geometry, const QString &caption)
+{
+    auto button = new QPushButton(caption, parent);
+    place(button, name, geometry.left(), geometry.top(), geometry.width(), geometry.height());
+    button->setAutoDefault(false);
+    button->setAccessibleName(caption.trimmed());
+    return button;
+}
+
+StaticText *addStaticText(QWidget *parent, const char *name, QPoint at, const QString &text, const QFont &font,
+                          TColor colour)
+{
+    auto label = new StaticText(parent);
+    label->setObjectName(QString::fromLatin1(name));
+    label->setFont(font);
+    setTextColour(label, colour);
+    label->move(at);
+    label->setCaption(text);
+    return label;
+}
+
+void setTabChain(std::initializer_list<QWidget *> chain)
+{
+    QWidget *previous = nullptr;
+    for (QWidget *w : chain) {
+        if (previous)
+            QWidget::setTabOrder(previous, w);
+        previous = w;
+    }
+}
 
 void place(QWidget *w, const char *name, int left, int top, int width, int height)
 {

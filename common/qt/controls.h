@@ -12,7 +12,30 @@
 #include <QTextEdit>
 #include <QWidget>
 
+#include <initializer_list>
+
+class QPushButton;
+
 namespace common {
+
+class StaticText;
+
+// The system colour of forms and buttons.
+constexpr TColor clBtnFace = 0xF0F0F0;
+
+// Gives a main window its designed name, caption "Form1", form font (MS Sans Serif 11 px),
+// colour clBtnFace and designed place.
+void setUpForm(QWidget *form, QRect designed);
+
+// A push button at its designed place with its caption; Enter does not press it by default.
+QPushButton *addButton(QWidget *parent, const char *name, QRect geometry, const QString &caption);
+
+// A static text at `at`, sized to `text`, in `font` and `colour`.
+StaticText *addStaticText(QWidget *parent, const char *name, QPoint at, const QString &text, const QFont &font,
+                          TColor colour);
+
+// Sets the tab order: each widget of `chain` is followed by the next.
+void setTabChain(std::initializer_list<QWidget *> chain);
 
 // Places `w` at (left, top) with the designed size and names it.
 void place(QWidget *w, const char *name, int left, int top, int width, int height);

@@ -1,4 +1,4 @@
-# Helpers that add one test executable and one ctest entry per source file.
+# Helpers that add a test executable and a ctest entry per source file, and a program with its window.
 
 # mathviews_model_test(NAME source LIBS lib...): a GoogleTest executable, ctest name model-NAME.
 function(mathviews_model_test name source)
@@ -18,4 +18,15 @@ function(mathviews_gui_test name source)
   add_test(NAME gui-${name} COMMAND test-gui-${name})
   set_tests_properties(gui-${name} PROPERTIES
     ENVIRONMENT "QT_QPA_PLATFORM=offscreen;LSAN_OPTIONS=suppressions=${PROJECT_SOURCE_DIR}/cmake/lsan.supp")
+endfunction()
+
+# mathviews_program(NAME main.cpp SOURCES window sources...): the window as a library
+# NAME_window (linked by the tests too) and the program NAME.
+function(mathviews_program name main)
+  cmake_parse_arguments(ARG "" "" "SOURCES" ${ARGN})
+  add_library(${name}_window STATIC ${ARG_SOURCES})
+  target_include_directories(${name}_window PUBLIC ${CMAKE_CURRENT_SOURCE_DIR})
+  target_link_libraries(${name}_window PUBLIC ${name}_model common_qt)
+  add_executable(${name} ${main})
+  target_link_libraries(${name} PRIVATE ${name}_window)
 endfunction()
