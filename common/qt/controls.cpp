@@ -28,7 +28,6 @@ QPushButton *addButton(QWidget *parent, const char *name, QRect geometry, const 
     auto button = new QPushButton(caption, parent);
     place(button, name, geometry.left(), geometry.top(), geometry.width(), geometry.height());
     button->setAutoDefault(false);
-    button->setAccessibleName(caption.trimmed());
     return button;
 }
 

@@ -3,6 +3,7 @@
 #include "qtcolor.h"
 #include "unit1.h"
 
+#include <QAccessible>
 #include <QChartView>
 #include <QImage>
 #include <QPainter>
@@ -95,6 +96,9 @@ private slots:
         QCOMPARE(w.text("Proc"), QString(" "));
         QCOMPARE(w.text("Proc1"), QString(" "));
         QCOMPARE(w.enabled(), QString("110"));
+        // A screen reader reads the coefficient and the current caption of Button1.
+        QCOMPARE(w.form->findChild<QLabel *>("Varb")->accessibleName(), QString(" b =   0.00"));
+        QCOMPARE(QAccessible::queryAccessibleInterface(w.button(1))->text(QAccessible::Name), QString("Увеличить"));
         // Increase: a new run at b = 0.1, the whole path at once.
         w.click(1);
         QCOMPARE(w.text("Varb"), QString(" b =   0.10"));
