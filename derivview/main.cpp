@@ -7,6 +7,7 @@ int main(int argc, char *argv[])
 {
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("derivview"));
+    QGuiApplication::setDesktopFileName(QStringLiteral("org.mathviews.derivview"));
     QApplication::setApplicationDisplayName(QStringLiteral("Геометрический смысл производных"));
     int result = 0;
     {

@@ -6,6 +6,7 @@ int main(int argc, char *argv[])
 {
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("iterview"));
+    QGuiApplication::setDesktopFileName(QStringLiteral("org.mathviews.iterview"));
     QApplication::setApplicationDisplayName(QStringLiteral("Демпфирование итераций"));
     iterview::TForm1 form1;
     form1.show();

@@ -7,6 +7,7 @@ int main(int argc, char *argv[])
 {
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("wingmap"));
+    QGuiApplication::setDesktopFileName(QStringLiteral("org.mathviews.wingmap"));
     QApplication::setApplicationDisplayName(QStringLiteral("Преобразование Жуковского"));
     int result = 0;
     {
