@@ -132,6 +132,11 @@ void LabeledEdit::resizeEvent(QResizeEvent *event)
 Memo::Memo(QWidget *parent)
     : QTextEdit(parent)
 {
+    // Once the student types, the text is the document's again.
+    connect(this, &QTextEdit::textChanged, this, [this] {
+        if (!m_settingText)
+            m_text = QString();
+    });
     setAcceptRichText(false);
     setLineWrapMode(QTextEdit::WidgetWidth);
     setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
@@ -141,15 +146,23 @@ Memo::Memo(QWidget *parent)
 
 void Memo::setText(const QString &text)
 {
+    // The same text again changes nothing; skip the relayout of the document.
+    if (text == m_text)
+        return;
     QString lines = text;
     lines.replace(QLatin1String("\r\n"), QLatin1String("\n"));
+    m_settingText = true;
     setPlainText(lines);
     if (m_alignment != Qt::AlignLeft)
         setTextAlignment(m_alignment);
+    m_settingText = false;
+    m_text = text;
 }
 
 QString Memo::text() const
 {
+    if (!m_text.isNull())
+        return m_text;
     QString lines = toPlainText();
     lines.replace(QLatin1Char('\n'), QLatin1String("\r\n"));
     return lines;

@@ -97,6 +97,8 @@ public:
 
 private:
     Qt::Alignment m_alignment = Qt::AlignLeft;
+    QString m_text; // the text last set, until the student edits it
+    bool m_settingText = false;
 };
 
 // A label that sizes itself to its text (a static text or a plain label).

@@ -87,6 +87,9 @@ void SeriesBatch::apply(int series)
             configuration[int(finite.size())][QXYSeries::PointConfiguration::Color] = toQColor(p.colour);
         finite.append(QPointF(p.x, p.y));
     }
+    // A redraw that leaves a series as it was (the axis segments, say) costs the chart nothing.
+    if (finite == s->points() && (!colourEach || configuration == s->pointsConfiguration()))
+        return;
     // Point configurations stay attached to indexes: drop the old ones with the old points.
     if (colourEach)
         s->clearPointsConfiguration();

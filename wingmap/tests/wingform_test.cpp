@@ -205,17 +205,26 @@ private slots:
     {
         Window w;
         const QList<QPointF> before = w.series("Chart2", 0)->points();
-        QSignalSpy replaced1(w.series("Chart1", 0), &QXYSeries::pointsReplaced);
-        QSignalSpy replaced2(w.series("Chart2", 0), &QXYSeries::pointsReplaced);
+        // Empty both curves behind the model's back: a redraw brings them back.
+        auto wipe = [&] {
+            w.series("Chart1", 0)->clear();
+            w.series("Chart2", 0)->clear();
+        };
+        wipe();
         QTest::mouseClick(w.chart("Chart1")->viewport(), Qt::LeftButton, {}, QPoint(250, 300));
-        QCOMPARE(replaced1.count(), 1);
-        QCOMPARE(replaced2.count(), 1);
-        QTest::mouseClick(w.form->findChild<QPushButton *>("Button1"), Qt::LeftButton);
-        QCOMPARE(replaced1.count(), 2);
+        QCOMPARE(w.series("Chart1", 0)->count(), 73);
         QCOMPARE(w.series("Chart2", 0)->points(), before);
+        wipe();
+        QTest::mouseClick(w.form->findChild<QPushButton *>("Button1"), Qt::LeftButton);
+        QCOMPARE(w.series("Chart2", 0)->points(), before);
+        // A redraw that changes nothing does not touch the chart.
+        QSignalSpy replaced(w.series("Chart2", 0), &QXYSeries::pointsReplaced);
+        w.form->Button1Click();
+        QCOMPARE(replaced.count(), 0);
+        wipe();
         QTest::mouseClick(w.chart("Chart2")->viewport(), Qt::LeftButton, {}, QPoint(250, 300));
-        QCOMPARE(replaced1.count(), 2);
-        QCOMPARE(replaced2.count(), 2);
+        QCOMPARE(w.series("Chart2", 0)->count(), 0);
+        QCOMPARE(w.edit(1), QString(" 0.10"));
     }
 
     void button3OpensAFreshTitleWindowEachTime()

@@ -113,6 +113,26 @@ private slots:
         QCOMPARE(f.line->count(), 122);
     }
 
+    void anUnchangedSeriesIsNotReplaced()
+    {
+        Fixture f;
+        auto draw = [&](TColor colour) {
+            BatchScope scope(f.batch);
+            f.batch.clear(1);
+            f.batch.addXY(1, 0, 0, "", colour);
+            f.batch.addXY(1, 1, 1, "", colour);
+        };
+        draw(clBlue);
+        QSignalSpy replaced(f.points, &QXYSeries::pointsReplaced);
+        draw(clBlue);
+        QCOMPARE(replaced.count(), 0);
+        // The same points in another colour are a change.
+        draw(clRed);
+        QCOMPARE(replaced.count(), 1);
+        QCOMPARE(f.points->pointsConfiguration().value(1).value(QXYSeries::PointConfiguration::Color).value<QColor>(),
+                 QColor(255, 0, 0));
+    }
+
     void penWidthIsSetOnlyOnChange()
     {
         Fixture f;
