@@ -66,7 +66,13 @@ TForm1::TForm1(QWidget *parent)
     : QWidget(parent)
 {
     setUpForm(this, QRect(1, 99, 888, 645 - 34));
+    // The title window comes first; the controls below are not needed until it has closed.
+    FormCreate();
+    createControls();
+}
 
+void TForm1::createControls()
+{
     m_panel1 = new Panel(this);
     place(m_panel1, "Panel1", 0, 0, kPanel1Width, 611);
     m_panel1->setColour(clBtnFace);
@@ -153,7 +159,6 @@ TForm1::TForm1(QWidget *parent)
     connect(m_labeledEdit[2], &LabeledEdit::changed, this, &TForm1::LabeledEdit3Change);
     connect(m_labeledEdit[3], &LabeledEdit::changed, this, &TForm1::LabeledEdit4Change);
 
-    FormCreate();
 }
 
 TForm1::~TForm1() = default;
@@ -322,6 +327,8 @@ void TForm1::showEvent(QShowEvent *event)
 void TForm1::resizeEvent(QResizeEvent *event)
 {
     QWidget::resizeEvent(event);
+    if (!m_panel1)
+        return;
     // Panel1 is aligned left at full height, Panel3 fills the rest.
     m_panel1->setGeometry(0, 0, kPanel1Width, height());
     m_panel3->setGeometry(kPanel1Width, 0, std::max(0, width() - kPanel1Width), height());

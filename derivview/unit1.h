@@ -75,21 +75,23 @@ protected:
     void resizeEvent(QResizeEvent *event) override;
 
 private:
+    // Builds the controls of the designed layout.
+    void createControls();
     void setHint(common::TColor colour, const QString &text);
     void setCoefficients();
 
     Kalku m_kalku;
-    common::Panel *m_panel1;
-    common::Panel *m_panel2;
-    common::Panel *m_panel3;
-    common::Memo *m_memo1;
-    common::Memo *m_memo2;
-    common::Memo *m_memo3;
-    common::Memo *m_memo4;
-    common::SpinEdit *m_spinEdit[4]; // SpinEdit4, SpinEdit1, SpinEdit2, SpinEdit3: a0 .. a3
-    common::LabeledEdit *m_labeledEdit[4];
-    QChartView *m_chart1;
-    QValueAxis *m_bottomAxis;
+    common::Panel *m_panel1 = nullptr;
+    common::Panel *m_panel2 = nullptr;
+    common::Panel *m_panel3 = nullptr;
+    common::Memo *m_memo1 = nullptr;
+    common::Memo *m_memo2 = nullptr;
+    common::Memo *m_memo3 = nullptr;
+    common::Memo *m_memo4 = nullptr;
+    common::SpinEdit *m_spinEdit[4] = {}; // SpinEdit4, SpinEdit1, SpinEdit2, SpinEdit3: a0 .. a3
+    common::LabeledEdit *m_labeledEdit[4] = {};
+    QChartView *m_chart1 = nullptr;
+    QValueAxis *m_bottomAxis = nullptr;
     std::unique_ptr<common::SeriesBatch> m_series;
     common::TColor m_hintColour = common::clBlack;
 };

@@ -66,7 +66,13 @@ TForm1::TForm1(QWidget *parent)
     : QWidget(parent)
 {
     setUpForm(this, QRect(49, 116, 944, 775));
+    // The title window comes first; the controls below are not needed until it has closed.
+    FormCreate();
+    createControls();
+}
 
+void TForm1::createControls()
+{
     // In creation order: a later control lies above an earlier sibling it overlaps.
     m_button1 = addButton(this, "Button1", QRect(56, 640, 75, 25), QStringLiteral("Button1"));
     m_button2 = addButton(this, "Button2", QRect(376, 544, 75, 25), QStringLiteral("Button2"));
@@ -118,7 +124,6 @@ TForm1::TForm1(QWidget *parent)
     // Key preview: the form sees every key of its controls before they do.
     qApp->installEventFilter(this);
 
-    FormCreate();
 }
 
 TForm1::~TForm1()

@@ -57,16 +57,18 @@ protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
+    // Builds the controls of the designed layout.
+    void createControls();
     void setParameterText(int edit, const std::string &text) override;
     // Runs `change` on the model and applies both planes to the charts once.
     template <typename Change> void redraw(Change change);
 
-    QPushButton *m_button1;
-    QPushButton *m_button2;
-    QChartView *m_chart1;
-    QChartView *m_chart2;
-    common::LabeledEdit *m_labeledEdit[3];
-    QPushButton *m_button3;
+    QPushButton *m_button1 = nullptr;
+    QPushButton *m_button2 = nullptr;
+    QChartView *m_chart1 = nullptr;
+    QChartView *m_chart2 = nullptr;
+    common::LabeledEdit *m_labeledEdit[3] = {};
+    QPushButton *m_button3 = nullptr;
     std::unique_ptr<common::SeriesBatch> m_argument;
     std::unique_ptr<common::SeriesBatch> m_function;
     std::unique_ptr<Joukowski> m_model;

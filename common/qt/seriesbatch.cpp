@@ -90,10 +90,9 @@ void SeriesBatch::apply(int series)
     // A redraw that leaves a series as it was (the axis segments, say) costs the chart nothing.
     if (finite == s->points() && (!colourEach || configuration == s->pointsConfiguration()))
         return;
-    // Point configurations stay attached to indexes: drop the old ones with the old points.
-    if (colourEach)
-        s->clearPointsConfiguration();
     s->replace(finite);
+    // Point configurations stay attached to indexes: the whole set is replaced in one
+    // call, so none of the old points' configurations outlives them.
     if (colourEach)
         s->setPointsConfiguration(configuration);
 }

@@ -40,6 +40,7 @@ SpinEdit::SpinEdit(QWidget *parent)
     connect(m_down, &QToolButton::pressed, this, [this] { startRepeat(-1); });
     connect(m_up, &QToolButton::released, this, &SpinEdit::stopRepeat);
     connect(m_down, &QToolButton::released, this, &SpinEdit::stopRepeat);
+    m_repeat.setTimerType(Qt::PreciseTimer);
     connect(&m_repeat, &QTimer::timeout, this, [this] {
         m_repeat.setInterval(kRepeatMs);
         step(m_repeatDirection);

@@ -1,0 +1,142 @@
+// held: a spin button held for 10 s in derivview and F2 pressed 30 times a
+// second for 10 s in wingmap, in the real event loop (offscreen). Prints how
+// many steps were made and drawn and the CPU share the process took.
+
+#include "aboutbox.h"
+#include "spinedit.h"
+
+#include "../../derivview/unit1.h"
+#include "../../wingmap/wingform.h"
+
+#include <QApplication>
+#include <QChartView>
+#include <QElapsedTimer>
+#include <QKeyEvent>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTest>
+#include <QTimer>
+
+#include <sys/resource.h>
+
+#include <cmath>
+#include <cstdio>
+#include <memory>
+
+namespace {
+
+// Process CPU time (user + system), in seconds.
+double cpuSeconds()
+{
+    rusage u{};
+    getrusage(RUSAGE_SELF, &u);
+    return double(u.ru_utime.tv_sec + u.ru_stime.tv_sec) + double(u.ru_utime.tv_usec + u.ru_stime.tv_usec) / 1e6;
+}
+
+// Counts the paint events of a widget.
+struct PaintCounter : QObject
+{
+    int paints = 0;
+    bool eventFilter(QObject *, QEvent *e) override
+    {
+        if (e->type() == QEvent::Paint)
+            ++paints;
+        return false;
+    }
+};
+
+void closeTitleWindowSoon()
+{
+    QTimer::singleShot(0, [] {
+        if (!frmAbout::AboutBox)
+            return;
+        if (frmAbout::AboutBox->helpOkButton())
+            frmAbout::AboutBox->helpOkButton()->click();
+        else
+            frmAbout::AboutBox->okButton()->click();
+    });
+}
+
+// Runs the event loop for `ms` milliseconds.
+void runFor(int ms)
+{
+    QEventLoop loop;
+    QTimer::singleShot(ms, Qt::PreciseTimer, &loop, &QEventLoop::quit);
+    loop.exec();
+}
+
+void heldSpinButton()
+{
+    closeTitleWindowSoon();
+    derivview::TForm1 form;
+    form.show();
+    if (!QTest::qWaitForWindowExposed(&form))
+        std::fprintf(stderr, "held: the window was not exposed\n");
+    auto spin = form.findChild<common::SpinEdit *>("SpinEdit3");
+    PaintCounter painted;
+    form.findChild<QChartView *>("Chart1")->viewport()->installEventFilter(&painted);
+    runFor(200);
+    const int start = spin->value();
+    painted.paints = 0;
+    const double cpu0 = cpuSeconds();
+    QElapsedTimer wall;
+    wall.start();
+    QTest::mousePress(spin->upButton(), Qt::LeftButton);
+    runFor(10000);
+    QTest::mouseRelease(spin->upButton(), Qt::LeftButton);
+    const double elapsed = wall.elapsed() / 1000.0;
+    const double cpu = cpuSeconds() - cpu0;
+    runFor(200);
+    const int steps = spin->value() - start;
+    std::printf("derivview, SpinEdit3 up held 10 s: %d steps (1 + 9600/100 = 97 expected), %d chart repaints, "
+                "CPU %.0f %%\n",
+                steps, painted.paints, 100 * cpu / elapsed);
+    delete frmAbout::AboutBox.data();
+}
+
+void fKeysAt30PerSecond()
+{
+    closeTitleWindowSoon();
+    wingmap::TForm1 form;
+    form.show();
+    if (!QTest::qWaitForWindowExposed(&form))
+        std::fprintf(stderr, "held: the window was not exposed\n");
+    PaintCounter painted;
+    form.findChild<QChartView *>("Chart2")->viewport()->installEventFilter(&painted);
+    runFor(200);
+    painted.paints = 0;
+    int sent = 0;
+    QTimer keys;
+    keys.setInterval(33);
+    QObject::connect(&keys, &QTimer::timeout, [&] {
+        QWidget *target = QApplication::focusWidget() ? QApplication::focusWidget() : &form;
+        QKeyEvent press(QEvent::KeyPress, Qt::Key_F2, Qt::NoModifier);
+        QKeyEvent release(QEvent::KeyRelease, Qt::Key_F2, Qt::NoModifier);
+        QApplication::sendEvent(target, &press);
+        QApplication::sendEvent(target, &release);
+        ++sent;
+    });
+    const double cpu0 = cpuSeconds();
+    QElapsedTimer wall;
+    wall.start();
+    keys.start();
+    runFor(10000);
+    keys.stop();
+    const double elapsed = wall.elapsed() / 1000.0;
+    const double cpu = cpuSeconds() - cpu0;
+    runFor(200);
+    const int steps = int(std::lround((form.model().Xc - 0.1) / 0.02));
+    std::printf("wingmap, F2 at 30 per second for 10 s: %d keys sent, %d steps made, %d chart repaints, CPU %.0f %%\n",
+                sent, steps, painted.paints, 100 * cpu / elapsed);
+}
+
+} // namespace
+
+int main(int argc, char *argv[])
+{
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+    heldSpinButton();
+    fKeysAt30PerSecond();
+    return 0;
+}
