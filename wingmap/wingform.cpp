@@ -167,9 +167,13 @@ void TForm1::Chart1Click()
 void TForm1::Button3Click()
 {
     frmAbout::ShowTitleWindow(frmAbout::Variant::Wingmap);
-    // Each click makes a new window; release the closed one rather than keep it hidden.
-    if (frmAbout::AboutBox)
-        frmAbout::AboutBox->deleteLater();
+    // Each click makes a new window; release the closed one rather than keep it hidden,
+    // and give the keyboard back to the main window, so F1 .. F6 act at once again.
+    if (frmAbout::AboutBox) {
+        frmAbout::AboutBox->hide();
+        delete frmAbout::AboutBox.data();
+    }
+    activateWindow();
 }
 
 template <typename Change> void TForm1::redraw(Change change)

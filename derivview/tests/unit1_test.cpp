@@ -205,6 +205,35 @@ private slots:
         QCOMPARE(w.edit(1), QString("    -0.0"));
     }
 
+    void typedValuesAtTheLimitsOf32Bits_data()
+    {
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<QString>("shown");
+        QTest::addColumn<QString>("afterLeaving");
+        QTest::newRow("int32 minimum") << "-2147483648" << "-21474837.5" << "-4800";
+        QTest::newRow("int32 maximum") << "2147483647" << "21474835.5" << "7000";
+        QTest::newRow("one beyond the maximum") << "2147483648" << "   -49.0" << "2147483648";
+        QTest::newRow("one beyond the minimum") << "-2147483649" << "   -49.0" << "-2147483649";
+        QTest::newRow("far beyond") << "999999999999999999999999" << "   -49.0" << "999999999999999999999999";
+    }
+
+    void typedValuesAtTheLimitsOf32Bits()
+    {
+        QFETCH(QString, typed);
+        QFETCH(QString, shown);
+        QFETCH(QString, afterLeaving);
+        Window w;
+        QVERIFY(QTest::qWaitForWindowActive(w.form.get()));
+        SpinEdit *s = w.spin("SpinEdit4");
+        s->field()->setFocus();
+        s->setText(typed);
+        QCOMPARE(w.edit(1), shown);
+        // Leaving the field clamps an integer out of range; a text that is no 32-bit integer stays.
+        w.spin("SpinEdit3")->field()->setFocus();
+        QCOMPARE(s->text(), afterLeaving);
+        QCOMPARE(w.series("FastLineSeries2")->count(), 121);
+    }
+
     void fillsTheWorkAreaAndKeepsTheChartSize()
     {
         Window w;

@@ -215,14 +215,35 @@ private slots:
         Window w;
         w.stepMode();
         w.click(1);
-        for (int i = 0; i < 1500; ++i)
+        for (int i = 0; i < 5000; ++i)
             w.form->Button3Click();
-        QCOMPARE(w.form->series().points(2).points.size(), std::size_t(3000));
+        QCOMPARE(w.form->series().points(2).points.size(), std::size_t(10000));
         QVERIFY(!std::isfinite(w.form->model().Current));
         for (const QPointF &p : w.series(2)->points())
             QVERIFY(std::isfinite(p.x()) && std::isfinite(p.y()));
-        QVERIFY(w.series(2)->count() < 3000);
+        QVERIFY(w.series(2)->count() < 10000);
         w.form->grab();
+        // The window still answers: Increase starts a fresh run.
+        w.click(1);
+        QCOMPARE(w.series(2)->count(), 0);
+        QCOMPARE(w.text("Varb"), QString(" b =   0.10"));
+        w.click(3);
+        QCOMPARE(w.series(2)->count(), 2);
+    }
+
+    void coefStepWrapsAt255()
+    {
+        Window w;
+        w.click(1);
+        for (int i = 0; i < 255; ++i)
+            w.click(1);
+        QCOMPARE(w.form->model().CoefStep, 255);
+        QCOMPARE(w.text("Varb"), QString(" b =  25.50"));
+        QCOMPARE(w.series(2)->count(), 202);
+        w.click(1);
+        QCOMPARE(w.form->model().CoefStep, 0);
+        QCOMPARE(w.text("Varb"), QString(" b =   0.00"));
+        QCOMPARE(w.series(2)->count(), 12);
     }
 
     void formulaPictures_data()

@@ -9,6 +9,7 @@
 #include <QTest>
 #include <QTimer>
 
+#include <cmath>
 #include <memory>
 
 using namespace wingmap;
@@ -252,6 +253,36 @@ private slots:
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         for (const auto &box : seen)
             QVERIFY(!box);
+    }
+
+    void fKeysActRightAfterTheTitleWindowCloses()
+    {
+        Window w;
+        QTimer::singleShot(0, [] {
+            frmAbout::AboutBox->okButton()->click();
+            frmAbout::AboutBox->helpOkButton()->click();
+        });
+        QTest::mouseClick(w.form->findChild<QPushButton *>("Button3"), Qt::LeftButton);
+        QVERIFY(!frmAbout::AboutBox);
+        QVERIFY(QApplication::focusWidget() == nullptr || QApplication::focusWidget()->window() == w.form.get());
+        w.key(Qt::Key_F2);
+        QCOMPARE(w.edit(1), QString(" 0.12"));
+    }
+
+    void tenThousandPressesOfF5()
+    {
+        Window w;
+        for (int i = 0; i < 10000; ++i)
+            w.form->FormKeyUp(116);
+        // R = 1.1 − 10000 · 0.01, with the rounding of every step.
+        QVERIFY(std::abs(w.form->model().R - (1.1 - 100)) < 1e-9);
+        QCOMPARE(w.edit(3), QString("-98.90"));
+        for (const char *chart : {"Chart1", "Chart2"}) {
+            QCOMPARE(w.series(chart, 3)->count(), 7);
+            for (const QPointF &p : w.series(chart, 0)->points())
+                QVERIFY(std::isfinite(p.x()) && std::isfinite(p.y()));
+        }
+        w.form->grab();
     }
 
     void farAndNonFinitePointsNeverReachTheChart()

@@ -1,0 +1,114 @@
+#include "monkey.h"
+
+#include <QApplication>
+#include <QClipboard>
+#include <QFile>
+#include <QLineEdit>
+#include <QTest>
+#include <QTextEdit>
+
+namespace testsupport {
+
+Monkey::Monkey(std::uint64_t defaultSeed, int defaultCount)
+    : m_seed(qEnvironmentVariableIsSet("MONKEY_SEED") ? qgetenv("MONKEY_SEED").toULongLong() : defaultSeed)
+    , m_count(qEnvironmentVariableIsSet("MONKEY_EVENTS") ? qEnvironmentVariableIntValue("MONKEY_EVENTS") : defaultCount)
+    , m_rng(m_seed)
+{
+}
+
+int Monkey::pick(int n)
+{
+    return n <= 1 ? 0 : int(std::uniform_int_distribution<int>(0, n - 1)(m_rng));
+}
+
+QString Monkey::text()
+{
+    static const QStringList fixed = {
+        QString(), QStringLiteral("0"), QStringLiteral("-"), QStringLiteral("+"), QStringLiteral("7000"),
+        QStringLiteral("-4800"), QStringLiteral("2147483647"), QStringLiteral("-2147483648"),
+        QStringLiteral("2147483648"), QStringLiteral("-99999999999999999999"), QStringLiteral("12.5"),
+        QStringLiteral("1,5"), QStringLiteral("  42"), QStringLiteral("abc"), QStringLiteral("Жуковский"),
+        QStringLiteral("производная"), QStringLiteral("1e9"), QStringLiteral("0x10"), QStringLiteral("--1"),
+    };
+    switch (pick(4)) {
+    case 0: return any(fixed);
+    case 1: {
+        // A long text: now and then 10,000 characters.
+        const int n = oneIn(10) ? 10000 : 1 + pick(60);
+        QString s;
+        static const QString alphabet = QStringLiteral("0123456789+-.,eE xyzабвгдЖЯ\t");
+        for (int i = 0; i < n; ++i)
+            s += alphabet.at(pick(int(alphabet.size())));
+        return s;
+    }
+    case 2: return QString::number(std::int64_t(m_rng()) >> pick(64));
+    default: return QString::number(pick(20000) - 10000);
+    }
+}
+
+QPoint Monkey::pointIn(const QWidget *w)
+{
+    return QPoint(pick(std::max(1, w->width())), pick(std::max(1, w->height())));
+}
+
+void Monkey::click(QWidget *w)
+{
+    static const Qt::MouseButton buttons[] = {Qt::LeftButton, Qt::LeftButton, Qt::LeftButton, Qt::RightButton,
+                                              Qt::MiddleButton};
+    QTest::mouseClick(w, buttons[pick(5)], {}, pointIn(w));
+}
+
+void Monkey::type(QWidget *w)
+{
+    const QString t = text();
+    w->setFocus();
+    if (t.size() > 200) {
+        // A paste: the text arrives at once, whatever the key filter would let through.
+        // As with Ctrl+V, a read-only edit takes nothing.
+        if (auto edit = qobject_cast<QLineEdit *>(w); edit && !edit->isReadOnly())
+            edit->insert(t);
+        else if (auto memo = qobject_cast<QTextEdit *>(w); memo && !memo->isReadOnly())
+            memo->insertPlainText(t);
+        return;
+    }
+    if (oneIn(3))
+        QTest::keyClick(w, Qt::Key_A, Qt::ControlModifier); // select all, so the text replaces it
+    for (QChar c : t) {
+        // One key event per character, Cyrillic ones included.
+        const Qt::Key code = c == QLatin1Char('\t') ? Qt::Key_Tab : c.isDigit() ? Qt::Key(Qt::Key_0 + c.digitValue())
+                                                                                  : Qt::Key_unknown;
+        QTest::sendKeyEvent(QTest::Click, w, code, QString(c), Qt::NoModifier);
+    }
+    if (oneIn(4))
+        QTest::keyClick(w, Qt::Key_Return);
+}
+
+Qt::Key Monkey::key(QWidget *window)
+{
+    static const Qt::Key keys[] = {Qt::Key_Up,  Qt::Key_Down, Qt::Key_Left, Qt::Key_Right, Qt::Key_Tab,
+                                   Qt::Key_F1,  Qt::Key_F2,   Qt::Key_F3,   Qt::Key_F4,    Qt::Key_F5,
+                                   Qt::Key_F6,  Qt::Key_F7,   Qt::Key_F8,   Qt::Key_F9,    Qt::Key_F10,
+                                   Qt::Key_F11, Qt::Key_F12,  Qt::Key_A,    Qt::Key_Space, Qt::Key_Backspace};
+    static const Qt::KeyboardModifiers modifiers[] = {Qt::NoModifier, Qt::NoModifier, Qt::ShiftModifier,
+                                                       Qt::ControlModifier, Qt::AltModifier};
+    QWidget *target = QApplication::focusWidget();
+    if (!target || target->window() != window)
+        target = window;
+    const Qt::Key k = keys[pick(int(std::size(keys)))];
+    QTest::keyClick(target, k, modifiers[pick(5)]);
+    return k;
+}
+
+long Monkey::residentKb()
+{
+    QFile status(QStringLiteral("/proc/self/status"));
+    if (!status.open(QIODevice::ReadOnly))
+        return 0;
+    for (const QByteArray &line : status.readAll().split('\n')) {
+        if (line.startsWith("VmRSS:"))
+            return line.mid(6).trimmed().split(' ').first().toLong();
+    }
+    return 0;
+}
+
+} // namespace testsupport

@@ -1,0 +1,65 @@
+#pragma once
+
+#include <QList>
+#include <QPoint>
+#include <QString>
+#include <QWidget>
+
+#include <cstdint>
+#include <random>
+
+namespace testsupport {
+
+// Random student events for the monkey runs: clicks, held buttons, keys and
+// typed texts, drawn from a seeded generator so a failing run can be replayed.
+class Monkey
+{
+public:
+    // The seed is MONKEY_SEED when set, else `defaultSeed`; the count MONKEY_EVENTS, else `defaultCount`.
+    Monkey(std::uint64_t defaultSeed, int defaultCount);
+
+    std::uint64_t seed() const { return m_seed; }
+    int count() const { return m_count; }
+
+    // A number in 0 .. n − 1.
+    int pick(int n);
+    // True with probability 1 / n.
+    bool oneIn(int n) { return pick(n) == 0; }
+    // A random element of `list`.
+    template <typename T> T any(const QList<T> &list) { return list.at(pick(int(list.size()))); }
+
+    // A text a student might type: digits, signs, letters, Cyrillic, blanks, empty,
+    // numbers beyond 32 bits, now and then 10,000 characters.
+    QString text();
+    // A point inside `w`.
+    QPoint pointIn(const QWidget *w);
+
+    // Clicks `w` with a random mouse button at a random point.
+    void click(QWidget *w);
+    // Types a random text into `w`: keys for short texts, a paste for long ones.
+    void type(QWidget *w);
+    // Presses and releases a random key (arrows, Tab, F1 .. F12, letters) on the focused
+    // widget of `window`, with or without modifiers; returns the key.
+    Qt::Key key(QWidget *window);
+
+    // The visible, enabled widgets of `window` of type T.
+    template <typename T> static QList<T *> usable(QWidget *window)
+    {
+        QList<T *> out;
+        for (T *w : window->findChildren<T *>()) {
+            if (w->isVisible() && w->isEnabled())
+                out.append(w);
+        }
+        return out;
+    }
+
+    // The resident memory of this process, in kB.
+    static long residentKb();
+
+private:
+    std::uint64_t m_seed;
+    int m_count;
+    std::mt19937_64 m_rng;
+};
+
+} // namespace testsupport

@@ -1,0 +1,124 @@
+// Monkey run of derivview: random clicks, held spin buttons, keys and typed
+// texts, with what must always hold checked after every event.
+
+#include "aboutbox.h"
+#include "controls.h"
+#include "fixedtext.h"
+#include "monkey.h"
+#include "spinedit.h"
+#include "unit1.h"
+
+#include <QChartView>
+#include <QPushButton>
+#include <QRegularExpression>
+#include <QElapsedTimer>
+#include <QTest>
+#include <QTimer>
+
+#include <cmath>
+
+using namespace derivview;
+using common::SpinEdit;
+
+class DerivviewMonkeyTest : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void randomEvents()
+    {
+        testsupport::Monkey monkey(20261222, 3000);
+        QTimer::singleShot(0, [] { frmAbout::AboutBox->okButton()->click(); });
+        TForm1 form;
+        form.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&form));
+        QVERIFY(QTest::qWaitForWindowActive(&form));
+
+        const char *spinNames[4] = {"SpinEdit4", "SpinEdit1", "SpinEdit2", "SpinEdit3"};
+        SpinEdit *spins[4];
+        for (int i = 0; i < 4; ++i)
+            spins[i] = form.findChild<SpinEdit *>(spinNames[i]);
+        int spinChanges = 0;
+        for (SpinEdit *s : spins)
+            connect(s, &SpinEdit::changed, this, [&] { ++spinChanges; });
+        auto memo3 = form.findChild<common::Memo *>("Memo3");
+        auto memo4 = form.findChild<common::Memo *>("Memo4");
+        QList<QXYSeries *> series;
+        for (QAbstractSeries *s : form.findChild<QChartView *>("Chart1")->chart()->series())
+            series.append(qobject_cast<QXYSeries *>(s));
+        const int sizes[5] = {121, 121, 2, 2, 1};
+        const QRegularExpression fixedForm[4] = {QRegularExpression("^ *-?[0-9]+\\.[0-9]$"),
+                                                 QRegularExpression("^ *-?[0-9]+\\.[0-9]{2}$"),
+                                                 QRegularExpression("^ *-?[0-9]+\\.[0-9]{3}$"),
+                                                 QRegularExpression("^ *-?[0-9]+\\.[0-9]{4}$")};
+
+        long rssAfter1000 = 0;
+        QElapsedTimer clock;
+        clock.start();
+        for (int event = 0; event < monkey.count(); ++event) {
+            const QString where = QString("seed %1, event %2").arg(monkey.seed()).arg(event);
+            SpinEdit *spin = spins[monkey.pick(4)];
+            switch (monkey.pick(10)) {
+            case 0:
+            case 1:
+            case 2: monkey.click(monkey.oneIn(2) ? spin->upButton() : spin->downButton()); break;
+            case 3:
+                if (monkey.oneIn(40)) {
+                    // Held down past the first repeat.
+                    QTest::mousePress(spin->upButton(), Qt::LeftButton);
+                    QTest::qWait(400 + monkey.pick(250));
+                    QTest::mouseRelease(spin->upButton(), Qt::LeftButton);
+                } else {
+                    monkey.click(spin->field());
+                }
+                break;
+            case 4: monkey.type(spin->field()); break;
+            case 5: monkey.key(&form); break;
+            case 6: {
+                const auto widgets = testsupport::Monkey::usable<QWidget>(&form);
+                if (!widgets.isEmpty())
+                    monkey.click(monkey.any(widgets));
+                break;
+            }
+            case 7: monkey.type(monkey.oneIn(2) ? static_cast<QWidget *>(memo4)
+                                                : form.findChild<QWidget *>(QString("LabeledEdit%1").arg(1 + monkey.pick(4))));
+                break;
+            case 8: spins[monkey.pick(4)]->field()->setFocus(); break; // the focus moves: out-of-range values clamp
+            default: QTest::keyClick(spin->field(), monkey.oneIn(2) ? Qt::Key_Up : Qt::Key_Down); break;
+            }
+
+            // The picture: five series of fixed sizes, every point finite.
+            for (int s = 0; s < 5; ++s) {
+                QVERIFY2(series[s]->count() == sizes[s], qPrintable(where));
+                for (const QPointF &p : series[s]->points())
+                    QVERIFY2(std::isfinite(p.x()) && std::isfinite(p.y()), qPrintable(where));
+            }
+            // The values: the coefficients of the spin values, shown in their width and decimals.
+            Kalku expected;
+            expected.SetCoefficients(spins[0]->value(), spins[1]->value(), spins[2]->value(), spins[3]->value());
+            QVERIFY2(form.model().A0 == expected.A0 && form.model().A3 == expected.A3, qPrintable(where));
+            const auto texts = expected.DisplayTexts();
+            for (int i = 0; i < 4; ++i) {
+                const QString shown = form.findChild<QLineEdit *>(QString("LabeledEdit%1").arg(i + 1))->text();
+                QVERIFY2(shown == QString::fromStdString(texts[std::size_t(i)]), qPrintable(where + ": " + shown));
+                QVERIFY2(shown.size() >= 8 && fixedForm[i].match(shown).hasMatch(), qPrintable(where + ": " + shown));
+            }
+            // The hint appears with the first change and stays; the remarks never go.
+            QVERIFY2(memo3->isVisible() == (spinChanges > 0), qPrintable(where));
+            QVERIFY2(memo4->isVisible(), qPrintable(where));
+            QVERIFY2(form.findChild<QWidget *>("Panel2")->isEnabled(), qPrintable(where));
+            if (event == 1000)
+                rssAfter1000 = testsupport::Monkey::residentKb();
+        }
+        const long rss = testsupport::Monkey::residentKb();
+        qInfo("derivview monkey: %d events, seed %llu, %.0f events/s, resident %ld kB after 1000 events, %ld kB at the end",
+              monkey.count(), static_cast<unsigned long long>(monkey.seed()),
+              monkey.count() * 1000.0 / std::max<qint64>(1, clock.elapsed()), rssAfter1000, rss);
+        if (monkey.count() >= 20000)
+            QVERIFY2(rss <= rssAfter1000 * 11 / 10, "resident memory grew by more than 10 %");
+        delete frmAbout::AboutBox.data();
+    }
+};
+
+QTEST_MAIN(DerivviewMonkeyTest)
+#include "monkey_test.moc"

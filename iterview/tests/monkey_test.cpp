@@ -1,0 +1,145 @@
+// Monkey run of iterview: random clicks on the buttons, the mode group, the
+// page tabs and the chart, and keys, with the series sizes, the texts and the
+// enabled-state table checked after every event.
+
+#include "controls.h"
+#include "monkey.h"
+#include "unit1.h"
+
+#include <QChartView>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QRegularExpression>
+#include <QTabBar>
+#include <QTabWidget>
+#include <QElapsedTimer>
+#include <QTest>
+
+#include <cmath>
+
+using namespace iterview;
+
+class IterviewMonkeyTest : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void randomEvents()
+    {
+        testsupport::Monkey monkey(20261224, 3000);
+        TForm1 form;
+        form.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&form));
+        QVERIFY(QTest::qWaitForWindowActive(&form));
+
+        QPushButton *buttons[3];
+        for (int i = 0; i < 3; ++i)
+            buttons[i] = form.findChild<QPushButton *>(QString("Button%1").arg(i + 1));
+        auto group = form.findChild<common::RadioGroup *>("RadioGroup1");
+        auto pages = form.findChild<QTabWidget *>("PageControl1");
+        auto view = form.findChild<QChartView *>("Chart1");
+        QList<QXYSeries *> series;
+        for (QAbstractSeries *s : view->chart()->series())
+            series.append(qobject_cast<QXYSeries *>(s));
+
+        // The enabled-state table, kept beside the window from the events that reached it.
+        bool expected[3] = {true, true, false};
+        bool anyRun = false;
+        connect(group, &common::RadioGroup::clicked, this, [&] {
+            if (group->itemIndex() != 0)
+                expected[2] = true;
+        });
+        connect(buttons[0], &QPushButton::clicked, this, [&] {
+            anyRun = true;
+            if (!form.autoMode())
+                expected[0] = false;
+        });
+        connect(buttons[1], &QPushButton::clicked, this, [&] {
+            anyRun = true;
+            if (form.autoMode())
+                expected[2] = false;
+            else
+                expected[1] = false;
+        });
+        connect(buttons[2], &QPushButton::clicked, this, [&] {
+            anyRun = true;
+            expected[0] = expected[1] = true;
+        });
+
+        const QRegularExpression coefficient("^ b = +[0-9]+\\.[0-9]{2}$");
+        long rssAfter1000 = 0;
+        QElapsedTimer clock;
+        clock.start();
+        for (int event = 0; event < monkey.count(); ++event) {
+            QString action;
+            switch (monkey.pick(10)) {
+            case 0:
+            case 1:
+            case 2:
+            case 3: {
+                const int b = monkey.pick(3);
+                action = QString("click Button%1").arg(b + 1);
+                QTest::mouseClick(buttons[b], Qt::LeftButton);
+                break;
+            }
+            case 4: {
+                const int item = monkey.pick(2);
+                action = QString("click mode %1").arg(item);
+                QTest::mouseClick(group->item(item), Qt::LeftButton, {}, QPoint(5, 5));
+                break;
+            }
+            case 5: {
+                const int page = monkey.pick(2);
+                action = QString("tab %1").arg(page);
+                QTabBar *bar = pages->tabBar();
+                QTest::mouseClick(bar, Qt::LeftButton, {}, bar->tabRect(page).center());
+                break;
+            }
+            case 6:
+                action = "key";
+                monkey.key(&form);
+                break;
+            case 7:
+                action = "click chart";
+                monkey.click(view->viewport());
+                break;
+            default: {
+                const auto widgets = testsupport::Monkey::usable<QWidget>(&form);
+                QWidget *w = monkey.any(widgets);
+                action = "click " + w->objectName() + " " + w->metaObject()->className();
+                monkey.click(w);
+                break;
+            }
+            }
+            const QString where = QString("seed %1, event %2 (%3)").arg(monkey.seed()).arg(event).arg(action);
+
+            for (int i = 0; i < 3; ++i)
+                QVERIFY2(buttons[i]->isEnabled() == expected[i], qPrintable(where + QString(": Button%1").arg(i + 1)));
+            QVERIFY2(form.autoMode() == (group->itemIndex() == 0), qPrintable(where));
+            // The lines have 29 points once a run has been prepared; the path grows by pairs.
+            const int lines = anyRun ? 29 : 0;
+            QVERIFY2(series[0]->count() == lines && series[1]->count() == lines, qPrintable(where));
+            QVERIFY2(form.series().points(2).points.size() % 2 == 0 && series[2]->count() % 2 == 0, qPrintable(where));
+            for (QXYSeries *s : series)
+                for (const QPointF &p : s->points())
+                    QVERIFY2(std::isfinite(p.x()) && std::isfinite(p.y()), qPrintable(where));
+            const QString varb = form.findChild<QLabel *>("Varb")->text();
+            QVERIFY2(varb == " " || coefficient.match(varb).hasMatch(), qPrintable(where + ": " + varb));
+            const QString proc = form.findChild<QLabel *>("Proc")->text();
+            const QString proc1 = form.findChild<QLabel *>("Proc1")->text();
+            QVERIFY2(proc == " " || proc == "процесс расходится" || proc == "процесс сходится", qPrintable(where));
+            QVERIFY2(proc1 == " " || proc1.isEmpty() || proc1 == "за одну итерацию", qPrintable(where));
+            if (event == 1000)
+                rssAfter1000 = testsupport::Monkey::residentKb();
+        }
+        const long rss = testsupport::Monkey::residentKb();
+        qInfo("iterview monkey: %d events, seed %llu, %.0f events/s, resident %ld kB after 1000 events, %ld kB at the end",
+              monkey.count(), static_cast<unsigned long long>(monkey.seed()),
+              monkey.count() * 1000.0 / std::max<qint64>(1, clock.elapsed()), rssAfter1000, rss);
+        if (monkey.count() >= 20000)
+            QVERIFY2(rss <= rssAfter1000 * 11 / 10, "resident memory grew by more than 10 %");
+    }
+};
+
+QTEST_MAIN(IterviewMonkeyTest)
+#include "monkey_test.moc"

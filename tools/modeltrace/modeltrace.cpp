@@ -1,0 +1,284 @@
+#include "modeltrace.h"
+
+#include "fixedtext.h"
+#include "iterationmodel.h"
+#include "joukowski.h"
+#include "kalku.h"
+#include "plotbuilder.h"
+
+#include <cerrno>
+#include <cmath>
+#include <cstdint>
+#include <cstdio>
+#include <cstdlib>
+#include <functional>
+#include <iostream>
+#include <map>
+#include <sstream>
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+namespace {
+
+struct LineError : std::runtime_error
+{
+    using std::runtime_error::runtime_error;
+};
+
+std::string hexFloat(double v)
+{
+    if (std::isnan(v))
+        return "nan";
+    char buf[64];
+    std::snprintf(buf, sizeof buf, "%a", v);
+    return buf;
+}
+
+std::string colourText(common::TColor c)
+{
+    char buf[16];
+    std::snprintf(buf, sizeof buf, "%06X", unsigned(c & 0xFFFFFF));
+    return buf;
+}
+
+std::string quoted(std::string_view s)
+{
+    std::string out = "\"";
+    for (char ch : s) {
+        switch (ch) {
+        case '"': out += "\\\""; break;
+        case '\\': out += "\\\\"; break;
+        case '\r': out += "\\r"; break;
+        case '\n': out += "\\n"; break;
+        default: out += ch;
+        }
+    }
+    return out + '"';
+}
+
+// A word for an error message: control and non-ASCII bytes as \xNN, cut after 40 bytes.
+std::string printable(std::string_view word)
+{
+    std::string out;
+    for (std::size_t i = 0; i < word.size() && i < 40; ++i) {
+        const unsigned char c = static_cast<unsigned char>(word[i]);
+        if (c >= 0x20 && c < 0x7F) {
+            out += char(c);
+        } else {
+            char buf[8];
+            std::snprintf(buf, sizeof buf, "\\x%02X", c);
+            out += buf;
+        }
+    }
+    if (word.size() > 40)
+        out += "...";
+    return out;
+}
+
+// Prints every series operation with the series named by `prefix` and its index.
+class TraceSink : public common::SeriesSink
+{
+public:
+    TraceSink(std::ostream &out, std::string prefix = {})
+        : m_out(out)
+        , m_prefix(std::move(prefix))
+    {
+    }
+    void clear(int s) override { m_out << "clear " << name(s) << '\n'; }
+    void addXY(int s, double x, double y, std::string_view label, common::TColor colour) override
+    {
+        m_out << "add " << name(s) << ' ' << hexFloat(x) << ' ' << hexFloat(y) << ' ' << colourText(colour) << ' '
+              << quoted(label) << '\n';
+    }
+    void setOrderNone(int s) override { m_out << "order " << name(s) << " none\n"; }
+    void setPenWidth(int s, int width) override { m_out << "width " << name(s) << ' ' << width << '\n'; }
+
+private:
+    std::string name(int s) const { return m_prefix + std::to_string(s); }
+    std::ostream &m_out;
+    std::string m_prefix;
+};
+
+class TraceTexts : public wingmap::ParameterTextSink
+{
+public:
+    explicit TraceTexts(std::ostream &out)
+        : m_out(out)
+    {
+    }
+    void setParameterText(int edit, const std::string &text) override
+    {
+        m_out << "text LabeledEdit" << edit + 1 << ' ' << quoted(text) << '\n';
+    }
+
+private:
+    std::ostream &m_out;
+};
+
+double parseNumber(const std::string &word)
+{
+    const char *begin = word.c_str();
+    char *end = nullptr;
+    errno = 0;
+    const double v = std::strtod(begin, &end);
+    if (end == begin || *end != '\0')
+        throw LineError("not a number: " + printable(word));
+    return v;
+}
+
+// A number that must be an integer in [lo, hi].
+long long parseInteger(const std::string &word, long long lo, long long hi, const char *what)
+{
+    const double v = parseNumber(word);
+    if (!(v >= double(lo) && v <= double(hi)) || v != std::floor(v))
+        throw LineError(std::string(what) + " must be an integer in " + std::to_string(lo) + " .. " +
+                        std::to_string(hi) + ": " + printable(word));
+    return static_cast<long long>(v);
+}
+
+using Words = std::vector<std::string>;
+using Command = std::function<void(const Words &)>;
+
+struct CommandSpec
+{
+    std::size_t arguments;
+    Command run;
+};
+
+void runFixed(std::ostream &out, const Words &w)
+{
+    const double v = parseNumber(w[1]);
+    const int width = int(parseInteger(w[2], 0, 1000, "width"));
+    const int decimals = int(parseInteger(w[3], 0, 100, "decimals"));
+    out << "fixed " << quoted(common::fixedText(v, width, decimals)) << '\n';
+}
+
+std::int32_t spinValue(const std::string &word)
+{
+    return std::int32_t(parseInteger(word, INT32_MIN, INT32_MAX, "spin value"));
+}
+
+std::map<std::string, CommandSpec> derivviewCommands(std::ostream &out, derivview::Kalku &kalku, TraceSink &chart)
+{
+    return {
+        {"spin", {4, [&](const Words &w) {
+                      kalku.SetCoefficients(spinValue(w[1]), spinValue(w[2]), spinValue(w[3]), spinValue(w[4]));
+                      out << "coef " << hexFloat(kalku.A0) << ' ' << hexFloat(kalku.A1) << ' '
+                                << hexFloat(kalku.A2) << ' ' << hexFloat(kalku.A3) << '\n';
+                  }}},
+        {"texts", {0, [&](const Words &) {
+                       const auto t = kalku.DisplayTexts();
+                       out << "texts " << quoted(t[0]) << ' ' << quoted(t[1]) << ' ' << quoted(t[2]) << ' '
+                                 << quoted(t[3]) << '\n';
+                   }}},
+        {"values", {0, [&](const Words &) {
+                        const auto v = kalku.TangentPointValues();
+                        out << "values " << hexFloat(v.Y) << ' ' << hexFloat(v.Y1) << ' ' << hexFloat(v.Y2)
+                                  << ' ' << hexFloat(v.Y3) << '\n';
+                    }}},
+        {"eval", {1, [&](const Words &w) {
+                      double t, d1, d2, d3;
+                      const double y = kalku.EvalCubic(parseNumber(w[1]), t, d1, d2, d3);
+                      out << "eval " << hexFloat(y) << ' ' << hexFloat(t) << ' ' << hexFloat(d1) << ' '
+                                << hexFloat(d2) << ' ' << hexFloat(d3) << '\n';
+                  }}},
+        {"plot", {0, [&](const Words &) { derivview::DrawPlot(kalku, chart); }}},
+    };
+}
+
+std::map<std::string, CommandSpec> wingmapCommands(std::ostream &out, wingmap::Joukowski &model)
+{
+    return {
+        {"action", {1, [&](const Words &w) {
+                        model.ChangeParameters(
+                            wingmap::TParamAction(parseInteger(w[1], INT32_MIN, INT32_MAX, "action code")));
+                    }}},
+        {"draw", {0, [&](const Words &) { model.DrawPlanes(); }}},
+        {"params", {0, [&](const Words &) {
+                        out << "params " << hexFloat(model.Xc) << ' ' << hexFloat(model.Yc) << ' '
+                                  << hexFloat(model.R) << '\n';
+                    }}},
+    };
+}
+
+std::map<std::string, CommandSpec> iterviewCommands(std::ostream &out, iterview::IterationModel &model)
+{
+    return {
+        {"clear", {0, [&](const Words &) { model.ClearSeries(); }}},
+        {"prepare", {1, [&](const Words &w) { model.PrepareRun(std::uint8_t(parseInteger(w[1], 0, 255, "K"))); }}},
+        {"once", {0, [&](const Words &) { model.IterateOnce(); }}},
+        {"toend", {0, [&](const Words &) { model.IterateToEnd(); }}},
+        {"inc", {0, [&](const Words &) { model.Increase(); }}},
+        {"dec", {0, [&](const Words &) { model.Decrease(); }}},
+        {"coef", {0, [&](const Words &) { out << "coef " << quoted(model.CoefficientText()) << '\n'; }}},
+        {"verdict", {0, [&](const Words &) {
+                         const auto v = model.Verdict();
+                         out << "verdict " << quoted(v.line1) << ' ' << colourText(v.colour1) << ' '
+                                   << quoted(v.line2) << ' ' << (v.colour2 ? colourText(*v.colour2) : "-") << '\n';
+                     }}},
+        {"state", {0, [&](const Words &) {
+                       out << "state " << int(model.CoefStep) << ' ' << int(model.IterCount) << ' '
+                                 << int(model.OneIteration) << ' ' << hexFloat(model.Damping) << ' '
+                                 << hexFloat(model.Slope) << ' ' << hexFloat(model.Weight) << ' '
+                                 << hexFloat(model.Current) << '\n';
+                   }}},
+    };
+}
+
+int run(std::map<std::string, CommandSpec> commands, std::istream &in, std::ostream &out, std::ostream &err)
+{
+    commands.emplace("fixed", CommandSpec{3, [&out](const Words &w) { runFixed(out, w); }});
+    std::string line;
+    long lineNumber = 0;
+    while (std::getline(in, line)) {
+        ++lineNumber;
+        if (!line.empty() && line.back() == '\r')
+            line.pop_back();
+        std::istringstream words_in(line);
+        Words words;
+        for (std::string w; words_in >> w;)
+            words.push_back(w);
+        if (words.empty() || words[0][0] == '#')
+            continue;
+        try {
+            const auto it = commands.find(words[0]);
+            if (it == commands.end())
+                throw LineError("unknown command: " + printable(words[0]));
+            if (words.size() - 1 != it->second.arguments)
+                throw LineError(printable(words[0]) + " takes " + std::to_string(it->second.arguments) +
+                                " argument(s), got " + std::to_string(words.size() - 1));
+            it->second.run(words);
+        } catch (const LineError &e) {
+            out.flush();
+            err << "modeltrace: line " << lineNumber << ": " << e.what() << '\n';
+            return 2;
+        }
+    }
+    out.flush();
+    return 0;
+}
+
+} // namespace
+
+int runModelTrace(std::string_view mode, std::istream &in, std::ostream &out, std::ostream &err)
+{
+    if (mode == "derivview") {
+        derivview::Kalku kalku;
+        TraceSink chart(out);
+        return run(derivviewCommands(out, kalku, chart), in, out, err);
+    }
+    if (mode == "wingmap") {
+        TraceSink argument(out, "Z"), function(out, "W");
+        TraceTexts texts(out);
+        wingmap::Joukowski model(argument, function, texts);
+        return run(wingmapCommands(out, model), in, out, err);
+    }
+    if (mode == "iterview") {
+        TraceSink chart(out);
+        iterview::IterationModel model(chart);
+        return run(iterviewCommands(out, model), in, out, err);
+    }
+    err << "usage: modeltrace derivview|wingmap|iterview < script\n";
+    return 2;
+}

@@ -1,0 +1,194 @@
+// Monkey run of wingmap: random keys with and without modifiers, clicks on the
+// charts and buttons, typed texts, and the title window opened and worked,
+// with what must always hold checked after every event.
+
+#include "aboutbox.h"
+#include "controls.h"
+#include "fixedtext.h"
+#include "monkey.h"
+#include "recordingchart.h"
+#include "wingform.h"
+
+#include <QChartView>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRegularExpression>
+#include <QTabWidget>
+#include <QElapsedTimer>
+#include <QTest>
+#include <QTimer>
+
+#include <cmath>
+
+using namespace wingmap;
+
+namespace {
+
+struct NoTexts : ParameterTextSink
+{
+    void setParameterText(int, const std::string &) override {}
+};
+
+} // namespace
+
+class WingmapMonkeyTest : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void randomEvents()
+    {
+        testsupport::Monkey monkey(20261223, 3000);
+        // Works a title window a few random steps, then closes it through its help page.
+        std::function<void()> workTitleWindow = [&] {
+            frmAbout::TAboutBox *box = frmAbout::AboutBox;
+            if (!box)
+                return;
+            for (int i = monkey.pick(5); i > 0; --i) {
+                switch (monkey.pick(4)) {
+                case 0: box->okButton()->click(); break;
+                case 1: box->pageControl()->setCurrentIndex(monkey.pick(2)); break;
+                case 2: monkey.type(box->helpMemo()); break;
+                default: monkey.key(box); break;
+                }
+            }
+            box->okButton()->click();
+            box->helpOkButton()->click();
+        };
+        QTimer::singleShot(0, workTitleWindow);
+        TForm1 form;
+        form.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&form));
+        QVERIFY(QTest::qWaitForWindowActive(&form));
+
+        // The same model, driven by the keys the window acted on.
+        common::RecordingChart argument(4), function(4);
+        NoTexts noTexts;
+        Joukowski expected(argument, function, noTexts);
+        expected.ChangeParameters(paReset);
+        bool typedInto[3] = {false, false, false};
+
+        QList<QXYSeries *> series[2];
+        for (int c = 0; c < 2; ++c)
+            for (QAbstractSeries *s : form.findChild<QChartView *>(c ? "Chart2" : "Chart1")->chart()->series())
+                series[c].append(qobject_cast<QXYSeries *>(s));
+        const std::size_t sizes[4] = {73, 2, 2, 7};
+        QLineEdit *params[3];
+        for (int i = 0; i < 3; ++i)
+            params[i] = form.findChild<QLineEdit *>(QString("LabeledEdit%1").arg(i + 1));
+        const QRegularExpression fixedForm("^ *-?[0-9]+\\.[0-9]{2}$");
+
+        long rssAfter1000 = 0;
+        QElapsedTimer clock;
+        clock.start();
+        for (int event = 0; event < monkey.count(); ++event) {
+            QString action;
+            const int kind = monkey.pick(8);
+            switch (kind) {
+            case 0:
+            case 1:
+            case 2: {
+                // An F-key, any modifier, to whatever control has the focus.
+                const int f = monkey.pick(12);
+                static const Qt::KeyboardModifiers modifiers[] = {Qt::NoModifier, Qt::ShiftModifier,
+                                                                   Qt::ControlModifier, Qt::AltModifier};
+                QWidget *target = QApplication::focusWidget() ? QApplication::focusWidget() : &form;
+                const Qt::KeyboardModifiers m = modifiers[monkey.pick(4)];
+                action = QString("F%1 (modifiers %2) to %3").arg(f + 1).arg(int(m)).arg(target->objectName());
+                QTest::keyClick(target, Qt::Key(Qt::Key_F1 + f), m);
+                if (f < 6) {
+                    expected.ChangeParameters(TParamAction(f + 1));
+                    typedInto[0] = typedInto[1] = typedInto[2] = false;
+                }
+                break;
+            }
+            case 3: {
+                const Qt::Key k = monkey.key(&form);
+                action = QString("key %1").arg(int(k), 0, 16);
+                if (k >= Qt::Key_F1 && k <= Qt::Key_F6) {
+                    expected.ChangeParameters(TParamAction(k - Qt::Key_F1 + 1));
+                    typedInto[0] = typedInto[1] = typedInto[2] = false;
+                }
+                break;
+            }
+            case 4: {
+                const int e = monkey.pick(7);
+                QLineEdit *edit = e < 3 ? params[e] : form.findChild<QLineEdit *>(QString("Edit%1").arg(e - 2));
+                monkey.type(edit);
+                if (e < 3)
+                    typedInto[e] = true;
+                break;
+            }
+            case 5:
+                monkey.click(form.findChild<QChartView *>(monkey.oneIn(2) ? "Chart1" : "Chart2")->viewport());
+                break;
+            case 6:
+                if (monkey.oneIn(20)) {
+                    QTimer::singleShot(0, workTitleWindow);
+                    QTest::mouseClick(form.findChild<QPushButton *>("Button3"), Qt::LeftButton);
+                } else {
+                    QTest::mouseClick(form.findChild<QPushButton *>("Button1"), Qt::LeftButton);
+                }
+                break;
+            default: {
+                const auto widgets = testsupport::Monkey::usable<QWidget>(&form);
+                QWidget *w = monkey.any(widgets);
+                if (w->objectName() == QLatin1String("Button3"))
+                    QTimer::singleShot(0, workTitleWindow);
+                action = "click " + w->objectName() + " " + w->metaObject()->className();
+                monkey.click(w);
+                break;
+            }
+            }
+            if (action.isEmpty())
+                action = QString("action %1").arg(kind);
+            const QString where = QString("seed %1, event %2 (%3)").arg(monkey.seed()).arg(event).arg(action);
+            if (qEnvironmentVariableIsSet("MONKEY_TRACE"))
+                qInfo("%s: Xc %g Yc %g R %g", qPrintable(where), form.model().Xc, form.model().Yc, form.model().R);
+            // A key typed with Tab may have moved the focus to a chart; keys still reach the form.
+            QVERIFY2(!QApplication::activeModalWidget(), qPrintable(where + ": a title window stayed open"));
+
+            // The parameters follow the F-keys exactly; their texts show them unless the student typed over them.
+            QVERIFY2(form.model().Xc == expected.Xc && form.model().Yc == expected.Yc && form.model().R == expected.R,
+                     qPrintable(where + QString(": Xc %1 Yc %2 R %3, expected %4 %5 %6")
+                                            .arg(form.model().Xc).arg(form.model().Yc).arg(form.model().R)
+                                            .arg(expected.Xc).arg(expected.Yc).arg(expected.R)));
+            const double values[3] = {expected.Xc, expected.Yc, expected.R};
+            for (int i = 0; i < 3; ++i) {
+                if (typedInto[i])
+                    continue;
+                const QString shown = params[i]->text();
+                QVERIFY2(shown == QString::fromStdString(common::fixedText(values[i], 5, 2)), qPrintable(where));
+                QVERIFY2(shown.size() >= 5 && fixedForm.match(shown).hasMatch(), qPrintable(where + ": " + shown));
+            }
+            // Both planes: 73, 2, 2 and 7 points; nothing non-finite reaches the charts.
+            const common::SeriesBatch *planes[2] = {&form.argumentPlane(), &form.functionPlane()};
+            for (int c = 0; c < 2; ++c) {
+                for (int s = 0; s < 4; ++s) {
+                    QVERIFY2(planes[c]->points(s).points.size() == sizes[s], qPrintable(where));
+                    QVERIFY2(std::size_t(series[c][s]->count()) <= sizes[s], qPrintable(where));
+                    for (const QPointF &p : series[c][s]->points())
+                        QVERIFY2(std::isfinite(p.x()) && std::isfinite(p.y()), qPrintable(where));
+                }
+            }
+            if (event == 1000)
+                rssAfter1000 = testsupport::Monkey::residentKb();
+        }
+        // Closed title windows are released, not kept.
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        QVERIFY(form.findChildren<frmAbout::TAboutBox *>().isEmpty());
+        int alive = 0;
+        for (QWidget *w : QApplication::topLevelWidgets())
+            alive += qobject_cast<frmAbout::TAboutBox *>(w) != nullptr;
+        QVERIFY2(alive <= 1, qPrintable(QString("%1 title windows alive").arg(alive)));
+        const long rss = testsupport::Monkey::residentKb();
+        qInfo("wingmap monkey: %d events, seed %llu, %.0f events/s, resident %ld kB after 1000 events, %ld kB at the end",
+              monkey.count(), static_cast<unsigned long long>(monkey.seed()),
+              monkey.count() * 1000.0 / std::max<qint64>(1, clock.elapsed()), rssAfter1000, rss);
+        if (monkey.count() >= 20000)
+            QVERIFY2(rss <= rssAfter1000 * 11 / 10, "resident memory grew by more than 10 %");
+    }
+};
+
+QTEST_MAIN(WingmapMonkeyTest)
+#include "monkey_test.moc"
