@@ -30,3 +30,9 @@ function(mathviews_program name main)
   add_executable(${name} ${main})
   target_link_libraries(${name} PRIVATE ${name}_window)
 endfunction()
+
+# mathviews_monkey_test(PROGRAM): the monkey run of PROGRAM's window, ctest name gui-PROGRAM-monkey.
+function(mathviews_monkey_test program)
+  mathviews_gui_test(${program}-monkey monkey_test.cpp LIBS ${program}_window monkey_support)
+  set_tests_properties(gui-${program}-monkey PROPERTIES TIMEOUT 1800)
+endfunction()

@@ -129,6 +129,10 @@ void LabeledEdit::resizeEvent(QResizeEvent *event)
 
 // ---- Memo
 
+namespace {
+constexpr int kMaxUndoSteps = 100;
+} // namespace
+
 Memo::Memo(QWidget *parent)
     : QTextEdit(parent)
 {
@@ -138,6 +142,12 @@ Memo::Memo(QWidget *parent)
             m_text = QString();
     });
     setAcceptRichText(false);
+    // Undo keeps every removed text: bound the history, so a student who types and
+    // pastes for a whole lesson does not make the program grow without end.
+    connect(document(), &QTextDocument::undoCommandAdded, this, [this] {
+        if (document()->availableUndoSteps() > kMaxUndoSteps)
+            document()->clearUndoRedoStacks();
+    });
     setLineWrapMode(QTextEdit::WidgetWidth);
     setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);

@@ -11,7 +11,6 @@
 #include <QChartView>
 #include <QPushButton>
 #include <QRegularExpression>
-#include <QElapsedTimer>
 #include <QTest>
 #include <QTimer>
 
@@ -52,9 +51,6 @@ private slots:
                                                  QRegularExpression("^ *-?[0-9]+\\.[0-9]{3}$"),
                                                  QRegularExpression("^ *-?[0-9]+\\.[0-9]{4}$")};
 
-        long rssAfter1000 = 0;
-        QElapsedTimer clock;
-        clock.start();
         for (int event = 0; event < monkey.count(); ++event) {
             const QString where = QString("seed %1, event %2").arg(monkey.seed()).arg(event);
             SpinEdit *spin = spins[monkey.pick(4)];
@@ -107,15 +103,10 @@ private slots:
             QVERIFY2(memo3->isVisible() == (spinChanges > 0), qPrintable(where));
             QVERIFY2(memo4->isVisible(), qPrintable(where));
             QVERIFY2(form.findChild<QWidget *>("Panel2")->isEnabled(), qPrintable(where));
-            if (event == 1000)
-                rssAfter1000 = testsupport::Monkey::residentKb();
+            monkey.eventDone(event);
         }
-        const long rss = testsupport::Monkey::residentKb();
-        qInfo("derivview monkey: %d events, seed %llu, %.0f events/s, resident %ld kB after 1000 events, %ld kB at the end",
-              monkey.count(), static_cast<unsigned long long>(monkey.seed()),
-              monkey.count() * 1000.0 / std::max<qint64>(1, clock.elapsed()), rssAfter1000, rss);
-        if (monkey.count() >= 20000)
-            QVERIFY2(rss <= rssAfter1000 * 11 / 10, "resident memory grew by more than 10 %");
+        monkey.report("derivview");
+        QVERIFY2(monkey.memoryStayedFlat(), "resident memory grew by more than 10 %");
         delete frmAbout::AboutBox.data();
     }
 };

@@ -12,7 +12,6 @@
 #include <QRegularExpression>
 #include <QTabBar>
 #include <QTabWidget>
-#include <QElapsedTimer>
 #include <QTest>
 
 #include <cmath>
@@ -67,9 +66,6 @@ private slots:
         });
 
         const QRegularExpression coefficient("^ b = +[0-9]+\\.[0-9]{2}$");
-        long rssAfter1000 = 0;
-        QElapsedTimer clock;
-        clock.start();
         for (int event = 0; event < monkey.count(); ++event) {
             QString action;
             switch (monkey.pick(10)) {
@@ -129,15 +125,10 @@ private slots:
             const QString proc1 = form.findChild<QLabel *>("Proc1")->text();
             QVERIFY2(proc == " " || proc == "процесс расходится" || proc == "процесс сходится", qPrintable(where));
             QVERIFY2(proc1 == " " || proc1.isEmpty() || proc1 == "за одну итерацию", qPrintable(where));
-            if (event == 1000)
-                rssAfter1000 = testsupport::Monkey::residentKb();
+            monkey.eventDone(event);
         }
-        const long rss = testsupport::Monkey::residentKb();
-        qInfo("iterview monkey: %d events, seed %llu, %.0f events/s, resident %ld kB after 1000 events, %ld kB at the end",
-              monkey.count(), static_cast<unsigned long long>(monkey.seed()),
-              monkey.count() * 1000.0 / std::max<qint64>(1, clock.elapsed()), rssAfter1000, rss);
-        if (monkey.count() >= 20000)
-            QVERIFY2(rss <= rssAfter1000 * 11 / 10, "resident memory grew by more than 10 %");
+        monkey.report("iterview");
+        QVERIFY2(monkey.memoryStayedFlat(), "resident memory grew by more than 10 %");
     }
 };
 

@@ -14,7 +14,6 @@
 #include <QPushButton>
 #include <QRegularExpression>
 #include <QTabWidget>
-#include <QElapsedTimer>
 #include <QTest>
 #include <QTimer>
 
@@ -78,9 +77,6 @@ private slots:
             params[i] = form.findChild<QLineEdit *>(QString("LabeledEdit%1").arg(i + 1));
         const QRegularExpression fixedForm("^ *-?[0-9]+\\.[0-9]{2}$");
 
-        long rssAfter1000 = 0;
-        QElapsedTimer clock;
-        clock.start();
         for (int event = 0; event < monkey.count(); ++event) {
             QString action;
             const int kind = monkey.pick(8);
@@ -171,8 +167,7 @@ private slots:
                         QVERIFY2(std::isfinite(p.x()) && std::isfinite(p.y()), qPrintable(where));
                 }
             }
-            if (event == 1000)
-                rssAfter1000 = testsupport::Monkey::residentKb();
+            monkey.eventDone(event);
         }
         // Closed title windows are released, not kept.
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
@@ -181,12 +176,8 @@ private slots:
         for (QWidget *w : QApplication::topLevelWidgets())
             alive += qobject_cast<frmAbout::TAboutBox *>(w) != nullptr;
         QVERIFY2(alive <= 1, qPrintable(QString("%1 title windows alive").arg(alive)));
-        const long rss = testsupport::Monkey::residentKb();
-        qInfo("wingmap monkey: %d events, seed %llu, %.0f events/s, resident %ld kB after 1000 events, %ld kB at the end",
-              monkey.count(), static_cast<unsigned long long>(monkey.seed()),
-              monkey.count() * 1000.0 / std::max<qint64>(1, clock.elapsed()), rssAfter1000, rss);
-        if (monkey.count() >= 20000)
-            QVERIFY2(rss <= rssAfter1000 * 11 / 10, "resident memory grew by more than 10 %");
+        monkey.report("wingmap");
+        QVERIFY2(monkey.memoryStayedFlat(), "resident memory grew by more than 10 %");
     }
 };
 

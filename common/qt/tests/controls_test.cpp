@@ -194,6 +194,18 @@ private slots:
         QCOMPARE(memo.document()->lastBlock().blockFormat().alignment(), Qt::AlignHCenter);
     }
 
+    void memoUndoHistoryIsBounded()
+    {
+        Memo memo;
+        for (int i = 0; i < 500; ++i) {
+            memo.selectAll();
+            memo.insertPlainText(QString(1000, QChar('a' + i % 26)));
+        }
+        QVERIFY(memo.document()->availableUndoSteps() <= 100);
+        memo.insertPlainText("x");
+        QVERIFY(memo.document()->isUndoAvailable());
+    }
+
     void staticTextSizesToItsText()
     {
         StaticText text;

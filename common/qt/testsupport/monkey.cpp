@@ -14,6 +14,25 @@ Monkey::Monkey(std::uint64_t defaultSeed, int defaultCount)
     , m_count(qEnvironmentVariableIsSet("MONKEY_EVENTS") ? qEnvironmentVariableIntValue("MONKEY_EVENTS") : defaultCount)
     , m_rng(m_seed)
 {
+    m_clock.start();
+}
+
+void Monkey::eventDone(int event)
+{
+    if (event == 1000)
+        m_rssAfter1000 = residentKb();
+}
+
+void Monkey::report(const char *program) const
+{
+    qInfo("%s monkey: %d events, seed %llu, %.0f events/s, resident %ld kB after 1000 events, %ld kB at the end",
+          program, m_count, static_cast<unsigned long long>(m_seed), m_count * 1000.0 / std::max<qint64>(1, m_clock.elapsed()),
+          m_rssAfter1000, residentKb());
+}
+
+bool Monkey::memoryStayedFlat() const
+{
+    return m_count < 20000 || residentKb() <= m_rssAfter1000 * 11 / 10;
 }
 
 int Monkey::pick(int n)
@@ -64,11 +83,15 @@ void Monkey::type(QWidget *w)
     w->setFocus();
     if (t.size() > 200) {
         // A paste: the text arrives at once, whatever the key filter would let through.
-        // As with Ctrl+V, a read-only edit takes nothing.
-        if (auto edit = qobject_cast<QLineEdit *>(w); edit && !edit->isReadOnly())
+        // A paste over everything (so a long run's texts stay bounded); as with Ctrl+V,
+        // a read-only edit takes nothing.
+        if (auto edit = qobject_cast<QLineEdit *>(w); edit && !edit->isReadOnly()) {
+            edit->selectAll();
             edit->insert(t);
-        else if (auto memo = qobject_cast<QTextEdit *>(w); memo && !memo->isReadOnly())
+        } else if (auto memo = qobject_cast<QTextEdit *>(w); memo && !memo->isReadOnly()) {
+            memo->selectAll();
             memo->insertPlainText(t);
+        }
         return;
     }
     if (oneIn(3))

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QElapsedTimer>
 #include <QList>
 #include <QPoint>
 #include <QString>
@@ -56,10 +57,20 @@ public:
     // The resident memory of this process, in kB.
     static long residentKb();
 
+    // Notes that event number `event` is done (the memory is read after the first 1,000).
+    void eventDone(int event);
+    // Prints the run's figures for `program`: events, seed, events per second, memory.
+    void report(const char *program) const;
+    // Whether resident memory stayed within 10 % of its level after 1,000 events;
+    // only long runs (20,000 events or more) are judged.
+    bool memoryStayedFlat() const;
+
 private:
     std::uint64_t m_seed;
     int m_count;
     std::mt19937_64 m_rng;
+    QElapsedTimer m_clock;
+    long m_rssAfter1000 = 0;
 };
 
 } // namespace testsupport
