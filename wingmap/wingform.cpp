@@ -27,6 +27,7 @@ QLineEdit *addEdit(QWidget *parent, const char *name, QRect geometry, int pixelH
     setTextColour(edit, clBlue);
     edit->setText(text);
     edit->setCursorPosition(0);
+    boundUndoHistory(edit);
     edit->setAccessibleName(text.trimmed());
     return edit;
 }

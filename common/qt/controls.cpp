@@ -4,6 +4,9 @@
 #include "qtcolor.h"
 
 #include <QPushButton>
+#include <QSignalBlocker>
+
+#include <memory>
 
 #include <QGuiApplication>
 #include <QPainter>
@@ -41,6 +44,27 @@ StaticText *addStaticText(QWidget *parent, const char *name, QPoint at, const QS
     label->move(at);
     label->setCaption(text);
     return label;
+}
+
+void boundUndoHistory(QLineEdit *edit)
+{
+    constexpr int kMaxEdits = 50;
+    auto edits = std::make_shared<int>(0);
+    QObject::connect(edit, &QLineEdit::textEdited, edit, [edit, edits] {
+        if (++*edits <= kMaxEdits)
+            return;
+        *edits = 0;
+        // Setting the same text again clears the history; keep the cursor and selection.
+        const int cursor = edit->cursorPosition();
+        const int start = edit->selectionStart();
+        const int length = edit->selectionLength();
+        const QSignalBlocker blocker(edit);
+        edit->setText(edit->text());
+        if (start >= 0)
+            edit->setSelection(start, length);
+        else
+            edit->setCursorPosition(cursor);
+    });
 }
 
 void setTabChain(std::initializer_list<QWidget *> chain)
@@ -93,6 +117,7 @@ LabeledEdit::LabeledEdit(QWidget *parent)
     , m_label(new QLabel(parent))
 {
     connect(this, &QLineEdit::textChanged, this, &LabeledEdit::changed);
+    boundUndoHistory(this);
 }
 
 void LabeledEdit::setLabel(const QString &text, LabelPosition position)
@@ -130,7 +155,7 @@ void LabeledEdit::resizeEvent(QResizeEvent *event)
 // ---- Memo
 
 namespace {
-constexpr int kMaxUndoSteps = 100;
+constexpr int kMaxUndoSteps = 10;
 } // namespace
 
 Memo::Memo(QWidget *parent)

@@ -1,5 +1,7 @@
 #include "spinedit.h"
 
+#include "controls.h"
+
 #include <QKeyEvent>
 #include <QLocale>
 #include <QMouseEvent>
@@ -34,6 +36,7 @@ SpinEdit::SpinEdit(QWidget *parent)
     m_down->setAccessibleName(tr("Down"));
     setFocusProxy(m_field);
     m_field->installEventFilter(this);
+    boundUndoHistory(m_field);
 
     connect(m_field, &QLineEdit::textChanged, this, &SpinEdit::changed);
     connect(m_up, &QToolButton::pressed, this, [this] { startRepeat(+1); });

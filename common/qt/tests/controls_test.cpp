@@ -201,9 +201,26 @@ private slots:
             memo.selectAll();
             memo.insertPlainText(QString(1000, QChar('a' + i % 26)));
         }
-        QVERIFY(memo.document()->availableUndoSteps() <= 100);
+        QVERIFY(memo.document()->availableUndoSteps() <= 10);
         memo.insertPlainText("x");
         QVERIFY(memo.document()->isUndoAvailable());
+    }
+
+    void lineEditUndoHistoryIsBounded()
+    {
+        QWidget parent;
+        auto edit = new LabeledEdit(&parent);
+        edit->setLabel("Xc ", LabeledEdit::lpLeft);
+        QSignalSpy changed(edit, &LabeledEdit::changed);
+        for (int i = 0; i < 120; ++i)
+            QTest::keyClick(edit, Qt::Key_A);
+        QCOMPARE(edit->text(), QString(120, 'a'));
+        QCOMPARE(edit->cursorPosition(), 120);
+        QCOMPARE(changed.count(), 120);
+        // The history started anew at the 51st and the 102nd edit: undo goes back 18 keys at most.
+        for (int i = 0; i < 30; ++i)
+            edit->undo();
+        QCOMPARE(edit->text(), QString(102, 'a'));
     }
 
     void staticTextSizesToItsText()
