@@ -99,6 +99,9 @@ private slots:
                 break;
             }
             case 3: {
+                // A key into a parameter edit may change its text, as typing does.
+                for (int i = 0; i < 3; ++i)
+                    typedInto[i] |= QApplication::focusWidget() == params[i];
                 const Qt::Key k = monkey.key(&form);
                 action = QString("key %1").arg(int(k), 0, 16);
                 if (k >= Qt::Key_F1 && k <= Qt::Key_F6) {

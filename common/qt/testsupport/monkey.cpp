@@ -19,6 +19,9 @@ Monkey::Monkey(std::uint64_t defaultSeed, int defaultCount)
 
 void Monkey::eventDone(int event)
 {
+    // Back to the event loop, as after every real event: posted updates and deletions run.
+    QCoreApplication::processEvents();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     if (event == 1000)
         m_rssAfter1000 = residentKb();
 }

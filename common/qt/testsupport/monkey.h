@@ -57,7 +57,8 @@ public:
     // The resident memory of this process, in kB.
     static long residentKb();
 
-    // Notes that event number `event` is done (the memory is read after the first 1,000).
+    // Notes that event number `event` is done: runs the event loop once, as after a real
+    // event, and reads the memory after the first 1,000.
     void eventDone(int event);
     // Prints the run's figures for `program`: events, seed, events per second, memory.
     void report(const char *program) const;
