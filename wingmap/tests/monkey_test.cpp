@@ -54,7 +54,14 @@ private slots:
             box->okButton()->click();
             box->helpOkButton()->click();
         };
-        QTimer::singleShot(0, workTitleWindow);
+        // Whatever opens a title window (the start, a click or a key on Button3), it is worked and closed.
+        QTimer watcher;
+        watcher.setInterval(1);
+        connect(&watcher, &QTimer::timeout, this, [&] {
+            if (qobject_cast<frmAbout::TAboutBox *>(QApplication::activeModalWidget()))
+                workTitleWindow();
+        });
+        watcher.start();
         TForm1 form;
         form.show();
         QVERIFY(QTest::qWaitForWindowExposed(&form));
@@ -123,7 +130,6 @@ private slots:
                 break;
             case 6:
                 if (monkey.oneIn(20)) {
-                    QTimer::singleShot(0, workTitleWindow);
                     QTest::mouseClick(form.findChild<QPushButton *>("Button3"), Qt::LeftButton);
                 } else {
                     QTest::mouseClick(form.findChild<QPushButton *>("Button1"), Qt::LeftButton);
@@ -132,8 +138,6 @@ private slots:
             default: {
                 const auto widgets = testsupport::Monkey::usable<QWidget>(&form);
                 QWidget *w = monkey.any(widgets);
-                if (w->objectName() == QLatin1String("Button3"))
-                    QTimer::singleShot(0, workTitleWindow);
                 action = "click " + w->objectName() + " " + w->metaObject()->className();
                 monkey.click(w);
                 break;
