@@ -48,18 +48,28 @@ StaticText *addStaticText(QWidget *parent, const char *name, QPoint at, const QS
 
 void boundUndoHistory(QLineEdit *edit)
 {
-    constexpr int kMaxEdits = 50;
-    auto edits = std::make_shared<int>(0);
-    QObject::connect(edit, &QLineEdit::textEdited, edit, [edit, edits] {
-        if (++*edits <= kMaxEdits)
+    constexpr int kMaxEdits = 20;
+    constexpr qsizetype kLargeEdit = 1000;
+    struct State
+    {
+        int edits = 0;
+        qsizetype length = 0;
+    };
+    auto state = std::make_shared<State>();
+    QObject::connect(edit, &QLineEdit::textChanged, edit, [edit, state](const QString &text) {
+        const qsizetype change = std::abs(text.size() - state->length);
+        state->length = text.size();
+        // Every removed or replaced text stays in the history: start it anew after a
+        // large edit at once, and after a few small ones.
+        if (++state->edits <= kMaxEdits && change < kLargeEdit)
             return;
-        *edits = 0;
+        state->edits = 0;
         // Setting the same text again clears the history; keep the cursor and selection.
         const int cursor = edit->cursorPosition();
         const int start = edit->selectionStart();
         const int length = edit->selectionLength();
         const QSignalBlocker blocker(edit);
-        edit->setText(edit->text());
+        edit->setText(text);
         if (start >= 0)
             edit->setSelection(start, length);
         else

@@ -34,8 +34,9 @@ QPushButton *addButton(QWidget *parent, const char *name, QRect geometry, const 
 StaticText *addStaticText(QWidget *parent, const char *name, QPoint at, const QString &text, const QFont &font,
                           TColor colour);
 
-// Bounds the undo history of `edit`: after 50 edits by the student it starts anew, so
-// typing and pasting for a whole lesson does not make the program grow without end.
+// Bounds the undo history of `edit`: it starts anew after 20 edits, or after one edit
+// that adds or removes 1,000 characters, so typing and pasting for a whole lesson
+// does not make the program grow without end.
 void boundUndoHistory(QLineEdit *edit);
 
 // Sets the tab order: each widget of `chain` is followed by the next.

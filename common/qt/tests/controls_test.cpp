@@ -217,10 +217,15 @@ private slots:
         QCOMPARE(edit->text(), QString(120, 'a'));
         QCOMPARE(edit->cursorPosition(), 120);
         QCOMPARE(changed.count(), 120);
-        // The history started anew at the 51st and the 102nd edit: undo goes back 18 keys at most.
+        // The history started anew at the 21st, 42nd, 63rd, 84th and 105th edit.
         for (int i = 0; i < 30; ++i)
             edit->undo();
-        QCOMPARE(edit->text(), QString(102, 'a'));
+        QCOMPARE(edit->text(), QString(105, 'a'));
+        // A paste of 10,000 characters is not kept for undo.
+        edit->selectAll();
+        edit->insert(QString(10000, 'b'));
+        edit->undo();
+        QCOMPARE(edit->text(), QString(10000, 'b'));
     }
 
     void staticTextSizesToItsText()
