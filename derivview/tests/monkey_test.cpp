@@ -70,12 +70,7 @@ private slots:
                 break;
             case 4: monkey.type(spin->field()); break;
             case 5: monkey.key(&form); break;
-            case 6: {
-                const auto widgets = testsupport::Monkey::usable<QWidget>(&form);
-                if (!widgets.isEmpty())
-                    monkey.click(monkey.any(widgets));
-                break;
-            }
+            case 6: monkey.clickAnyControl(&form); break;
             case 7: monkey.type(monkey.oneIn(2) ? static_cast<QWidget *>(memo4)
                                                 : form.findChild<QWidget *>(QString("LabeledEdit%1").arg(1 + monkey.pick(4))));
                 break;

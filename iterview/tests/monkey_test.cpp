@@ -99,13 +99,7 @@ private slots:
                 action = "click chart";
                 monkey.click(view->viewport());
                 break;
-            default: {
-                const auto widgets = testsupport::Monkey::usable<QWidget>(&form);
-                QWidget *w = monkey.any(widgets);
-                action = "click " + w->objectName() + " " + w->metaObject()->className();
-                monkey.click(w);
-                break;
-            }
+            default: action = monkey.clickAnyControl(&form); break;
             }
             const QString where = QString("seed %1, event %2 (%3)").arg(monkey.seed()).arg(event).arg(action);
 

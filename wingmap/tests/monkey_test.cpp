@@ -135,13 +135,7 @@ private slots:
                     QTest::mouseClick(form.findChild<QPushButton *>("Button1"), Qt::LeftButton);
                 }
                 break;
-            default: {
-                const auto widgets = testsupport::Monkey::usable<QWidget>(&form);
-                QWidget *w = monkey.any(widgets);
-                action = "click " + w->objectName() + " " + w->metaObject()->className();
-                monkey.click(w);
-                break;
-            }
+            default: action = monkey.clickAnyControl(&form); break;
             }
             if (action.isEmpty())
                 action = QString("action %1").arg(kind);

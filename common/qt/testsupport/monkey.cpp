@@ -80,6 +80,17 @@ void Monkey::click(QWidget *w)
     QTest::mouseClick(w, buttons[pick(5)], {}, pointIn(w));
 }
 
+QString Monkey::clickAnyControl(QWidget *window)
+{
+    const QList<QWidget *> widgets = usable<QWidget>(window);
+    if (widgets.isEmpty())
+        return QStringLiteral("no control to click");
+    QWidget *w = any(widgets);
+    const QString action = QStringLiteral("click %1 %2").arg(w->objectName(), QLatin1String(w->metaObject()->className()));
+    click(w);
+    return action;
+}
+
 void Monkey::type(QWidget *w)
 {
     const QString t = text();

@@ -37,6 +37,8 @@ public:
 
     // Clicks `w` with a random mouse button at a random point.
     void click(QWidget *w);
+    // Clicks a random visible, enabled control of `window`; returns what it did.
+    QString clickAnyControl(QWidget *window);
     // Types a random text into `w`: keys for short texts, a paste for long ones.
     void type(QWidget *w);
     // Presses and releases a random key (arrows, Tab, F1 .. F12, letters) on the focused
