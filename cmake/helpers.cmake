@@ -33,6 +33,6 @@ endfunction()
 
 # mathviews_monkey_test(PROGRAM): the monkey run of PROGRAM's window, ctest name gui-PROGRAM-monkey.
 function(mathviews_monkey_test program)
-  mathviews_gui_test(${program}-monkey monkey_test.cpp LIBS ${program}_window monkey_support)
+  mathviews_gui_test(${program}-monkey monkey_test.cpp LIBS ${program}_window testsupport)
   set_tests_properties(gui-${program}-monkey PROPERTIES TIMEOUT 1800)
 endfunction()

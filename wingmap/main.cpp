@@ -15,6 +15,6 @@ int main(int argc, char *argv[])
         form1.show();
         result = QApplication::exec();
     }
-    delete frmAbout::AboutBox.data();
+    frmAbout::ReleaseTitleWindow();
     return result;
 }

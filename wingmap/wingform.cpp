@@ -19,6 +19,8 @@ using namespace common;
 
 namespace {
 
+constexpr int kVkF1 = 112; // the virtual key code of F1; F2 .. F6 follow it
+
 QLineEdit *addEdit(QWidget *parent, const char *name, QRect geometry, int pixelHeight, const QString &text)
 {
     auto edit = new QLineEdit(parent);
@@ -136,10 +138,7 @@ void TForm1::FormCreate()
 {
     fillWorkArea(this);
     frmAbout::ShowTitleWindow(frmAbout::Variant::Wingmap);
-    if (frmAbout::AboutBox) {
-        frmAbout::AboutBox->hide();
-        delete frmAbout::AboutBox.data();
-    }
+    frmAbout::ReleaseTitleWindow();
 }
 
 void TForm1::FormShow()
@@ -150,9 +149,8 @@ void TForm1::FormShow()
 
 void TForm1::FormKeyUp(int keyCode)
 {
-    constexpr int kF1 = 112;
-    if (keyCode >= kF1 && keyCode <= kF1 + 5)
-        redraw([this, keyCode] { m_model->ChangeParameters(TParamAction(keyCode - kF1 + 1)); });
+    if (keyCode >= kVkF1 && keyCode <= kVkF1 + 5)
+        redraw([this, keyCode] { m_model->ChangeParameters(TParamAction(keyCode - kVkF1 + 1)); });
 }
 
 void TForm1::Button1Click()
@@ -170,10 +168,7 @@ void TForm1::Button3Click()
     frmAbout::ShowTitleWindow(frmAbout::Variant::Wingmap);
     // Each click makes a new window; release the closed one rather than keep it hidden,
     // and give the keyboard back to the main window, so F1 .. F6 act at once again.
-    if (frmAbout::AboutBox) {
-        frmAbout::AboutBox->hide();
-        delete frmAbout::AboutBox.data();
-    }
+    frmAbout::ReleaseTitleWindow();
     activateWindow();
 }
 
@@ -217,7 +212,7 @@ bool TForm1::eventFilter(QObject *watched, QEvent *event)
         auto *key = static_cast<QKeyEvent *>(event);
         if (watched == target && target->window() == this && !key->isAutoRepeat() &&
             key->key() >= Qt::Key_F1 && key->key() <= Qt::Key_F6)
-            FormKeyUp(112 + (key->key() - Qt::Key_F1));
+            FormKeyUp(kVkF1 + (key->key() - Qt::Key_F1));
     }
     return false;
 }

@@ -62,7 +62,6 @@ Panel *addTitlePanel(QWidget *parent, const char *name, QRect geometry, TColor c
 
 TAboutBox::TAboutBox(Variant variant, QWidget *parent)
     : QDialog(parent, Qt::Dialog | Qt::FramelessWindowHint)
-    , m_variant(variant)
 {
     setObjectName(QStringLiteral("AboutBox"));
     setWindowTitle(QStringLiteral("About"));
@@ -202,7 +201,8 @@ void TAboutBox::FormShow()
 
 void TAboutBox::showEvent(QShowEvent *event)
 {
-    if (!event->spontaneous() && m_variant == Variant::Wingmap)
+    // Only the wingmap variant has a help memo and so a show handler.
+    if (!event->spontaneous())
         FormShow();
     QDialog::showEvent(event);
 }
@@ -226,6 +226,14 @@ void ShowTitleWindow(Variant variant)
         box->move(frame.topLeft());
     }
     box->exec();
+}
+
+void ReleaseTitleWindow()
+{
+    if (AboutBox) {
+        AboutBox->hide();
+        delete AboutBox.data();
+    }
 }
 
 } // namespace frmAbout

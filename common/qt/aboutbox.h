@@ -28,8 +28,6 @@ class TAboutBox : public QDialog
 public:
     explicit TAboutBox(Variant variant, QWidget *parent = nullptr);
 
-    Variant variant() const { return m_variant; }
-
     // Gives the window its rounded outline: a round-rect region over the size of
     // the window held in AboutBox, corners cut by a 50 × 50 ellipse (radius 25 px).
     void MyFrmRgn();
@@ -62,7 +60,6 @@ protected:
 private:
     void buildTitlePanel(common::Panel *panel);
 
-    Variant m_variant;
     QTabWidget *m_pages = nullptr;
     common::Memo *m_memo = nullptr;
     QPushButton *m_ok = nullptr;
@@ -76,5 +73,8 @@ extern QPointer<TAboutBox> AboutBox;
 // Creates a new title window of `variant`, stores it in AboutBox, shapes it
 // with MyFrmRgn and shows it modally, centred on the screen; returns when it closes.
 void ShowTitleWindow(Variant variant);
+
+// Hides the title window held in AboutBox, if any, and releases it.
+void ReleaseTitleWindow();
 
 } // namespace frmAbout

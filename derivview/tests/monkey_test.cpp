@@ -6,6 +6,7 @@
 #include "fixedtext.h"
 #include "monkey.h"
 #include "spinedit.h"
+#include "titlewindow.h"
 #include "unit1.h"
 
 #include <QChartView>
@@ -27,7 +28,7 @@ private slots:
     void randomEvents()
     {
         testsupport::Monkey monkey(20261222, 3000);
-        QTimer::singleShot(0, [] { frmAbout::AboutBox->okButton()->click(); });
+        testsupport::closeTitleWindowSoon();
         TForm1 form;
         form.show();
         QVERIFY(QTest::qWaitForWindowExposed(&form));
@@ -102,7 +103,7 @@ private slots:
         }
         monkey.report("derivview");
         QVERIFY2(monkey.memoryStayedFlat(), "resident memory grew by more than 10 %");
-        delete frmAbout::AboutBox.data();
+        frmAbout::ReleaseTitleWindow();
     }
 };
 

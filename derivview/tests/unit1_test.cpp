@@ -2,6 +2,7 @@
 #include "controls.h"
 #include "qtcolor.h"
 #include "spinedit.h"
+#include "titlewindow.h"
 #include "unit1.h"
 
 #include <QChartView>
@@ -27,15 +28,12 @@ struct Window
 {
     Window()
     {
-        QTimer::singleShot(0, [] {
-            if (frmAbout::AboutBox)
-                frmAbout::AboutBox->okButton()->click();
-        });
+        testsupport::closeTitleWindowSoon();
         form = std::make_unique<TForm1>();
         form->show();
         QVERIFY(QTest::qWaitForWindowExposed(form.get()));
     }
-    ~Window() { delete frmAbout::AboutBox.data(); }
+    ~Window() { frmAbout::ReleaseTitleWindow(); }
 
     SpinEdit *spin(const char *name) const { return form->findChild<SpinEdit *>(name); }
     QString edit(int n) const { return form->findChild<LabeledEdit *>(QString("LabeledEdit%1").arg(n))->text(); }

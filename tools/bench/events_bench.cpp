@@ -11,6 +11,7 @@
 #include "plotbuilder.h"
 #include "recordingchart.h"
 #include "spinedit.h"
+#include "titlewindow.h"
 
 #include "../../derivview/unit1.h"
 #include "../../iterview/unit1.h"
@@ -42,33 +43,20 @@ void render(QChartView *view, QImage &image)
     view->render(&painter, QRectF(QPointF(0, 0), image.size()), QRect(QPoint(0, 0), image.size()));
 }
 
-// Closes the title window that is about to open.
-void closeTitleWindowSoon()
-{
-    QTimer::singleShot(0, [] {
-        if (frmAbout::AboutBox) {
-            if (frmAbout::AboutBox->helpOkButton())
-                frmAbout::AboutBox->helpOkButton()->click();
-            else
-                frmAbout::AboutBox->okButton()->click();
-        }
-    });
-}
-
 // ---- derivview: one step of SpinEdit1
 
 struct Derivview
 {
     Derivview()
     {
-        closeTitleWindowSoon();
+        testsupport::closeTitleWindowSoon();
         form = std::make_unique<derivview::TForm1>();
         form->show();
         QCoreApplication::processEvents();
         view = form->findChild<QChartView *>("Chart1");
         spin = form->findChild<common::SpinEdit *>("SpinEdit1");
     }
-    ~Derivview() { delete frmAbout::AboutBox.data(); }
+    ~Derivview() { frmAbout::ReleaseTitleWindow(); }
     void event(int i)
     {
         spin->setValue(1600 + 100 * (i % 20 - 10));
@@ -109,7 +97,7 @@ struct Wingmap
 {
     Wingmap()
     {
-        closeTitleWindowSoon();
+        testsupport::closeTitleWindowSoon();
         form = std::make_unique<wingmap::TForm1>();
         form->show();
         QCoreApplication::processEvents();

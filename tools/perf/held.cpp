@@ -4,6 +4,7 @@
 
 #include "aboutbox.h"
 #include "spinedit.h"
+#include "titlewindow.h"
 
 #include "../../derivview/unit1.h"
 #include "../../wingmap/wingform.h"
@@ -45,18 +46,6 @@ struct PaintCounter : QObject
     }
 };
 
-void closeTitleWindowSoon()
-{
-    QTimer::singleShot(0, [] {
-        if (!frmAbout::AboutBox)
-            return;
-        if (frmAbout::AboutBox->helpOkButton())
-            frmAbout::AboutBox->helpOkButton()->click();
-        else
-            frmAbout::AboutBox->okButton()->click();
-    });
-}
-
 // Runs the event loop for `ms` milliseconds.
 void runFor(int ms)
 {
@@ -67,7 +56,7 @@ void runFor(int ms)
 
 void heldSpinButton()
 {
-    closeTitleWindowSoon();
+    testsupport::closeTitleWindowSoon();
     derivview::TForm1 form;
     form.show();
     if (!QTest::qWaitForWindowExposed(&form))
@@ -91,12 +80,12 @@ void heldSpinButton()
     std::printf("derivview, SpinEdit3 up held 10 s: %d steps (1 + 9600/100 = 97 expected), %d chart repaints, "
                 "CPU %.0f %%\n",
                 steps, painted.paints, 100 * cpu / elapsed);
-    delete frmAbout::AboutBox.data();
+    frmAbout::ReleaseTitleWindow();
 }
 
 void fKeysAt30PerSecond()
 {
-    closeTitleWindowSoon();
+    testsupport::closeTitleWindowSoon();
     wingmap::TForm1 form;
     form.show();
     if (!QTest::qWaitForWindowExposed(&form))

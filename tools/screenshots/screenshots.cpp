@@ -83,7 +83,7 @@ int main(int argc, char *argv[])
             QTest::mouseClick(spin1->downButton(), Qt::LeftButton);
         ok &= save(&form, "derivview-steps.png");
     }
-    delete frmAbout::AboutBox.data();
+    frmAbout::ReleaseTitleWindow();
 
     whenTitleWindowShows([&](frmAbout::TAboutBox *box) {
         ok &= save(box, "aboutbox-wingmap.png");

@@ -1,5 +1,6 @@
 #include "aboutbox.h"
 #include "controls.h"
+#include "titlewindow.h"
 #include "wingform.h"
 
 #include <QChartView>
@@ -16,23 +17,12 @@ using namespace wingmap;
 
 namespace {
 
-// Closes the title window that is about to open through its help page.
-void closeTitleWindowSoon()
-{
-    QTimer::singleShot(0, [] {
-        if (frmAbout::AboutBox) {
-            frmAbout::AboutBox->okButton()->click();
-            frmAbout::AboutBox->helpOkButton()->click();
-        }
-    });
-}
-
 // The main window as a student meets it.
 struct Window
 {
     Window()
     {
-        closeTitleWindowSoon();
+        testsupport::closeTitleWindowSoon();
         form = std::make_unique<TForm1>();
         form->show();
         QVERIFY(QTest::qWaitForWindowExposed(form.get()));
