@@ -41,7 +41,6 @@ public:
 
     // The series with index `series`.
     const RecordedSeries &series(int series) const { return m_series.at(std::size_t(series)); }
-    int seriesCount() const { return int(m_series.size()); }
 
 private:
     std::vector<RecordedSeries> m_series;

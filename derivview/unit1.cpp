@@ -11,7 +11,7 @@
 #include <QShowEvent>
 #include <QValueAxis>
 
-#include <cmath>
+#include <algorithm>
 
 namespace derivview {
 
@@ -129,7 +129,8 @@ void TForm1::createControls()
                                            "x = −30 и x = 30 соединяют кривую и касательную."));
     QChart *chart = m_chart1->chart();
     chart->legend()->setAlignment(Qt::AlignBottom);
-    m_bottomAxis = addAxis(chart, Qt::AlignBottom, -36, 36);
+    // The bottom axis spans the data, which is always the sample grid.
+    QValueAxis *bottom = addAxis(chart, Qt::AlignBottom, sampleX(0), sampleX(120));
     QValueAxis *right = addAxis(chart, Qt::AlignRight, -38, 52);
     auto curve = lineSeries(QStringLiteral("Функция"), 220, 2);
     auto tangent = lineSeries(QStringLiteral("Касат"), 224, 2);
@@ -141,7 +142,7 @@ void TForm1::createControls()
                            "FastLineSeries6"};
     for (int i = 0; i < 5; ++i)
         all[i]->setObjectName(QString::fromLatin1(names[i]));
-    attachSeries(chart, all, m_bottomAxis, right);
+    attachSeries(chart, all, bottom, right);
     m_series = std::make_unique<SeriesBatch>(all);
 
     // Tab order: Memo1, Memo2, Panel2 (its spin edits, labelled edits and Memo3), Memo4.
@@ -267,22 +268,8 @@ void TForm1::ShowValues()
 
 void TForm1::DrawPlot()
 {
-    {
-        BatchScope scope(*m_series);
-        derivview::DrawPlot(m_kalku, *m_series);
-    }
-    // The bottom axis spans the data.
-    double lo = INFINITY, hi = -INFINITY;
-    for (int s = 0; s < m_series->seriesCount(); ++s) {
-        for (const auto &p : m_series->points(s).points) {
-            if (std::isfinite(p.x) && std::isfinite(p.y)) {
-                lo = std::min(lo, p.x);
-                hi = std::max(hi, p.x);
-            }
-        }
-    }
-    if (lo < hi)
-        m_bottomAxis->setRange(lo, hi);
+    BatchScope scope(*m_series);
+    derivview::DrawPlot(m_kalku, *m_series);
 }
 
 void TForm1::ShowRemarks()

@@ -9,7 +9,6 @@
 #include <memory>
 
 class QChartView;
-class QValueAxis;
 
 namespace common {
 class LabeledEdit;
@@ -91,7 +90,6 @@ private:
     common::SpinEdit *m_spinEdit[4] = {}; // SpinEdit4, SpinEdit1, SpinEdit2, SpinEdit3: a0 .. a3
     common::LabeledEdit *m_labeledEdit[4] = {};
     QChartView *m_chart1 = nullptr;
-    QValueAxis *m_bottomAxis = nullptr;
     std::unique_ptr<common::SeriesBatch> m_series;
     common::TColor m_hintColour = common::clBlack;
 };

@@ -3,17 +3,15 @@
 #include "fonts.h"
 #include "qtcolor.h"
 
-#include <QPushButton>
-#include <QSignalBlocker>
-
-#include <memory>
-
 #include <QGuiApplication>
 #include <QPainter>
+#include <QPushButton>
 #include <QScreen>
+#include <QSignalBlocker>
 #include <QTextBlock>
 #include <QTextCursor>
-#include <QWindow>
+
+#include <memory>
 
 namespace common {
 
@@ -262,11 +260,6 @@ void Panel::setBevels(Bevel outer, Bevel inner, int width, bool singleBorder)
     m_bevelWidth = width;
     m_singleBorder = singleBorder;
     update();
-}
-
-int Panel::frameWidth() const
-{
-    return (m_singleBorder ? 2 : 0) + (m_outer != bvNone ? m_bevelWidth : 0) + (m_inner != bvNone ? m_bevelWidth : 0);
 }
 
 namespace {

@@ -131,8 +131,6 @@ public:
     void setColour(TColor colour);
     // Sets the bevels: `outer` and `inner` of `width` px each, inside an optional sunken border.
     void setBevels(Bevel outer, Bevel inner, int width, bool singleBorder);
-    // The width of the frame the panel draws, in pixels.
-    int frameWidth() const;
 
 protected:
     void paintEvent(QPaintEvent *event) override;

@@ -35,7 +35,6 @@ public:
 
     // The points of series `series` as the models see them, non-finite ones included.
     const RecordedSeries &points(int series) const { return m_shadow.series(series); }
-    int seriesCount() const { return int(m_series.size()); }
 
 private:
     void apply(int series);

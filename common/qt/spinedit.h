@@ -27,9 +27,6 @@ public:
 
     // Sets the range and the step of the buttons and arrow keys.
     void setRange(std::int32_t minValue, std::int32_t maxValue, std::int32_t increment);
-    std::int32_t minValue() const { return m_min; }
-    std::int32_t maxValue() const { return m_max; }
-    std::int32_t increment() const { return m_increment; }
 
     // The text read as an integer, or the minimum when the text is not a 32-bit integer.
     std::int32_t value() const;
