@@ -4,12 +4,15 @@
 #include "qtcolor.h"
 
 #include <QGuiApplication>
+#include <QKeyEvent>
+#include <QMimeData>
 #include <QPainter>
 #include <QPushButton>
 #include <QScreen>
 #include <QSignalBlocker>
 #include <QTextBlock>
 #include <QTextCursor>
+#include <QTextDocumentFragment>
 
 #include <memory>
 
@@ -44,24 +47,39 @@ StaticText *addStaticText(QWidget *parent, const char *name, QPoint at, const QS
     return label;
 }
 
+qsizetype editedCharacters(const QString &before, const QString &after)
+{
+    const qsizetype shorter = std::min(before.size(), after.size());
+    qsizetype prefix = 0;
+    while (prefix < shorter && before.at(prefix) == after.at(prefix))
+        ++prefix;
+    qsizetype suffix = 0;
+    while (suffix < shorter - prefix && before.at(before.size() - 1 - suffix) == after.at(after.size() - 1 - suffix))
+        ++suffix;
+    return (before.size() - prefix - suffix) + (after.size() - prefix - suffix);
+}
+
 void boundUndoHistory(QLineEdit *edit)
 {
     constexpr int kMaxEdits = 20;
-    constexpr qsizetype kLargeEdit = 1000;
+    constexpr qsizetype kMaxHeld = 1000;
     struct State
     {
         int edits = 0;
-        qsizetype length = 0;
+        qsizetype held = 0; // characters the history holds: every text removed or inserted
+        QString text;
     };
     auto state = std::make_shared<State>();
+    state->text = edit->text();
     QObject::connect(edit, &QLineEdit::textChanged, edit, [edit, state](const QString &text) {
-        const qsizetype change = std::abs(text.size() - state->length);
-        state->length = text.size();
-        // Every removed or replaced text stays in the history: start it anew after a
-        // large edit at once, and after a few small ones.
-        if (++state->edits <= kMaxEdits && change < kLargeEdit)
+        state->held += editedCharacters(state->text, text);
+        state->text = text;
+        // Every removed or replaced text stays in the history: start it anew once it
+        // holds many characters, and after a few small edits.
+        if (++state->edits <= kMaxEdits && state->held < kMaxHeld)
             return;
         state->edits = 0;
+        state->held = 0;
         // Setting the same text again clears the history; keep the cursor and selection.
         const int cursor = edit->cursorPosition();
         const int start = edit->selectionStart();
@@ -164,6 +182,9 @@ void LabeledEdit::resizeEvent(QResizeEvent *event)
 
 namespace {
 constexpr int kMaxUndoSteps = 10;
+// The document keeps every character ever inserted in one buffer while undo is
+// on, removed text included; compact it once this much has come and gone.
+constexpr qsizetype kChurnFloor = 64 * 1024;
 } // namespace
 
 Memo::Memo(QWidget *parent)
@@ -175,12 +196,15 @@ Memo::Memo(QWidget *parent)
             m_text = QString();
     });
     setAcceptRichText(false);
+    setTabChangesFocus(true);
     // Undo keeps every removed text: bound the history, so a student who types and
     // pastes for a whole lesson does not make the program grow without end.
     connect(document(), &QTextDocument::undoCommandAdded, this, [this] {
-        if (document()->availableUndoSteps() > kMaxUndoSteps)
-            document()->clearUndoRedoStacks();
+        if (!m_compacting && document()->availableUndoSteps() > kMaxUndoSteps)
+            compact();
     });
+    connect(document(), &QTextDocument::contentsChange, this,
+            [this](int, int removed, int added) { noteChange(removed, added); });
     setLineWrapMode(QTextEdit::WidgetWidth);
     setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
@@ -195,7 +219,8 @@ void Memo::setText(const QString &text)
     QString lines = text;
     lines.replace(QLatin1String("\r\n"), QLatin1String("\n"));
     m_settingText = true;
-    setPlainText(lines);
+    setPlainText(lines); // starts the document afresh, buffers and history included
+    m_churn = 0;
     if (m_alignment != Qt::AlignLeft)
         setTextAlignment(m_alignment);
     m_settingText = false;
@@ -219,6 +244,85 @@ void Memo::setTextAlignment(Qt::Alignment alignment)
     QTextBlockFormat format;
     format.setAlignment(alignment);
     cursor.mergeBlockFormat(format);
+}
+
+int Memo::length() const
+{
+    // The document counts one more character than the text: the end of the last block.
+    return document()->characterCount() - 1;
+}
+
+bool Memo::canInsertFromMimeData(const QMimeData *source) const
+{
+    return source && source->hasText();
+}
+
+void Memo::insertFromMimeData(const QMimeData *source)
+{
+    if (!source || isReadOnly())
+        return;
+    // Read the clipboard once, as plain text, and work on the copy only: another
+    // program's clipboard is answered over the X connection, and the mime data
+    // must not be asked again while the text is being inserted.
+    QString text = source->text();
+    if (text.isEmpty())
+        return;
+    text.replace(QLatin1String("\r\n"), QLatin1String("\n"));
+    text.replace(QLatin1Char('\r'), QLatin1Char('\n'));
+    QTextCursor cursor = textCursor();
+    const int room = kMaxLength - (length() - (cursor.selectionEnd() - cursor.selectionStart()));
+    if (room <= 0)
+        return;
+    if (text.size() > room)
+        text.truncate(room);
+    cursor.insertText(text);
+    setTextCursor(cursor);
+    ensureCursorVisible();
+}
+
+void Memo::keyPressEvent(QKeyEvent *event)
+{
+    // A full memo takes no more typed characters, but still every key that moves,
+    // selects, deletes or replaces a selection.
+    const QString typed = event->text();
+    const bool inserts = !typed.isEmpty() && (typed.at(0).isPrint() || typed == QLatin1String("\r"))
+                         && !(event->modifiers() & (Qt::ControlModifier | Qt::AltModifier));
+    if (inserts && !isReadOnly() && !textCursor().hasSelection() && length() >= kMaxLength) {
+        event->accept();
+        return;
+    }
+    QTextEdit::keyPressEvent(event);
+}
+
+void Memo::noteChange(int removed, int added)
+{
+    if (m_compacting || m_settingText)
+        return;
+    m_churn += qsizetype(removed) + added;
+    if (m_churn > std::max<qsizetype>(kChurnFloor, 2 * qsizetype(length())))
+        compact();
+}
+
+void Memo::compact()
+{
+    // Copy the text with its formats, start the document anew, which frees its
+    // buffers and history, and put the copy and the selection back.
+    QTextCursor cursor = textCursor();
+    const int anchor = cursor.anchor();
+    const int position = cursor.position();
+    const QTextDocumentFragment content(document());
+    const QString lastSet = m_text;
+    m_compacting = true;
+    document()->clear();
+    QTextCursor(document()).insertFragment(content);
+    document()->clearUndoRedoStacks();
+    cursor = QTextCursor(document());
+    cursor.setPosition(std::min(anchor, length()));
+    cursor.setPosition(std::min(position, length()), QTextCursor::KeepAnchor);
+    setTextCursor(cursor);
+    m_text = lastSet;
+    m_churn = 0;
+    m_compacting = false;
 }
 
 // ---- StaticText

@@ -34,10 +34,14 @@ QPushButton *addButton(QWidget *parent, const char *name, QRect geometry, const 
 StaticText *addStaticText(QWidget *parent, const char *name, QPoint at, const QString &text, const QFont &font,
                           TColor colour);
 
-// Bounds the undo history of `edit`: it starts anew after 20 edits, or after one edit
-// that adds or removes 1,000 characters, so typing and pasting for a whole lesson
-// does not make the program grow without end.
+// Bounds the undo history of `edit`: it starts anew after 20 edits, or once the texts
+// it holds (every one removed or inserted) reach 1,000 characters, so typing and
+// pasting for a whole lesson does not make the program grow without end.
 void boundUndoHistory(QLineEdit *edit);
+
+// The characters an edit from `before` to `after` removed plus those it inserted,
+// with the common start and end of the two texts left out.
+qsizetype editedCharacters(const QString &before, const QString &after);
 
 // Sets the tab order: each widget of `chain` is followed by the next.
 void setTabChain(std::initializer_list<QWidget *> chain);
@@ -86,11 +90,19 @@ private:
 
 // A multi-line text box with word wrap and no scroll bars. Its text may hold
 // CR LF pairs, each of which starts a new line; text() gives them back.
+// Tab moves the focus on, as in any dialog. A student's text is held to
+// kMaxLength characters, pastes take the clipboard's plain text only, and the
+// document's buffers are compacted as the student edits, so that a whole lesson
+// of typing and pasting keeps memory flat.
 class Memo : public QTextEdit
 {
     Q_OBJECT
 
 public:
+    // The most characters a student can type or paste into a memo (an edit
+    // control's default limit); longer pastes are cut at it.
+    static constexpr int kMaxLength = 32767;
+
     explicit Memo(QWidget *parent = nullptr);
 
     // Replaces the whole text; CR LF starts a new line.
@@ -99,11 +111,23 @@ public:
     QString text() const;
     // Aligns every line of the text.
     void setTextAlignment(Qt::Alignment alignment);
+    // The number of characters in the text, line breaks counted as one.
+    int length() const;
+
+protected:
+    bool canInsertFromMimeData(const QMimeData *source) const override;
+    void insertFromMimeData(const QMimeData *source) override;
+    void keyPressEvent(QKeyEvent *event) override;
 
 private:
+    void noteChange(int removed, int added);
+    void compact();
+
     Qt::Alignment m_alignment = Qt::AlignLeft;
     QString m_text; // the text last set, until the student edits it
     bool m_settingText = false;
+    bool m_compacting = false;
+    qsizetype m_churn = 0; // characters inserted or removed since the buffers were last compacted
 };
 
 // A label that sizes itself to its text (a static text or a plain label).

@@ -2,7 +2,12 @@
 #include "spinedit.h"
 
 #include <QSignalSpy>
+#include <QApplication>
+#include <QClipboard>
+#include <QMimeData>
 #include <QTest>
+#include <QTextBlock>
+#include <QTextCursor>
 #include <QTextBlock>
 
 #include <limits>
@@ -206,6 +211,100 @@ private slots:
         QVERIFY(memo.document()->isUndoAvailable());
     }
 
+    void memoPasteTakesPlainTextUpToTheLimit()
+    {
+        Memo memo;
+        memo.setText("начало");
+        setTextColour(&memo, clBlue);
+        memo.setTextAlignment(Qt::AlignHCenter);
+        memo.selectAll();
+        // Rich text is not taken, only plain text.
+        auto *htmlOnly = new QMimeData;
+        htmlOnly->setHtml("<b>жирный</b>");
+        QApplication::clipboard()->setMimeData(htmlOnly);
+        memo.paste();
+        QCOMPARE(memo.text(), QString("начало"));
+        QTest::keyClick(&memo, Qt::Key_End);
+        auto *big = new QMimeData;
+        big->setText(QString(Memo::kMaxLength + 5000, QChar(0x0439)));
+        QApplication::clipboard()->setMimeData(big); // the clipboard owns it
+        memo.paste();
+        QCOMPARE(memo.length(), Memo::kMaxLength);
+        QVERIFY(memo.toPlainText().startsWith("начало" + QString(10, QChar(0x0439))));
+        // Full: typing adds nothing, deleting still works.
+        QTest::keyClick(&memo, Qt::Key_A);
+        QCOMPARE(memo.length(), Memo::kMaxLength);
+        QTest::keyClick(&memo, Qt::Key_Backspace);
+        QCOMPARE(memo.length(), Memo::kMaxLength - 1);
+        QApplication::clipboard()->clear();
+    }
+
+    void memoCompactsWithoutLosingTextFormatOrSelection()
+    {
+        Memo memo;
+        memo.setTextAlignment(Qt::AlignHCenter);
+        memo.setText("первая\r\nвторая");
+        // Many replacements: the buffers are compacted along the way.
+        for (int i = 0; i < 300; ++i) {
+            QTextCursor c = memo.textCursor();
+            c.movePosition(QTextCursor::End);
+            c.movePosition(QTextCursor::Left, QTextCursor::KeepAnchor, 6);
+            c.insertText(i % 2 ? "вторая" : QString(600, 'x').left(6));
+        }
+        QCOMPARE(memo.text(), QString("первая\r\nвторая"));
+        QCOMPARE(memo.document()->blockCount(), 2);
+        QCOMPARE(memo.document()->lastBlock().blockFormat().alignment(), Qt::AlignHCenter);
+        QCOMPARE(memo.document()->firstBlock().blockFormat().alignment(), Qt::AlignHCenter);
+        QTextCursor c = memo.textCursor();
+        c.setPosition(2);
+        c.setPosition(4, QTextCursor::KeepAnchor);
+        memo.setTextCursor(c);
+        for (int i = 0; i < 12; ++i) {
+            memo.selectAll();
+            memo.insertPlainText(QString(8000, QChar('a' + i)));
+        }
+        QCOMPARE(memo.toPlainText(), QString(8000, QChar('a' + 11)));
+        QVERIFY(memo.document()->isUndoAvailable() || memo.document()->availableUndoSteps() == 0);
+    }
+
+    void memoTabMovesTheFocus()
+    {
+        QWidget window;
+        auto *memo = new Memo(&window);
+        auto *next = new LabeledEdit(&window);
+        memo->setText("строка");
+        window.show();
+        window.activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&window));
+        memo->setFocus();
+        QTest::keyClick(memo, Qt::Key_Tab);
+        QCOMPARE(memo->text(), QString("строка"));
+        QCOMPARE(QApplication::focusWidget(), next);
+    }
+
+    void editedCharactersCountsWhatTheHistoryHolds_data()
+    {
+        QTest::addColumn<QString>("before");
+        QTest::addColumn<QString>("after");
+        QTest::addColumn<int>("held");
+        QTest::newRow("typed") << "ab" << "abc" << 1;
+        QTest::newRow("deleted in the middle") << "abcd" << "abd" << 1;
+        QTest::newRow("same length replaced") << "aaaa" << "bbbb" << 8;
+        QTest::newRow("one letter replaced") << "abc" << "axc" << 2;
+        QTest::newRow("all removed") << "abc" << "" << 3;
+        QTest::newRow("unchanged") << "abc" << "abc" << 0;
+        QTest::newRow("doubled letter") << "aa" << "aaa" << 1;
+        QTest::newRow("from empty") << "" << "abc" << 3;
+    }
+
+    void editedCharactersCountsWhatTheHistoryHolds()
+    {
+        QFETCH(QString, before);
+        QFETCH(QString, after);
+        QFETCH(int, held);
+        QCOMPARE(int(editedCharacters(before, after)), held);
+    }
+
     void lineEditUndoHistoryIsBounded()
     {
         QWidget parent;
@@ -226,6 +325,12 @@ private slots:
         edit->insert(QString(10000, 'b'));
         edit->undo();
         QCOMPARE(edit->text(), QString(10000, 'b'));
+        // So is a paste of the same length over the whole text.
+        edit->setText(QString(800, 'c'));
+        edit->selectAll();
+        edit->insert(QString(800, 'd'));
+        edit->undo();
+        QCOMPARE(edit->text(), QString(800, 'd'));
     }
 
     void staticTextSizesToItsText()

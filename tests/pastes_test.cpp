@@ -1,0 +1,141 @@
+// Large pastes into every text a student can reach: each returns within a second,
+// the texts stay within their limits, and memory stays within a bound however
+// often it is done.
+
+#include "aboutbox.h"
+#include "controls.h"
+#include "monkey.h"
+#include "spinedit.h"
+#include "titlewindow.h"
+#include "unit1.h"
+#include "wingform.h"
+
+#include <QClipboard>
+#include <QElapsedTimer>
+#include <QGuiApplication>
+#include <QLineEdit>
+#include <QTest>
+
+namespace {
+
+// PASTE_ROUNDS when set (the sanitizer build sets fewer), else `fallback`.
+int rounds(int fallback)
+{
+    const int n = qEnvironmentVariableIntValue("PASTE_ROUNDS");
+    return n > 0 ? n : fallback;
+}
+
+// The longest a paste may take, in ms: a second, longer under the sanitizers.
+qint64 pasteLimitMs()
+{
+    const int n = qEnvironmentVariableIntValue("PASTE_LIMIT_MS");
+    return n > 0 ? n : 1000;
+}
+
+// A text of `size` characters in lines of Cyrillic words, as copied from a book.
+QString bookText(int size)
+{
+    QString line = QStringLiteral("Касательная к кривой в точке касания имеет наклон, равный производной. ");
+    QString text;
+    text.reserve(size + line.size());
+    int n = 0;
+    while (text.size() < size) {
+        text += line;
+        if (++n % 12 == 0)
+            text += QLatin1Char('\n');
+    }
+    text.truncate(size);
+    return text;
+}
+
+// Selects everything in `w` and pastes the clipboard over it with Ctrl+A, Ctrl+V;
+// returns the time the paste took, in ms.
+qint64 pasteOver(QWidget *w)
+{
+    w->setFocus();
+    QTest::keyClick(w, Qt::Key_A, Qt::ControlModifier);
+    QElapsedTimer clock;
+    clock.start();
+    QTest::keyClick(w, Qt::Key_V, Qt::ControlModifier);
+    QCoreApplication::processEvents(); // the relayout and repaint belong to the paste
+    return clock.elapsed();
+}
+
+} // namespace
+
+class PastesTest : public QObject
+{
+    Q_OBJECT
+
+private:
+    // Pastes texts of 100 kB and 1 MB over every widget of `targets`, `n` times
+    // each, checking the time of each paste and, after a warm-up, the memory.
+    void pasteStorm(const QList<QWidget *> &targets, int n)
+    {
+        const QString texts[2] = {bookText(100 * 1024), bookText(1024 * 1024)};
+        long warm = 0;
+        for (int round = 0; round < n; ++round) {
+            for (QWidget *w : targets) {
+                QGuiApplication::clipboard()->setText(texts[round % 7 == 3 ? 1 : 0]);
+                const qint64 ms = pasteOver(w);
+                QVERIFY2(ms < pasteLimitMs(), qPrintable(QString("%1: a paste took %2 ms in round %3")
+                                                              .arg(w->objectName()).arg(ms).arg(round)));
+                if (auto memo = qobject_cast<common::Memo *>(w)) {
+                    QVERIFY2(memo->length() <= common::Memo::kMaxLength, qPrintable(w->objectName()));
+                    QVERIFY2(memo->length() > 30000, qPrintable(QString("%1 holds %2 characters").arg(w->objectName()).arg(memo->length())));
+                } else if (auto edit = qobject_cast<QLineEdit *>(w)) {
+                    QVERIFY(edit->text().size() <= edit->maxLength());
+                }
+            }
+            if (round == std::min(n - 1, 19))
+                warm = testsupport::Monkey::residentKb();
+        }
+        const long end = testsupport::Monkey::residentKb();
+        qInfo("pastes: %d rounds over %d texts, resident %ld kB after 20 rounds, %ld kB at the end", n,
+              int(targets.size()), warm, end);
+        // What one round may leave behind, at most: the texts held for undo.
+        QVERIFY2(end - warm < 16 * 1024, qPrintable(QString("memory grew from %1 to %2 kB").arg(warm).arg(end)));
+    }
+
+private slots:
+    void derivviewMemosAndEdits()
+    {
+        testsupport::closeTitleWindowSoon();
+        derivview::TForm1 form;
+        form.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&form));
+        QList<QWidget *> targets;
+        for (int i = 1; i <= 4; ++i)
+            targets.append(form.findChild<QWidget *>(QString("Memo%1").arg(i)));
+        targets.append(form.findChild<common::SpinEdit *>("SpinEdit1")->field());
+        targets.append(form.findChild<QWidget *>("LabeledEdit2"));
+        for (QWidget *w : targets)
+            QVERIFY(w);
+        pasteStorm(targets, rounds(120));
+        frmAbout::ReleaseTitleWindow();
+    }
+
+    void wingmapHelpAndEdits()
+    {
+        frmAbout::TAboutBox box(frmAbout::Variant::Wingmap);
+        box.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&box));
+        box.OKButtonClick();
+        QList<QWidget *> targets{box.helpMemo()};
+        pasteStorm(targets, rounds(120));
+        box.close();
+
+        testsupport::closeTitleWindowSoon();
+        wingmap::TForm1 form;
+        form.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&form));
+        targets = {form.findChild<QWidget *>("LabeledEdit1"), form.findChild<QWidget *>("Edit1")};
+        for (QWidget *w : targets)
+            QVERIFY(w);
+        pasteStorm(targets, rounds(60));
+        frmAbout::ReleaseTitleWindow();
+    }
+};
+
+QTEST_MAIN(PastesTest)
+#include "pastes_test.moc"
