@@ -5,7 +5,8 @@
 //
 // Numbers are printed as C99 hexadecimal floats, colours as six upper-case hex
 // digits of the TColor value, strings in double quotes with \" \\ \r \n escaped.
-// A malformed line stops the run with "modeltrace: line N: <why>" and exit code 2.
+// A malformed line stops the run with "modeltrace: line N: <why>" and exit code 2;
+// output that cannot be written (a full disk) stops it with exit code 1.
 
 #include "modeltrace.h"
 

@@ -122,7 +122,8 @@ double parseNumber(const std::string &word)
     char *end = nullptr;
     errno = 0;
     const double v = std::strtod(begin, &end);
-    if (end == begin || *end != '\0')
+    // The whole word must be the number: a NUL inside it ends c_str() early.
+    if (end == begin || end != begin + word.size())
         throw LineError("not a number: " + printable(word));
     return v;
 }
@@ -249,6 +250,8 @@ int run(std::map<std::string, CommandSpec> commands, std::istream &in, std::ostr
                 throw LineError(printable(words[0]) + " takes " + std::to_string(it->second.arguments) +
                                 " argument(s), got " + std::to_string(words.size() - 1));
             it->second.run(words);
+            if (!out)
+                break;
         } catch (const LineError &e) {
             out.flush();
             err << "modeltrace: line " << lineNumber << ": " << e.what() << '\n';
@@ -256,6 +259,10 @@ int run(std::map<std::string, CommandSpec> commands, std::istream &in, std::ostr
         }
     }
     out.flush();
+    if (!out) {
+        err << "modeltrace: cannot write the output\n";
+        return 1;
+    }
     return 0;
 }
 
