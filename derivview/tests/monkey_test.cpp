@@ -24,6 +24,9 @@ class DerivviewMonkeyTest : public QObject
 {
     Q_OBJECT
 
+public:
+    static void initMain() { testsupport::Monkey::setTimeLimit(3000); }
+
 private slots:
     void randomEvents()
     {
@@ -84,6 +87,16 @@ private slots:
                 QVERIFY2(series[s]->count() == sizes[s], qPrintable(where));
                 for (const QPointF &p : series[s]->points())
                     QVERIFY2(std::isfinite(p.x()) && std::isfinite(p.y()), qPrintable(where));
+            }
+            // Each spin whose field the student has left holds a value in its design range,
+            // written here apart from the window so a lost clamp shows.
+            static constexpr int range[4][2] = {{-4800, 7000}, {-3000, 6000}, {-3000, 5000}, {-800, 800}};
+            for (int i = 0; i < 4; ++i) {
+                if (spins[i]->field()->hasFocus())
+                    continue;
+                const int v = spins[i]->value();
+                QVERIFY2(v >= range[i][0] && v <= range[i][1],
+                         qPrintable(where + QString(": %1 = %2").arg(spinNames[i]).arg(v)));
             }
             // The values: the coefficients of the spin values, shown in their width and decimals.
             Kalku expected;

@@ -22,6 +22,9 @@ class IterviewMonkeyTest : public QObject
 {
     Q_OBJECT
 
+public:
+    static void initMain() { testsupport::Monkey::setTimeLimit(3000); }
+
 private slots:
     void randomEvents()
     {
@@ -68,7 +71,19 @@ private slots:
         const QRegularExpression coefficient("^ b = +[0-9]+\\.[0-9]{2}$");
         for (int event = 0; event < monkey.count(); ++event) {
             QString action;
-            switch (monkey.pick(10)) {
+            if (event == monkey.count() / 2 || monkey.oneIn(2000)) {
+                // A long run of single steps at b = 0: u doubles each step until it
+                // overflows, and the chart must take the infinities and NaNs that follow.
+                action = "long step run at b = 0";
+                QTest::mouseClick(group->item(1), Qt::LeftButton, {}, QPoint(5, 5));
+                for (int i = 0; i < 30; ++i) {
+                    if (buttons[1]->isEnabled())
+                        QTest::mouseClick(buttons[1], Qt::LeftButton);
+                    QTest::mouseClick(buttons[2], Qt::LeftButton);
+                }
+                for (int i = 0; i < 1100; ++i)
+                    QTest::mouseClick(buttons[2], Qt::LeftButton);
+            } else switch (monkey.pick(10)) {
             case 0:
             case 1:
             case 2:
@@ -109,7 +124,15 @@ private slots:
             // The lines have 29 points once a run has been prepared; the path grows by pairs.
             const int lines = anyRun ? 29 : 0;
             QVERIFY2(series[0]->count() == lines && series[1]->count() == lines, qPrintable(where));
-            QVERIFY2(form.series().points(2).points.size() % 2 == 0 && series[2]->count() % 2 == 0, qPrintable(where));
+            // The model's path grows by pairs; the chart shows its finite points, in order,
+            // and never a NaN or an infinity (a long run at b = 0 overflows).
+            const std::vector<common::ChartPoint> &path = form.series().points(2).points;
+            QVERIFY2(path.size() % 2 == 0, qPrintable(where));
+            QList<QPointF> finitePath;
+            for (const common::ChartPoint &p : path)
+                if (std::isfinite(p.x) && std::isfinite(p.y))
+                    finitePath.append(QPointF(p.x, p.y));
+            QVERIFY2(series[2]->points() == finitePath, qPrintable(where));
             for (QXYSeries *s : series)
                 for (const QPointF &p : s->points())
                     QVERIFY2(std::isfinite(p.x()) && std::isfinite(p.y()), qPrintable(where));

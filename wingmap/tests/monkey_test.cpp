@@ -34,6 +34,9 @@ class WingmapMonkeyTest : public QObject
 {
     Q_OBJECT
 
+public:
+    static void initMain() { testsupport::Monkey::setTimeLimit(3000); }
+
 private slots:
     void randomEvents()
     {

@@ -7,14 +7,30 @@
 #include <QTest>
 #include <QTextEdit>
 
+#include <algorithm>
+#include <climits>
+
 namespace testsupport {
 
 Monkey::Monkey(std::uint64_t defaultSeed, int defaultCount)
     : m_seed(qEnvironmentVariableIsSet("MONKEY_SEED") ? qgetenv("MONKEY_SEED").toULongLong() : defaultSeed)
     , m_count(qEnvironmentVariableIsSet("MONKEY_EVENTS") ? qEnvironmentVariableIntValue("MONKEY_EVENTS") : defaultCount)
     , m_rng(m_seed)
+    , m_sampleEvery(std::max(1000, m_count / 20))
+    , m_warmUp(std::max(1000, m_count / 10))
 {
     m_clock.start();
+}
+
+void Monkey::setTimeLimit(int defaultCount)
+{
+    if (qEnvironmentVariableIsSet("QTEST_FUNCTION_TIMEOUT"))
+        return;
+    const qint64 events = qEnvironmentVariableIsSet("MONKEY_EVENTS") ? qEnvironmentVariableIntValue("MONKEY_EVENTS")
+                                                                      : defaultCount;
+    // Ten milliseconds an event is several times what the slowest build needs.
+    const qint64 ms = std::max<qint64>(300000, 300000 + events * 10);
+    qputenv("QTEST_FUNCTION_TIMEOUT", QByteArray::number(std::min<qint64>(ms, INT_MAX)));
 }
 
 void Monkey::eventDone(int event)
@@ -22,20 +38,39 @@ void Monkey::eventDone(int event)
     // Back to the event loop, as after every real event: posted updates and deletions run.
     QCoreApplication::processEvents();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    if (event == 1000)
-        m_rssAfter1000 = residentKb();
+    const int done = event + 1;
+    if (done % m_sampleEvery == 0 || done == m_warmUp || done == m_count)
+        m_samples.append({done, residentKb(), m_clock.elapsed()});
 }
 
 void Monkey::report(const char *program) const
 {
-    qInfo("%s monkey: %d events, seed %llu, %.0f events/s, resident %ld kB after 1000 events, %ld kB at the end",
-          program, m_count, static_cast<unsigned long long>(m_seed), m_count * 1000.0 / std::max<qint64>(1, m_clock.elapsed()),
-          m_rssAfter1000, residentKb());
+    qInfo("%s monkey: %d events, seed %llu, %.0f events/s, resident %ld kB at the end", program, m_count,
+          static_cast<unsigned long long>(m_seed), m_count * 1000.0 / std::max<qint64>(1, m_clock.elapsed()),
+          residentKb());
+    qint64 lastMs = 0;
+    int lastEvents = 0;
+    for (const Sample &s : m_samples) {
+        qInfo("%s monkey: %9d events  %8ld kB  %6.0f events/s%s", program, s.events, s.residentKb,
+              (s.events - lastEvents) * 1000.0 / std::max<qint64>(1, s.ms - lastMs),
+              s.events == m_warmUp ? "  (warm)" : "");
+        lastMs = s.ms;
+        lastEvents = s.events;
+    }
 }
 
 bool Monkey::memoryStayedFlat() const
 {
-    return m_count < 20000 || residentKb() <= m_rssAfter1000 * 11 / 10;
+    if (m_count < 20000)
+        return true;
+    long warm = 0;
+    for (const Sample &s : m_samples) {
+        if (s.events == m_warmUp)
+            warm = s.residentKb;
+        else if (warm > 0 && s.residentKb > warm * 11 / 10)
+            return false;
+    }
+    return warm > 0;
 }
 
 int Monkey::pick(int n)

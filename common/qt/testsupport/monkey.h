@@ -19,6 +19,11 @@ public:
     // The seed is MONKEY_SEED when set, else `defaultSeed`; the count MONKEY_EVENTS, else `defaultCount`.
     Monkey(std::uint64_t defaultSeed, int defaultCount);
 
+    // Gives the test function a time limit that fits MONKEY_EVENTS (QtTest's own is five
+    // minutes); call it from the test class's static initMain(). QTEST_FUNCTION_TIMEOUT,
+    // when set, wins.
+    static void setTimeLimit(int defaultCount);
+
     std::uint64_t seed() const { return m_seed; }
     int count() const { return m_count; }
 
@@ -60,12 +65,14 @@ public:
     static long residentKb();
 
     // Notes that event number `event` is done: runs the event loop once, as after a real
-    // event, and reads the memory after the first 1,000.
+    // event, and samples the memory twenty times along the run.
     void eventDone(int event);
-    // Prints the run's figures for `program`: events, seed, events per second, memory.
+    // Prints the run's figures for `program`: events, seed, events per second, and the
+    // memory curve, one sample a line.
     void report(const char *program) const;
-    // Whether resident memory stayed within 10 % of its level after 1,000 events;
-    // only long runs (20,000 events or more) are judged.
+    // Whether resident memory stayed within 10 % of its level after the warm-up (the first
+    // tenth of the run, at least 1,000 events) at every later sample; only long runs
+    // (20,000 events or more) are judged.
     bool memoryStayedFlat() const;
 
 private:
@@ -73,7 +80,15 @@ private:
     int m_count;
     std::mt19937_64 m_rng;
     QElapsedTimer m_clock;
-    long m_rssAfter1000 = 0;
+    struct Sample
+    {
+        int events;
+        long residentKb;
+        qint64 ms;
+    };
+    QList<Sample> m_samples;
+    int m_sampleEvery;
+    int m_warmUp;
 };
 
 } // namespace testsupport
