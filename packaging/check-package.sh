@@ -5,13 +5,11 @@
 set -euo pipefail
 deb=$1
 root=$(mktemp -d)
-trap 'kill $xvfb 2>/dev/null || true; rm -rf "$root"' EXIT
+. "$(dirname "$0")/../tools/x11/xvfb.sh"
+trap 'stop_xvfb; rm -rf "$root"' EXIT
 dpkg -x "$deb" "$root"
-
-display=:$((90 + RANDOM % 100))
-Xvfb "$display" -screen 0 1280x1024x24 -nolisten tcp >/dev/null 2>&1 &
-xvfb=$!
-sleep 1
+start_xvfb
+display=$DISPLAY
 
 status=0
 for prog in derivview:About wingmap:About iterview:Form1; do

@@ -6,12 +6,9 @@
 set -euo pipefail
 bindir=${1:-$(dirname "$0")/../../build-release/bin}
 runs=${2:-7}
-display=:$((150 + RANDOM % 100))
-Xvfb "$display" -screen 0 1280x1024x24 -nolisten tcp >/dev/null 2>&1 &
-xvfb=$!
-trap 'kill $xvfb 2>/dev/null || true' EXIT
-sleep 1
-export DISPLAY=$display
+. "$(dirname "$0")/../x11/xvfb.sh"
+start_xvfb
+trap stop_xvfb EXIT
 
 median() { sort -n | awk '{a[NR]=$1} END {print a[int((NR+1)/2)]}'; }
 
