@@ -23,7 +23,7 @@ class IterviewMonkeyTest : public QObject
     Q_OBJECT
 
 public:
-    static void initMain() { testsupport::Monkey::setTimeLimit(3000); }
+    static void initMain() { testsupport::Monkey::prepareRun(3000); }
 
 private slots:
     void randomEvents()

@@ -35,7 +35,7 @@ class WingmapMonkeyTest : public QObject
     Q_OBJECT
 
 public:
-    static void initMain() { testsupport::Monkey::setTimeLimit(3000); }
+    static void initMain() { testsupport::Monkey::prepareRun(3000); }
 
 private slots:
     void randomEvents()

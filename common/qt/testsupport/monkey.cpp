@@ -6,6 +6,7 @@
 #include <QLineEdit>
 #include <QTest>
 #include <QTextEdit>
+#include <QThreadPool>
 
 #include <algorithm>
 #include <climits>
@@ -22,8 +23,11 @@ Monkey::Monkey(std::uint64_t defaultSeed, int defaultCount)
     m_clock.start();
 }
 
-void Monkey::setTimeLimit(int defaultCount)
+void Monkey::prepareRun(int defaultCount)
 {
+    // The image conversions of the raster engine run in the global thread pool; its
+    // threads would otherwise still be winding down while the process exits.
+    qAddPostRoutine([] { QThreadPool::globalInstance()->waitForDone(); });
     if (qEnvironmentVariableIsSet("QTEST_FUNCTION_TIMEOUT"))
         return;
     const qint64 events = qEnvironmentVariableIsSet("MONKEY_EVENTS") ? qEnvironmentVariableIntValue("MONKEY_EVENTS")

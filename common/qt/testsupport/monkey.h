@@ -19,10 +19,12 @@ public:
     // The seed is MONKEY_SEED when set, else `defaultSeed`; the count MONKEY_EVENTS, else `defaultCount`.
     Monkey(std::uint64_t defaultSeed, int defaultCount);
 
-    // Gives the test function a time limit that fits MONKEY_EVENTS (QtTest's own is five
-    // minutes); call it from the test class's static initMain(). QTEST_FUNCTION_TIMEOUT,
-    // when set, wins.
-    static void setTimeLimit(int defaultCount);
+    // Sets a monkey test up before QtTest starts; call it from the test class's static
+    // initMain(). Gives the test function a time limit that fits MONKEY_EVENTS (QtTest's
+    // own is five minutes; QTEST_FUNCTION_TIMEOUT, when set, wins), and has the
+    // application wait for the toolkit's worker threads when it ends, so a leak
+    // checker sees them finished.
+    static void prepareRun(int defaultCount);
 
     std::uint64_t seed() const { return m_seed; }
     int count() const { return m_count; }
