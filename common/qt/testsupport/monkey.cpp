@@ -149,14 +149,16 @@ void Monkey::type(QWidget *w)
     }
     if (oneIn(3))
         QTest::keyClick(w, Qt::Key_A, Qt::ControlModifier); // select all, so the text replaces it
+    // One key event per character, Cyrillic ones included, to whichever widget has the
+    // focus, as from a keyboard: a typed Tab moves it on.
+    const auto focused = [w] { return QApplication::focusWidget() ? QApplication::focusWidget() : w; };
     for (QChar c : t) {
-        // One key event per character, Cyrillic ones included.
         const Qt::Key code = c == QLatin1Char('\t') ? Qt::Key_Tab : c.isDigit() ? Qt::Key(Qt::Key_0 + c.digitValue())
                                                                                   : Qt::Key_unknown;
-        QTest::sendKeyEvent(QTest::Click, w, code, QString(c), Qt::NoModifier);
+        QTest::sendKeyEvent(QTest::Click, focused(), code, QString(c), Qt::NoModifier);
     }
     if (oneIn(4))
-        QTest::keyClick(w, Qt::Key_Return);
+        QTest::keyClick(focused(), Qt::Key_Return);
 }
 
 Qt::Key Monkey::key(QWidget *window)
