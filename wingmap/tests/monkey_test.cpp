@@ -83,8 +83,11 @@ private slots:
                 series[c].append(qobject_cast<QXYSeries *>(s));
         const std::size_t sizes[4] = {73, 2, 2, 7};
         QLineEdit *params[3];
-        for (int i = 0; i < 3; ++i)
+        for (int i = 0; i < 3; ++i) {
             params[i] = form.findChild<QLineEdit *>(QString("LabeledEdit%1").arg(i + 1));
+            // A typed Tab sends the rest of a text to the next control, which may be another parameter.
+            connect(params[i], &QLineEdit::textEdited, this, [&typedInto, i] { typedInto[i] = true; });
+        }
         const QRegularExpression fixedForm("^ *-?[0-9]+\\.[0-9]{2}$");
 
         for (int event = 0; event < monkey.count(); ++event) {
