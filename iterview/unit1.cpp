@@ -138,7 +138,7 @@ void TForm1::Button1Click()
     if (m_autoMode)
         m_model->IterateToEnd();
     else
-        m_button1->setEnabled(false);
+        disableButton(m_button1);
 }
 
 void TForm1::Button2Click()
@@ -154,8 +154,17 @@ void TForm1::Button2Click()
         m_model->IterateToEnd();
         m_button3->setEnabled(false);
     } else {
-        m_button2->setEnabled(false);
+        disableButton(m_button2);
     }
+}
+
+void TForm1::disableButton(QPushButton *button)
+{
+    // Qt would hand the focus on to the next button, where a second Space could undo
+    // the first; ШАГ, the action that enables the button again, takes it instead.
+    if (button->hasFocus())
+        m_button3->setFocus(Qt::OtherFocusReason);
+    button->setEnabled(false);
 }
 
 void TForm1::Button3Click()

@@ -62,6 +62,8 @@ protected:
 private:
     // Clears the chart and prepares a run at CoefStep.
     void startRun();
+    // Disables `button`; when it had the focus, Button3 takes it.
+    void disableButton(QPushButton *button);
 
     common::Panel *m_panel1;
     common::RadioGroup *m_radioGroup1;

@@ -5,6 +5,7 @@
 #include "qtcolor.h"
 
 #include <QGuiApplication>
+#include <QKeyEvent>
 #include <QPushButton>
 #include <QScreen>
 #include <QShowEvent>
@@ -84,6 +85,7 @@ TAboutBox::TAboutBox(Variant variant, QWidget *parent)
         m_timer = new QTimer(this);
         m_timer->setObjectName(QStringLiteral("Timer1"));
         m_timer->setInterval(15000);
+        m_timer->setTimerType(Qt::PreciseTimer); // 15.0 s, not the 5 % a coarse timer allows
         connect(m_timer, &QTimer::timeout, this, &TAboutBox::Timer1Timer);
         m_timer->start();
         m_ok->setFocus();
@@ -213,6 +215,15 @@ void TAboutBox::resizeEvent(QResizeEvent *event)
     // The outline follows the actual size, whatever the screen density made of it.
     if (!mask().isEmpty())
         setMask(roundRectRegion(width(), height()));
+}
+
+void TAboutBox::keyPressEvent(QKeyEvent *event)
+{
+    if (event->key() == Qt::Key_Escape) {
+        event->accept();
+        return;
+    }
+    QDialog::keyPressEvent(event);
 }
 
 void ShowTitleWindow(Variant variant)

@@ -56,6 +56,8 @@ public:
 protected:
     void showEvent(QShowEvent *event) override;
     void resizeEvent(QResizeEvent *event) override;
+    // Escape does not close the window: only its buttons (and derivview's timer) do.
+    void keyPressEvent(QKeyEvent *event) override;
 
 private:
     void buildTitlePanel(common::Panel *panel);

@@ -8,13 +8,12 @@
 #include <QLineEdit>
 #include <QList>
 #include <QPointer>
+#include <QPushButton>
 #include <QRadioButton>
 #include <QTextEdit>
 #include <QWidget>
 
 #include <initializer_list>
-
-class QPushButton;
 
 namespace common {
 
@@ -27,7 +26,20 @@ constexpr TColor clBtnFace = 0xF0F0F0;
 // colour clBtnFace and designed place.
 void setUpForm(QWidget *form, QRect designed);
 
-// A push button at its designed place with its caption; Enter does not press it by default.
+// A push button that Return and keypad Enter press while it has the focus, as Space
+// does; it is never a dialog's default button, so Return elsewhere does not press it.
+class Button : public QPushButton
+{
+    Q_OBJECT
+
+public:
+    explicit Button(const QString &caption, QWidget *parent = nullptr);
+
+protected:
+    void keyPressEvent(QKeyEvent *event) override;
+};
+
+// A push button at its designed place with its caption.
 QPushButton *addButton(QWidget *parent, const char *name, QRect geometry, const QString &caption);
 
 // A static text at `at`, sized to `text`, in `font` and `colour`.

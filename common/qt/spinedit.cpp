@@ -3,7 +3,9 @@
 #include "controls.h"
 
 #include <QKeyEvent>
+#include <QContextMenuEvent>
 #include <QLocale>
+#include <QMenu>
 #include <QMouseEvent>
 
 #include <algorithm>
@@ -39,10 +41,14 @@ SpinEdit::SpinEdit(QWidget *parent)
     boundUndoHistory(m_field);
 
     connect(m_field, &QLineEdit::textChanged, this, &SpinEdit::changed);
-    connect(m_up, &QToolButton::pressed, this, [this] { startRepeat(+1); });
-    connect(m_down, &QToolButton::pressed, this, [this] { startRepeat(-1); });
-    connect(m_up, &QToolButton::released, this, &SpinEdit::stopRepeat);
-    connect(m_down, &QToolButton::released, this, &SpinEdit::stopRepeat);
+    // `pressed` also comes when a held button is slid off and back on; `released` when
+    // it is slid off. The mouse press itself is seen by the event filter.
+    for (QToolButton *b : {m_up, m_down}) {
+        b->installEventFilter(this);
+        const int direction = b == m_up ? +1 : -1;
+        connect(b, &QToolButton::pressed, this, [this, direction] { startRepeat(direction); });
+        connect(b, &QToolButton::released, this, &SpinEdit::stopRepeat);
+    }
     m_repeat.setTimerType(Qt::PreciseTimer);
     connect(&m_repeat, &QTimer::timeout, this, [this] {
         m_repeat.setInterval(kRepeatMs);
@@ -111,7 +117,15 @@ void SpinEdit::step(int direction)
 
 void SpinEdit::startRepeat(int direction)
 {
+    if (m_heldDirection == direction && m_stepsOfThisPress > 0) {
+        // Back on the button it was pressed on: the repeat goes on, without a step at once.
+        m_repeat.setInterval(kRepeatMs);
+        m_repeat.start();
+        return;
+    }
+    m_heldDirection = direction;
     m_repeatDirection = direction;
+    ++m_stepsOfThisPress;
     step(direction);
     m_repeat.setInterval(kFirstRepeatMs);
     m_repeat.start();
@@ -124,6 +138,18 @@ void SpinEdit::stopRepeat()
 
 bool SpinEdit::eventFilter(QObject *watched, QEvent *event)
 {
+    if (watched == m_up || watched == m_down) {
+        if (event->type() == QEvent::MouseButtonPress && static_cast<QMouseEvent *>(event)->button() == Qt::LeftButton) {
+            // A new press: it steps at once. The keys go on stepping the value.
+            m_heldDirection = 0;
+            m_stepsOfThisPress = 0;
+            m_field->setFocus(Qt::MouseFocusReason);
+        } else if (event->type() == QEvent::MouseButtonRelease) {
+            m_heldDirection = 0;
+            m_stepsOfThisPress = 0;
+        }
+        return false;
+    }
     if (watched != m_field)
         return QWidget::eventFilter(watched, event);
     switch (event->type()) {
@@ -151,9 +177,26 @@ bool SpinEdit::eventFilter(QObject *watched, QEvent *event)
             setValue(v);
         return false;
     }
-    case QEvent::MouseButtonRelease:
-        emit mouseUp(static_cast<QMouseEvent *>(event)->button());
+    case QEvent::ContextMenu:
+        // Under X11 the menu would open on the press and swallow the release; it opens
+        // on the release instead, after the mouse-up, as on the platform the programs
+        // were designed for. The keyboard's menu key still opens it at once.
+        if (static_cast<QContextMenuEvent *>(event)->reason() == QContextMenuEvent::Mouse) {
+            m_menuOnRelease = true;
+            return true;
+        }
         return false;
+    case QEvent::MouseButtonRelease: {
+        auto *mouse = static_cast<QMouseEvent *>(event);
+        emit mouseUp(mouse->button());
+        if (mouse->button() == Qt::RightButton && m_menuOnRelease) {
+            m_menuOnRelease = false;
+            QMenu *menu = m_field->createStandardContextMenu();
+            menu->setAttribute(Qt::WA_DeleteOnClose);
+            menu->popup(mouse->globalPosition().toPoint());
+        }
+        return false;
+    }
     default:
         return false;
     }

@@ -15,9 +15,11 @@ namespace common {
 // not one. The buttons and the arrow keys step by the increment and clamp
 // (no clamping when minimum equals maximum); holding a button repeats the
 // step after 400 ms, then every 100 ms. Leaving the field clamps an
-// out-of-range value and writes it back. `changed` is emitted whenever the
-// text changes; `mouseUp` when a mouse button is released over the field
-// (not over the buttons).
+// out-of-range value and writes it back. A held button slid off pauses the
+// repeat; slid back on, it resumes without a step at once. Pressing a button
+// gives the field the keyboard focus. `changed` is emitted whenever the text
+// changes; `mouseUp` when a mouse button is released over the field (not over
+// the buttons), before the context menu of a right click opens.
 class SpinEdit : public QWidget
 {
     Q_OBJECT
@@ -67,6 +69,9 @@ private:
     QToolButton *m_down;
     QTimer m_repeat;
     int m_repeatDirection = 0;
+    int m_heldDirection = 0;     // the button under a held mouse press: +1 up, −1 down, 0 none
+    int m_stepsOfThisPress = 0;  // immediate steps of that press (one at most)
+    bool m_menuOnRelease = false; // a right press asked for the context menu
     std::int32_t m_min = 0;
     std::int32_t m_max = 100;
     std::int32_t m_increment = 1;

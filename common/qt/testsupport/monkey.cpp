@@ -151,7 +151,10 @@ void Monkey::type(QWidget *w)
         QTest::keyClick(w, Qt::Key_A, Qt::ControlModifier); // select all, so the text replaces it
     // One key event per character, Cyrillic ones included, to whichever widget has the
     // focus, as from a keyboard: a typed Tab moves it on.
-    const auto focused = [w] { return QApplication::focusWidget() ? QApplication::focusWidget() : w; };
+    const auto focused = [w] {
+        QWidget *f = QApplication::focusWidget();
+        return f && f->window() == w->window() ? f : w;
+    };
     for (QChar c : t) {
         const Qt::Key code = c == QLatin1Char('\t') ? Qt::Key_Tab : c.isDigit() ? Qt::Key(Qt::Key_0 + c.digitValue())
                                                                                   : Qt::Key_unknown;
