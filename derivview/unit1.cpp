@@ -3,6 +3,7 @@
 #include "aboutbox.h"
 #include "charts.h"
 #include "controls.h"
+#include "keyboardfocus.h"
 #include "fonts.h"
 #include "plotbuilder.h"
 #include "spinedit.h"
@@ -148,6 +149,7 @@ void TForm1::createControls()
     // Tab order: Memo1, Memo2, Panel2 (its spin edits, labelled edits and Memo3), Memo4.
     setTabChain({m_memo1, m_memo2, m_spinEdit[0], m_spinEdit[1], m_spinEdit[2], m_spinEdit[3], m_labeledEdit[0],
                  m_labeledEdit[1], m_labeledEdit[2], m_labeledEdit[3], m_memo3, m_memo4});
+    KeyboardFocus::install(this, m_memo1);
 
     for (SpinEdit *spin : m_spinEdit)
         connect(spin, &SpinEdit::changed, this, &TForm1::SpinEdit1Change);

@@ -2,6 +2,7 @@
 
 #include "charts.h"
 #include "controls.h"
+#include "keyboardfocus.h"
 #include "fonts.h"
 #include "formulapicture.h"
 
@@ -91,6 +92,7 @@ TForm1::TForm1(QWidget *parent)
 
     // Tab order: PageControl1, Panel1 (Button1, Button2, RadioGroup1, Button3).
     setTabChain({m_pageControl1, m_button1, m_button2, m_radioGroup1, m_button3});
+    KeyboardFocus::install(this, m_pageControl1);
 
     connect(m_button1, &QPushButton::clicked, this, &TForm1::Button1Click);
     connect(m_button2, &QPushButton::clicked, this, &TForm1::Button2Click);

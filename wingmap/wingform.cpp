@@ -3,6 +3,7 @@
 #include "aboutbox.h"
 #include "charts.h"
 #include "controls.h"
+#include "keyboardfocus.h"
 #include "fonts.h"
 
 #include <QApplication>
@@ -110,11 +111,12 @@ void TForm1::createControls()
                                 "зелёные оси и синие образы семи меток."),
                  2.5, 3, Qt::SolidLine, functionNames);
     m_chart2 = function.view;
-    addEdit(m_chart2, "Edit4", QRect(168, 88, 129, 32), 19, QStringLiteral("  W = Z + 1/Z"));
+    QLineEdit *edit4 = addEdit(m_chart2, "Edit4", QRect(168, 88, 129, 32), 19, QStringLiteral("  W = Z + 1/Z"));
     m_button3 = addButton(this, "Button3", QRect(168, 640, 97, 25), QStringLiteral("показать титул"));
 
     setTabChain({m_button1, m_button2, m_chart1, m_labeledEdit[0], m_labeledEdit[1], m_labeledEdit[2], edit1, edit2,
-                 edit3, m_chart2, m_button3});
+                 edit3, m_chart2, edit4, m_button3});
+    KeyboardFocus::install(this, m_button1);
 
     m_argument = std::make_unique<SeriesBatch>(argument.series);
     m_function = std::make_unique<SeriesBatch>(function.series);

@@ -1,6 +1,7 @@
 #include "aboutbox.h"
 
 #include "controls.h"
+#include "keyboardfocus.h"
 #include "fonts.h"
 #include "qtcolor.h"
 
@@ -89,6 +90,7 @@ TAboutBox::TAboutBox(Variant variant, QWidget *parent)
         connect(m_timer, &QTimer::timeout, this, &TAboutBox::Timer1Timer);
         m_timer->start();
         m_ok->setFocus();
+        KeyboardFocus::install(this, m_ok);
         return;
     }
 
@@ -127,6 +129,7 @@ TAboutBox::TAboutBox(Variant variant, QWidget *parent)
     connect(m_helpOk, &QPushButton::clicked, this, &TAboutBox::Button1Click);
     m_pages->setCurrentIndex(0);
     m_ok->setFocus();
+    KeyboardFocus::install(this, m_ok);
     // Tabs as low as the designed ones, so each page keeps its designed client height.
     m_pages->setStyleSheet(QStringLiteral("QTabBar::tab { height: 22px; padding: 0 8px; }"));
 }

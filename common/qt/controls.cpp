@@ -114,10 +114,19 @@ void boundUndoHistory(QLineEdit *edit)
 void setTabChain(std::initializer_list<QWidget *> chain)
 {
     QWidget *previous = nullptr;
-    for (QWidget *w : chain) {
+    const auto link = [&previous](QWidget *w) {
         if (previous)
             QWidget::setTabOrder(previous, w);
         previous = w;
+    };
+    for (QWidget *w : chain) {
+        // A radio group takes the focus in its items: they stand in its place.
+        if (auto *group = qobject_cast<RadioGroup *>(w); group && group->item(0)) {
+            for (int i = 0; group->item(i); ++i)
+                link(group->item(i));
+        } else {
+            link(w);
+        }
     }
 }
 

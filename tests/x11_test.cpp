@@ -1,0 +1,436 @@
+// The windows under a real X server, driven by real X input (XTEST): held keys
+// with the server's auto-repeat, the right mouse button with its context menu,
+// the focus chain and the keyboard, as a student at a keyboard and mouse meets them.
+
+#include "aboutbox.h"
+#include "controls.h"
+#include "keyboardfocus.h"
+#include "spinedit.h"
+#include "titlewindow.h"
+#include "xinput.h"
+
+#include "derivview/unit1.h"
+#include "iterview/unit1.h"
+#include "wingmap/wingform.h"
+
+#include <QApplication>
+#include <QChartView>
+#include <QElapsedTimer>
+#include <QKeyEvent>
+#include <QMenu>
+#include <QProcess>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QScreen>
+#include <QTabWidget>
+#include <QTemporaryFile>
+#include <QTest>
+
+#include <memory>
+
+using testsupport::XInput;
+
+namespace {
+
+QWidget *focused()
+{
+    return QApplication::focusWidget();
+}
+
+QString focusName()
+{
+    QWidget *f = focused();
+    if (!f)
+        return QStringLiteral("(none)");
+    // A spin edit's field stands for its spin edit, a page control's tab bar for the page control.
+    // A radio item stands for its group.
+    if (f->parentWidget() && (f->parentWidget()->focusProxy() == f || qobject_cast<common::RadioGroup *>(f->parentWidget())))
+        return f->parentWidget()->objectName();
+    return f->objectName();
+}
+
+// Waits until `w` is exposed and active under the real server.
+bool shownAndActive(QWidget *w)
+{
+    w->show();
+    return QTest::qWaitForWindowExposed(w) && QTest::qWaitForWindowActive(w);
+}
+
+// The window's pixels on the screen, as the student sees them.
+QImage screenPixels(QWidget *w)
+{
+    return w->screen()->grabWindow(w->winId()).toImage();
+}
+
+// Counts the presses and releases of one key that reach the application.
+struct KeyCounter : QObject
+{
+    explicit KeyCounter(int key)
+        : m_key(key)
+    {
+        qApp->installEventFilter(this);
+    }
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        // Once per key event: at the window it was sent to.
+        if (watched->isWidgetType() && static_cast<QWidget *>(watched)->isWindow() &&
+            (event->type() == QEvent::KeyPress || event->type() == QEvent::KeyRelease) &&
+            static_cast<QKeyEvent *>(event)->key() == m_key)
+            ++(event->type() == QEvent::KeyPress ? presses : releases);
+        return false;
+    }
+    int m_key;
+    int presses = 0;
+    int releases = 0;
+};
+
+} // namespace
+
+class X11Test : public QObject
+{
+    Q_OBJECT
+
+private:
+    XInput m_x;
+
+private slots:
+    void initTestCase()
+    {
+        QVERIFY2(QGuiApplication::platformName() == QLatin1String("xcb"), "run me under X (tools/x11/run-under-xvfb.sh)");
+        QVERIFY2(m_x.isOpen(), "no XTEST on the display");
+    }
+
+    void cleanup()
+    {
+        // Nothing of one case may leak into the next: no popup, no key held.
+        while (QWidget *popup = QApplication::activePopupWidget())
+            popup->close();
+        frmAbout::ReleaseTitleWindow();
+    }
+
+    // Focus at start, then Tab and Shift+Tab through each main window's whole chain.
+    void tabChains_data()
+    {
+        QTest::addColumn<QString>("program");
+        QTest::addColumn<QStringList>("chain");
+        QTest::newRow("derivview") << "derivview"
+                                   << QStringList{"Memo1", "Memo2", "SpinEdit4", "SpinEdit1", "SpinEdit2", "SpinEdit3",
+                                                  "LabeledEdit1", "LabeledEdit2", "LabeledEdit3", "LabeledEdit4",
+                                                  "Memo3", "Memo4", "Chart1"};
+        QTest::newRow("wingmap") << "wingmap"
+                                 << QStringList{"Button1", "Button2", "Chart1", "LabeledEdit1", "LabeledEdit2",
+                                                "LabeledEdit3", "Edit1", "Edit2", "Edit3", "Chart2", "Edit4",
+                                                "Button3"};
+        QTest::newRow("iterview") << "iterview"
+                                  << QStringList{"PageControl1", "Chart1", "Button1", "Button2", "RadioGroup1",
+                                                 "Button3"};
+    }
+
+    void tabChains()
+    {
+        QFETCH(QString, program);
+        QFETCH(QStringList, chain);
+        std::unique_ptr<QWidget> form = makeForm(program);
+        QVERIFY(shownAndActive(form.get()));
+        QTRY_COMPARE(focusName(), chain.first());
+        // Memo3 shows only after a first change, ШАГ works only in step mode: the chain
+        // skips what is hidden or disabled.
+        QStringList reachable;
+        for (const QString &name : chain) {
+            auto *w = form->findChild<QWidget *>(name);
+            QVERIFY2(w, qPrintable(name));
+            if (w->isVisible() && w->isEnabled())
+                reachable << name;
+        }
+        const QString before = memoTexts(form.get());
+        for (int i = 1; i <= reachable.size(); ++i) {
+            m_x.tap("Tab");
+            QTRY_COMPARE(focusName(), reachable.at(i % reachable.size()));
+        }
+        for (int i = reachable.size() - 1; i >= 0; --i) {
+            m_x.tap("Tab", "Shift_L");
+            QTRY_COMPARE(focusName(), reachable.at(i));
+        }
+        // Tab never typed into a memo.
+        QCOMPARE(memoTexts(form.get()), before);
+    }
+
+    // Every control that takes the focus shows it on the screen.
+    void focusIsVisible_data()
+    {
+        QTest::addColumn<QString>("program");
+        QTest::addColumn<QString>("control");
+        QTest::newRow("derivview Memo1") << "derivview" << "Memo1";
+        QTest::newRow("derivview Memo4") << "derivview" << "Memo4";
+        QTest::newRow("wingmap Chart1") << "wingmap" << "Chart1";
+        QTest::newRow("wingmap Chart2") << "wingmap" << "Chart2";
+        QTest::newRow("iterview RadioGroup1") << "iterview" << "RadioGroup1";
+        QTest::newRow("iterview Button1") << "iterview" << "Button1";
+    }
+
+    void focusIsVisible()
+    {
+        QFETCH(QString, program);
+        QFETCH(QString, control);
+        std::unique_ptr<QWidget> form = makeForm(program);
+        QVERIFY(shownAndActive(form.get()));
+        auto *target = form->findChild<QWidget *>(control);
+        QVERIFY(target);
+        // A radio group hands its focus to its checked item.
+        QWidget *focusTarget = target->focusProxy() ? target->focusProxy() : target;
+        if (auto *group = qobject_cast<common::RadioGroup *>(target))
+            focusTarget = group->item(std::max(0, group->itemIndex()));
+        // Somewhere else first, then Tab until the control has the focus.
+        QTRY_VERIFY(focused() != nullptr);
+        const QRect area(target->mapTo(form.get(), QPoint(0, 0)), target->size());
+        const QImage before = screenPixels(form.get()).copy(area);
+        for (int i = 0; i < 20 && focused() != focusTarget; ++i)
+            m_x.tap("Tab");
+        QTRY_COMPARE(focused(), focusTarget);
+        XInput::settle(100);
+        const QImage after = screenPixels(form.get()).copy(area);
+        QVERIFY2(before != after, "the control looks the same with and without the focus");
+    }
+
+    // Return and keypad Enter press the focused button, in the title windows and the main windows.
+    void returnPressesTheFocusedButton_data()
+    {
+        QTest::addColumn<QString>("key");
+        QTest::newRow("Return") << "Return";
+        QTest::newRow("keypad Enter") << "KP_Enter";
+    }
+
+    void returnPressesTheFocusedButton()
+    {
+        QFETCH(QString, key);
+        const QByteArray k = key.toLatin1();
+        {
+            frmAbout::TAboutBox box(frmAbout::Variant::Derivview);
+            QVERIFY(shownAndActive(&box));
+            QTRY_COMPARE(focused(), box.okButton());
+            m_x.tap(k.constData());
+            QTRY_VERIFY(!box.isVisible());
+        }
+        {
+            frmAbout::TAboutBox box(frmAbout::Variant::Wingmap);
+            QVERIFY(shownAndActive(&box));
+            QTRY_COMPARE(focused(), box.okButton());
+            m_x.tap(k.constData());
+            QTRY_COMPARE(box.pageControl()->currentIndex(), 1);
+            box.helpOkButton()->setFocus();
+            QTRY_COMPARE(focused(), box.helpOkButton());
+            m_x.tap(k.constData());
+            QTRY_VERIFY(!box.isVisible());
+        }
+        iterview::TForm1 form;
+        QVERIFY(shownAndActive(&form));
+        auto *start = form.findChild<QPushButton *>("Button1");
+        for (int i = 0; i < 5 && focused() != start; ++i)
+            m_x.tap("Tab");
+        QTRY_COMPARE(focused(), start);
+        m_x.tap(k.constData());
+        QTRY_VERIFY(form.model().RunPrepared());
+        QCOMPARE(start->text(), QString("Увеличить"));
+    }
+
+    // Escape closes neither title window.
+    void escapeLeavesTheTitleWindowsOpen_data()
+    {
+        QTest::addColumn<int>("variant");
+        QTest::newRow("derivview") << int(frmAbout::Variant::Derivview);
+        QTest::newRow("wingmap") << int(frmAbout::Variant::Wingmap);
+    }
+
+    void escapeLeavesTheTitleWindowsOpen()
+    {
+        QFETCH(int, variant);
+        frmAbout::TAboutBox box{frmAbout::Variant(variant)};
+        QVERIFY(shownAndActive(&box));
+        m_x.tap("Escape");
+        XInput::settle(300);
+        QVERIFY(box.isVisible());
+        if (box.pageControl()) {
+            m_x.tap("Return");
+            QTRY_COMPARE(box.pageControl()->currentIndex(), 1);
+            m_x.tap("Escape");
+            XInput::settle(300);
+            QVERIFY(box.isVisible());
+        }
+    }
+
+    // derivview's title window closes itself after 15.0 s.
+    void titleWindowClosesAfterFifteenSeconds()
+    {
+        frmAbout::TAboutBox box(frmAbout::Variant::Derivview);
+        QElapsedTimer clock;
+        clock.start();
+        box.show();
+        QTRY_VERIFY_WITH_TIMEOUT(!box.isVisible(), 20000);
+        const qint64 ms = clock.elapsed();
+        qInfo("title window closed after %lld ms", ms);
+        QVERIFY2(ms >= 14990 && ms <= 15150, qPrintable(QString::number(ms)));
+    }
+
+    // A held F-key is one step, however long it is held; short taps are one step each.
+    void heldFunctionKeyIsOneStep()
+    {
+        testsupport::closeTitleWindowSoon();
+        wingmap::TForm1 form;
+        QVERIFY(shownAndActive(&form));
+        // The server repeats a held key: count what arrives, so the test knows it held.
+        KeyCounter counter(Qt::Key_F2);
+        const double start = form.model().Xc;
+        for (int i = 0; i < 3; ++i)
+            m_x.hold("F2", 3000);
+        qInfo("three 3-s holds of F2: %d presses, %d releases reached the window", counter.presses, counter.releases);
+        QVERIFY2(counter.presses > 10, "the server did not repeat the held key");
+        // One release per hold: no repeat can pass for a key let go and pressed again,
+        // however the toolkit's own guess at the repeats turns out.
+        QCOMPARE(counter.releases, 3);
+        QCOMPARE(form.model().Xc, start + 3 * 0.02);
+        for (int i = 0; i < 3; ++i)
+            m_x.tap("F1");
+        QTRY_COMPARE(form.model().Xc, start);
+    }
+
+    // The right button over a spin field: the mouse-up handler runs, then the menu opens.
+    void rightClickRunsMouseUpThenOpensTheMenu()
+    {
+        testsupport::closeTitleWindowSoon();
+        derivview::TForm1 form;
+        QVERIFY(shownAndActive(&form));
+        auto *spin = form.findChild<common::SpinEdit *>("SpinEdit1");
+        auto *hint = form.findChild<common::Memo *>("Memo3");
+        m_x.moveTo(spin->field(), spin->field()->rect().center());
+        m_x.buttonDown(3);
+        XInput::settle(150);
+        QVERIFY2(!QApplication::activePopupWidget(), "the menu opened on the press");
+        m_x.buttonUp(3);
+        QTRY_COMPARE(hint->text(), QString("Меняются значения первой производной"));
+        QTRY_VERIFY(qobject_cast<QMenu *>(QApplication::activePopupWidget()));
+        m_x.tap("Escape");
+        QTRY_VERIFY(!QApplication::activePopupWidget());
+    }
+
+    // A click on a spin button gives its field the focus; a held button slid off and back
+    // on does not step again at once.
+    void spinButtons()
+    {
+        testsupport::closeTitleWindowSoon();
+        derivview::TForm1 form;
+        QVERIFY(shownAndActive(&form));
+        auto *spin = form.findChild<common::SpinEdit *>("SpinEdit1");
+        QTRY_COMPARE(focusName(), QString("Memo1"));
+        const int start = spin->value();
+        m_x.click(spin->upButton(), spin->upButton()->rect().center());
+        QTRY_COMPARE(spin->value(), start + 100);
+        QCOMPARE(focusName(), QString("SpinEdit1"));
+        m_x.tap("Up");
+        QTRY_COMPARE(spin->value(), start + 200);
+
+        // Three presses, each wiggled off and on twice, well inside the first repeat's 400 ms.
+        const QPoint on = spin->upButton()->rect().center();
+        const QPoint off = on + QPoint(40, 0);
+        for (int press = 0; press < 3; ++press) {
+            m_x.moveTo(spin->upButton(), on);
+            m_x.buttonDown(1);
+            for (int wiggle = 0; wiggle < 2; ++wiggle) {
+                m_x.moveTo(spin->upButton(), off);
+                m_x.moveTo(spin->upButton(), on);
+            }
+            m_x.buttonUp(1);
+        }
+        QCOMPARE(spin->value(), start + 500);
+    }
+
+    // In step mode a button that disables itself hands the focus to ШАГ, so a second
+    // Space steps instead of undoing the first press.
+    void focusGoesToStepWhenAButtonDisablesItself()
+    {
+        iterview::TForm1 form;
+        QVERIFY(shownAndActive(&form));
+        auto *group = form.findChild<common::RadioGroup *>("RadioGroup1");
+        auto *increase = form.findChild<QPushButton *>("Button1");
+        auto *step = form.findChild<QPushButton *>("Button3");
+        m_x.click(group->item(1), QPoint(6, group->item(1)->height() / 2));
+        QTRY_VERIFY(!form.autoMode());
+        m_x.click(increase, increase->rect().center()); // Старт
+        QTRY_VERIFY(!increase->isEnabled());
+        QCOMPARE(focused(), step);
+        m_x.tap("space");
+        QTRY_COMPARE(int(form.model().IterCount), 1);
+        // Увеличить again, from the keyboard this time.
+        increase->setFocus();
+        QTRY_COMPARE(focused(), increase);
+        const int coefficient = form.model().CoefStep;
+        m_x.tap("space");
+        QTRY_COMPARE(int(form.model().CoefStep), coefficient + 1);
+        QTRY_COMPARE(focused(), step);
+        m_x.tap("space");
+        QTRY_COMPARE(int(form.model().CoefStep), coefficient + 1);
+        QCOMPARE(int(form.model().IterCount), 1);
+    }
+
+    // Ctrl+V of a text another program owns, as a Tk program answers for it: a word, then
+    // 100 kB. The window lives, the memo takes the text up to its limit and keeps answering.
+    void pasteFromATkClipboardOwner_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<int>("expectedLength");
+        QTest::newRow("a word") << QString("касательная") << 11;
+        QTest::newRow("100 kB") << QString(50000, QChar(0x0436)) << common::Memo::kMaxLength;
+    }
+
+    void pasteFromATkClipboardOwner()
+    {
+        QFETCH(QString, text);
+        QFETCH(int, expectedLength);
+        QTemporaryFile file;
+        QVERIFY(file.open());
+        file.write(text.toUtf8());
+        file.flush();
+        QProcess owner;
+        owner.start(QStringLiteral(MATHVIEWS_SOURCE_DIR "/tools/x11/clipboard-owner.py"), {"@" + file.fileName()});
+        QVERIFY2(owner.waitForReadyRead(10000), qPrintable(owner.readAllStandardError()));
+        QCOMPARE(owner.readLine().trimmed(), QByteArray("ready"));
+
+        testsupport::closeTitleWindowSoon();
+        derivview::TForm1 form;
+        QVERIFY(shownAndActive(&form));
+        auto *memo = form.findChild<common::Memo *>("Memo4");
+        m_x.click(memo, memo->rect().center());
+        QTRY_COMPARE(focused(), memo);
+        m_x.tap("a", "Control_L");
+        QElapsedTimer clock;
+        clock.start();
+        m_x.tap("v", "Control_L");
+        QTRY_COMPARE(memo->length(), expectedLength);
+        qInfo("paste of %lld characters answered in %lld ms", qint64(text.size()), clock.elapsed());
+        QVERIFY(clock.elapsed() < 1000 + 100);
+        QVERIFY(memo->toPlainText().startsWith(text.left(10)));
+        owner.kill();
+        owner.waitForFinished();
+    }
+
+private:
+    static std::unique_ptr<QWidget> makeForm(const QString &program)
+    {
+        if (program == QLatin1String("iterview"))
+            return std::make_unique<iterview::TForm1>();
+        testsupport::closeTitleWindowSoon();
+        if (program == QLatin1String("wingmap"))
+            return std::make_unique<wingmap::TForm1>();
+        return std::make_unique<derivview::TForm1>();
+    }
+
+    static QString memoTexts(QWidget *form)
+    {
+        QString all;
+        for (common::Memo *m : form->findChildren<common::Memo *>())
+            all += m->objectName() + QLatin1Char('=') + m->text() + QLatin1Char('\n');
+        return all;
+    }
+};
+
+QTEST_MAIN(X11Test)
+#include "x11_test.moc"
