@@ -228,7 +228,7 @@ Memo::Memo(QWidget *parent)
     // pastes for a whole lesson does not make the program grow without end.
     connect(document(), &QTextDocument::undoCommandAdded, this, [this] {
         if (!m_compacting && document()->availableUndoSteps() > kMaxUndoSteps)
-            compact();
+            compactSoon();
     });
     connect(document(), &QTextDocument::contentsChange, this,
             [this](int, int removed, int added) { noteChange(removed, added); });
@@ -327,7 +327,20 @@ void Memo::noteChange(int removed, int added)
         return;
     m_churn += qsizetype(removed) + added;
     if (m_churn > std::max<qsizetype>(kChurnFloor, 2 * qsizetype(length())))
+        compactSoon();
+}
+
+void Memo::compactSoon()
+{
+    // Both signals come from inside the document's own edit, which goes on using its
+    // buffers after them: compact once the edit is over and the event loop runs again.
+    if (m_compactPending)
+        return;
+    m_compactPending = true;
+    QMetaObject::invokeMethod(this, [this] {
+        m_compactPending = false;
         compact();
+    }, Qt::QueuedConnection);
 }
 
 void Memo::compact()

@@ -133,12 +133,14 @@ protected:
 
 private:
     void noteChange(int removed, int added);
+    void compactSoon();
     void compact();
 
     Qt::Alignment m_alignment = Qt::AlignLeft;
     QString m_text; // the text last set, until the student edits it
     bool m_settingText = false;
     bool m_compacting = false;
+    bool m_compactPending = false;
     qsizetype m_churn = 0; // characters inserted or removed since the buffers were last compacted
 };
 

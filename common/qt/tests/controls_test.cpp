@@ -205,6 +205,7 @@ private slots:
         for (int i = 0; i < 500; ++i) {
             memo.selectAll();
             memo.insertPlainText(QString(1000, QChar('a' + i % 26)));
+            QCoreApplication::processEvents(); // as between two real edits
         }
         QVERIFY(memo.document()->availableUndoSteps() <= 10);
         memo.insertPlainText("x");
@@ -265,6 +266,49 @@ private slots:
         }
         QCOMPARE(memo.toPlainText(), QString(8000, QChar('a' + 11)));
         QVERIFY(memo.document()->isUndoAvailable() || memo.document()->availableUndoSteps() == 0);
+    }
+
+    void memoCompactsOnlyBetweenEdits_data()
+    {
+        // The edit that takes the churn over the compaction threshold (64 K characters).
+        QTest::addColumn<int>("key");
+        QTest::newRow("Backspace") << int(Qt::Key_Backspace);
+        QTest::newRow("Delete") << int(Qt::Key_Delete);
+        QTest::newRow("typed letter") << int(Qt::Key_B);
+    }
+
+    void memoCompactsOnlyBetweenEdits()
+    {
+        QFETCH(int, key);
+        Memo memo;
+        memo.insertPlainText(QString(32000, 'a'));
+        memo.selectAll();
+        memo.textCursor().removeSelectedText();
+        memo.insertPlainText(QString(1530, 'a'));
+        if (key == Qt::Key_Delete)
+            memo.moveCursor(QTextCursor::Start);
+        // Each key is one edit; the compaction must wait until the edit is over, not
+        // free the document's buffers under it.
+        for (int i = 0; i < 12; ++i) {
+            QTest::keyClick(&memo, Qt::Key(key));
+            QCoreApplication::processEvents();
+        }
+        const int expected = key == Qt::Key_B ? 1530 + 12 : 1530 - 12;
+        QCOMPARE(memo.length(), expected);
+        QCOMPARE(memo.toPlainText().count('a'), 1530 - (key == Qt::Key_B ? 0 : 12));
+
+        // Many small edits, each its own undo step (the cursor moves between them): the
+        // history is cut back as it passes ten steps, again only between edits.
+        memo.setText("abc");
+        memo.moveCursor(QTextCursor::End);
+        for (int i = 0; i < 30; ++i) {
+            QTest::keyClick(&memo, Qt::Key_X);
+            QTest::keyClick(&memo, Qt::Key_Left);
+            QTest::keyClick(&memo, Qt::Key(key));
+            QCoreApplication::processEvents();
+        }
+        QVERIFY(memo.document()->availableUndoSteps() <= 10 + 3);
+        QVERIFY(memo.length() >= 3);
     }
 
     void memoTabMovesTheFocus()
