@@ -85,22 +85,23 @@ void XInput::moveTo(const QWidget *w, QPoint at)
     settle(30);
 }
 
-void XInput::buttonDown(int button)
+void XInput::button(int button, bool down)
 {
     if (!m_display)
         return;
-    XTestFakeButtonEvent(m_display, unsigned(button), True, CurrentTime);
+    XTestFakeButtonEvent(m_display, unsigned(button), down ? True : False, CurrentTime);
     XFlush(m_display);
     settle();
 }
 
+void XInput::buttonDown(int button)
+{
+    this->button(button, true);
+}
+
 void XInput::buttonUp(int button)
 {
-    if (!m_display)
-        return;
-    XTestFakeButtonEvent(m_display, unsigned(button), False, CurrentTime);
-    XFlush(m_display);
-    settle();
+    this->button(button, false);
 }
 
 void XInput::click(const QWidget *w, QPoint at, int button)

@@ -45,6 +45,7 @@ public:
 
 private:
     void key(const char *name, bool down);
+    void button(int button, bool down);
 
     ::_XDisplay *m_display = nullptr;
 };
