@@ -1,11 +1,13 @@
 #include "aboutbox.h"
 #include "unit1.h"
+#include "translations.h"
 
 #include <QApplication>
 
 int main(int argc, char *argv[])
 {
     QApplication app(argc, argv);
+    common::installRussianQtTexts(app);
     QApplication::setApplicationName(QStringLiteral("derivview"));
     QGuiApplication::setDesktopFileName(QStringLiteral("org.mathviews.derivview"));
     QApplication::setApplicationDisplayName(QStringLiteral("Геометрический смысл производных"));

@@ -1,11 +1,13 @@
 #include "aboutbox.h"
 #include "wingform.h"
+#include "translations.h"
 
 #include <QApplication>
 
 int main(int argc, char *argv[])
 {
     QApplication app(argc, argv);
+    common::installRussianQtTexts(app);
     QApplication::setApplicationName(QStringLiteral("wingmap"));
     QGuiApplication::setDesktopFileName(QStringLiteral("org.mathviews.wingmap"));
     QApplication::setApplicationDisplayName(QStringLiteral("Преобразование Жуковского"));

@@ -458,9 +458,11 @@ void RadioGroup::setItems(const QStringList &items)
     for (const QString &text : items) {
         auto button = new QRadioButton(text, this);
         button->setAccessibleName(text);
-        connect(button, &QRadioButton::clicked, this, [this, button] {
-            button->setChecked(true);
-            emit clicked();
+        // Whatever checks an item, the mouse, the arrow keys or an assistive technology's
+        // Toggle action (which calls toggle() and emits no clicked()), the group reports it once.
+        connect(button, &QRadioButton::toggled, this, [this](bool checked) {
+            if (checked)
+                emit clicked();
         });
         m_items.append(button);
         button->show();

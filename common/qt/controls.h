@@ -181,7 +181,8 @@ private:
 };
 
 // A group of radio buttons in one column with a caption; `clicked` is emitted
-// when the student clicks an item.
+// once whenever another item becomes checked, by the mouse, the keyboard or an
+// accessibility action.
 class RadioGroup : public QGroupBox
 {
     Q_OBJECT

@@ -1,8 +1,11 @@
 #include "controls.h"
+#include "translations.h"
 #include "spinedit.h"
 
 #include <QSignalSpy>
+#include <QAccessible>
 #include <QApplication>
+#include <QMenu>
 #include <QClipboard>
 #include <QMimeData>
 #include <QTest>
@@ -311,6 +314,24 @@ private slots:
         QVERIFY(memo.length() >= 3);
     }
 
+    void contextMenusReadRussian()
+    {
+        QVERIFY(installRussianQtTexts(*qApp));
+        Memo memo;
+        memo.setText("текст");
+        LabeledEdit edit;
+        edit.setText("текст");
+        for (QMenu *menu : {memo.createStandardContextMenu(), edit.createStandardContextMenu()}) {
+            QStringList texts;
+            for (QAction *a : menu->actions())
+                if (!a->isSeparator())
+                    texts << a->text().remove('&').section('\t', 0, 0);
+            QVERIFY2(texts.contains("Копировать") && texts.contains("Вставить"), qPrintable(texts.join(", ")));
+            QVERIFY2(!texts.contains("Copy") && !texts.contains("Select All"), qPrintable(texts.join(", ")));
+            delete menu;
+        }
+    }
+
     void memoTabMovesTheFocus()
     {
         QWidget window;
@@ -387,17 +408,44 @@ private slots:
         QCOMPARE(text.accessibleName(), QString("процесс расходится"));
     }
 
-    void radioGroupReportsClicks()
+    void radioGroupReportsEveryChangeOnce_data()
     {
+        QTest::addColumn<QString>("how");
+        QTest::addColumn<int>("target");
+        QTest::addColumn<int>("reports");
+        QTest::newRow("mouse on the other item") << "mouse" << 1 << 1;
+        QTest::newRow("mouse on the checked item") << "mouse" << 0 << 0;
+        QTest::newRow("arrow key") << "key" << 1 << 1;
+        QTest::newRow("accessible Toggle") << "toggle" << 1 << 1;
+    }
+
+    void radioGroupReportsEveryChangeOnce()
+    {
+        QFETCH(QString, how);
+        QFETCH(int, target);
+        QFETCH(int, reports);
         RadioGroup group;
         group.resize(145, 49);
         group.setItems({"автоматический", "пошаговый"});
         group.setItemIndex(0);
         group.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&group));
         QSignalSpy clicked(&group, &RadioGroup::clicked);
-        QTest::mouseClick(group.item(1), Qt::LeftButton, {}, QPoint(5, 5));
-        QCOMPARE(clicked.count(), 1);
-        QCOMPARE(group.itemIndex(), 1);
+        QRadioButton *item = group.item(target);
+        if (how == "mouse") {
+            QTest::mouseClick(item, Qt::LeftButton, {}, QPoint(5, 5));
+        } else if (how == "key") {
+            group.item(0)->setFocus();
+            QTest::keyClick(group.item(0), Qt::Key_Down);
+        } else {
+            QAccessibleInterface *a = QAccessible::queryAccessibleInterface(item);
+            QVERIFY(a && a->actionInterface());
+            const QString action = QAccessibleActionInterface::toggleAction();
+            QVERIFY(a->actionInterface()->actionNames().contains(action));
+            a->actionInterface()->doAction(action);
+        }
+        QCOMPARE(clicked.count(), reports);
+        QCOMPARE(group.itemIndex(), target);
     }
 };
 
