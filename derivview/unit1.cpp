@@ -3,8 +3,8 @@
 #include "aboutbox.h"
 #include "charts.h"
 #include "controls.h"
-#include "keyboardfocus.h"
 #include "fonts.h"
+#include "keyboardfocus.h"
 #include "plotbuilder.h"
 #include "spinedit.h"
 
@@ -29,6 +29,11 @@ struct SpinDesign
     int top;
     std::int32_t min, max, increment, value;
 };
+
+// What the chart shows; describeChart() adds what it shows now.
+constexpr const char *kChartLegend = "Красная кривая — кубический многочлен, рядом — касательная к нему в "
+                                     "точке x = 0, синяя точка — точка касания; две синие вертикали при "
+                                     "x = −30 и x = 30 соединяют кривую и касательную.";
 
 // In the order of the coefficients a0 .. a3.
 constexpr SpinDesign kSpins[4] = {
@@ -95,7 +100,10 @@ void TForm1::createControls()
         spin->setValue(d.value);
         spin->setFont(designFont(DesignFamily::MsSansSerif, 16));
         setTextColour(spin->field(), clWhite);
-        spin->setAccessibleName(QString::fromUtf8(kEdits[i].label));
+        // The spin and its field, which has the focus, say which coefficient they set.
+        const QString name = QStringLiteral("Коэффициент a%1: %2").arg(i).arg(QString::fromUtf8(kEdits[i].label).simplified());
+        spin->setAccessibleName(name);
+        spin->field()->setAccessibleName(name);
         m_spinEdit[i] = spin;
     }
     for (int i = 0; i < 4; ++i) {
@@ -125,9 +133,7 @@ void TForm1::createControls()
     // The chart keeps its designed size; Panel3 cuts it off where it is smaller.
     m_chart1 = addChartView(m_panel3, "Chart1", QRect(0, 0, 580, 700),
                             QStringLiteral("  <br>ГЕОМЕТРИЧЕСКИЙ СМЫСЛ ВЫСШИХ ПРОИЗВОДНЫХ"),
-                            QStringLiteral("Красная кривая — кубический многочлен, рядом — касательная к нему в "
-                                           "точке x = 0, синяя точка — точка касания; две синие вертикали при "
-                                           "x = −30 и x = 30 соединяют кривую и касательную."));
+                            QString::fromUtf8(kChartLegend));
     QChart *chart = m_chart1->chart();
     chart->legend()->setAlignment(Qt::AlignBottom);
     // The bottom axis spans the data, which is always the sample grid.
@@ -145,6 +151,7 @@ void TForm1::createControls()
         all[i]->setObjectName(QString::fromLatin1(names[i]));
     attachSeries(chart, all, bottom, right);
     m_series = std::make_unique<SeriesBatch>(all);
+    m_series->setFlushed([this] { describeChart(); });
 
     // Tab order: Memo1, Memo2, Panel2 (its spin edits, labelled edits and Memo3), Memo4.
     setTabChain({m_memo1, m_memo2, m_spinEdit[0], m_spinEdit[1], m_spinEdit[2], m_spinEdit[3], m_labeledEdit[0],
@@ -272,6 +279,16 @@ void TForm1::DrawPlot()
 {
     BatchScope scope(*m_series);
     derivview::DrawPlot(m_kalku, *m_series);
+}
+
+void TForm1::describeChart()
+{
+    const QString slope = QString::fromStdString(m_kalku.DisplayTexts()[1]).trimmed();
+    const char *verticals = m_kalku.A3 > 0   ? "правая вертикаль длиннее левой, значит y‴ > 0"
+                            : m_kalku.A3 < 0 ? "левая вертикаль длиннее правой, значит y‴ < 0"
+                                             : "вертикали равны, значит y‴ = 0";
+    m_chart1->setAccessibleDescription(QString::fromUtf8(kChartLegend) + QStringLiteral(" Сейчас наклон касательной ") +
+                                       slope + QStringLiteral(", ") + QString::fromUtf8(verticals) + QLatin1Char('.'));
 }
 
 void TForm1::ShowRemarks()

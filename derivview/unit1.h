@@ -52,6 +52,9 @@ public:
     void ShowValues();
     // Rebuilds the five series of Chart1.
     void DrawPlot();
+    // Tells the chart's current picture in its accessible description: the tangent's
+    // slope and which vertical is longer, that is the sign of y‴.
+    void describeChart();
     // Makes the remarks (Memo4) visible.
     void ShowRemarks();
     void NoteFunction();

@@ -2,15 +2,24 @@
 
 #include "charts.h"
 #include "controls.h"
-#include "keyboardfocus.h"
+#include "fixedtext.h"
 #include "fonts.h"
 #include "formulapicture.h"
+#include "keyboardfocus.h"
 
 #include <QChartView>
 #include <QPushButton>
 #include <QTabWidget>
 
+#include <cmath>
+
 namespace iterview {
+
+namespace {
+// What the chart shows; describeChart() adds what it shows now.
+constexpr const char *kChartLegend = "Чёрная прямая y = x, синяя прямая y = −2x и красная ломаная — путь "
+                                     "итераций между ними.";
+} // namespace
 
 using namespace common;
 
@@ -53,8 +62,9 @@ TForm1::TForm1(QWidget *parent)
     m_pageControl1->addTab(tabSheet2, QStringLiteral("TabSheet2"));
 
     m_chart1 = addChartView(m_tabSheet1, "Chart1", QRect(94, 0, kChartWidth, 636), QStringLiteral("TChart"),
-                            QStringLiteral("Чёрная прямая y = x, синяя прямая y = −2x и красная ломаная — путь "
-                                           "итераций между ними."));
+                            QString::fromUtf8(kChartLegend));
+    // The chart's title is the designed "TChart"; a screen reader says what it shows.
+    m_chart1->setAccessibleName(QStringLiteral("График итераций"));
     QChart *chart = m_chart1->chart();
     chart->legend()->setAlignment(Qt::AlignRight);
     QValueAxis *x = addAxis(chart, Qt::AlignBottom, -135, 135);
@@ -69,7 +79,9 @@ TForm1::TForm1(QWidget *parent)
     m_series = std::make_unique<SeriesBatch>(QList<QXYSeries *>{reference, function, path});
     // The path is drawn in the order of its points.
     m_series->setOrderNone(ilPath);
+    m_series->setFlushed([this] { describeChart(); });
     m_model = std::make_unique<IterationModel>(*m_series);
+    describeChart();
     m_tabSheet1->installEventFilter(this);
 
     const QFont procFont = designFont(DesignFamily::MsSansSerif, 24);
@@ -194,6 +206,28 @@ void TForm1::ReadMode()
     m_autoMode = m_radioGroup1->itemIndex() == 0;
     if (!m_autoMode)
         m_button3->setEnabled(true);
+}
+
+void TForm1::describeChart()
+{
+    QString now;
+    if (!m_model->RunPrepared()) {
+        now = QStringLiteral(" Путь итераций ещё не начат.");
+    } else {
+        const std::vector<common::ChartPoint> &path = m_series->points(ilPath).points;
+        const common::ChartPoint *last = nullptr;
+        for (const common::ChartPoint &p : path)
+            if (std::isfinite(p.x) && std::isfinite(p.y))
+                last = &p;
+        now = QStringLiteral(" Сейчас") + QString::fromStdString(m_model->CoefficientText()).simplified().prepend(' ') +
+              QStringLiteral(", шагов на графике: %1").arg(path.size() / 2);
+        if (last)
+            now += QStringLiteral(", последняя точка (%1; %2)")
+                       .arg(QString::fromStdString(common::fixedText(last->x, 0, 2)),
+                            QString::fromStdString(common::fixedText(last->y, 0, 2)));
+        now += QStringLiteral("; ") + QString::fromStdString(m_model->Verdict().line1) + QLatin1Char('.');
+    }
+    m_chart1->setAccessibleDescription(QString::fromUtf8(kChartLegend) + now);
 }
 
 void TForm1::ShowCoefficient()

@@ -62,6 +62,9 @@ protected:
 private:
     // Clears the chart and prepares a run at CoefStep.
     void startRun();
+    // Tells the chart's current picture in its accessible description: b, the steps
+    // drawn, the last point and whether the process converges.
+    void describeChart();
     // Disables `button`; when it had the focus, Button3 takes it.
     void disableButton(QPushButton *button);
 

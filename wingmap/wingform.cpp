@@ -3,8 +3,9 @@
 #include "aboutbox.h"
 #include "charts.h"
 #include "controls.h"
-#include "keyboardfocus.h"
+#include "fixedtext.h"
 #include "fonts.h"
+#include "keyboardfocus.h"
 
 #include <QApplication>
 #include <QChartView>
@@ -14,9 +15,25 @@
 #include <QPushButton>
 #include <QShowEvent>
 
+#include <algorithm>
+#include <cmath>
+
 namespace wingmap {
 
 using namespace common;
+
+namespace {
+// What the planes show; describePlanes() adds what they show now.
+constexpr const char *kArgumentLegend = "Плоскость аргумента Z: красная окружность с центром (Xc, Yc) и радиусом R, "
+                                        "зелёные оси и семь синих меток на окружности.";
+constexpr const char *kFunctionLegend = "Плоскость функции W = Z + 1/Z: красный образ окружности (профиль крыла), "
+                                        "зелёные оси и синие образы семи меток.";
+
+QString number(double v)
+{
+    return QString::fromStdString(fixedText(v, 0, 2));
+}
+} // namespace
 
 namespace {
 
@@ -83,8 +100,7 @@ void TForm1::createControls()
     const char *const argumentNames[4] = {"Series1", "Series2", "Series3", "Series4"};
     const Plane argument =
         addPlane(this, "Chart1", QRect(10, 12, 500, 600), QStringLiteral("Преобразование Жуковского - аргумент Z"),
-                 QStringLiteral("Плоскость аргумента Z: красная окружность с центром (Xc, Yc) и радиусом R, "
-                                "зелёные оси и семь синих меток на окружности."),
+                 QString::fromUtf8(kArgumentLegend),
                  1.5, 1.82, Qt::DashLine, argumentNames);
     m_chart1 = argument.view;
 
@@ -107,8 +123,7 @@ void TForm1::createControls()
     const char *const functionNames[4] = {"Series5", "Series6", "Series7", "Series8"};
     const Plane function =
         addPlane(this, "Chart2", QRect(510, 12, 500, 600), QStringLiteral("Преобразование Жуковского - функция W"),
-                 QStringLiteral("Плоскость функции W = Z + 1/Z: красный образ окружности (профиль крыла), "
-                                "зелёные оси и синие образы семи меток."),
+                 QString::fromUtf8(kFunctionLegend),
                  2.5, 3, Qt::SolidLine, functionNames);
     m_chart2 = function.view;
     QLineEdit *edit4 = addEdit(m_chart2, "Edit4", QRect(168, 88, 129, 32), 19, QStringLiteral("  W = Z + 1/Z"));
@@ -120,6 +135,8 @@ void TForm1::createControls()
 
     m_argument = std::make_unique<SeriesBatch>(argument.series);
     m_function = std::make_unique<SeriesBatch>(function.series);
+    // The argument plane is flushed last in every redraw: both descriptions follow it.
+    m_argument->setFlushed([this] { describePlanes(); });
     // The model draws on the two planes and writes its texts to this window.
     m_model = std::make_unique<Joukowski>(*m_argument, *m_function, static_cast<ParameterTextSink &>(*this));
 
@@ -179,6 +196,27 @@ template <typename Change> void TForm1::redraw(Change change)
     BatchScope argument(*m_argument);
     BatchScope function(*m_function);
     change();
+}
+
+void TForm1::describePlanes()
+{
+    m_chart1->setAccessibleDescription(QString::fromUtf8(kArgumentLegend) +
+                                       QStringLiteral(" Сейчас центр (%1; %2), радиус %3.")
+                                           .arg(number(m_model->Xc), number(m_model->Yc), number(m_model->R)));
+    double minX = INFINITY, maxX = -INFINITY, minY = INFINITY, maxY = -INFINITY;
+    for (const ChartPoint &p : m_function->points(0).points) {
+        if (!std::isfinite(p.x) || !std::isfinite(p.y))
+            continue;
+        minX = std::min(minX, p.x);
+        maxX = std::max(maxX, p.x);
+        minY = std::min(minY, p.y);
+        maxY = std::max(maxY, p.y);
+    }
+    QString now;
+    if (minX <= maxX)
+        now = QStringLiteral(" Сейчас профиль занимает по горизонтали от %1 до %2, по вертикали от %3 до %4.")
+                  .arg(number(minX), number(maxX), number(minY), number(maxY));
+    m_chart2->setAccessibleDescription(QString::fromUtf8(kFunctionLegend) + now);
 }
 
 void TForm1::setParameterText(int edit, const std::string &text)

@@ -62,6 +62,9 @@ private:
     void setParameterText(int edit, const std::string &text) override;
     // Runs `change` on the model and applies both planes to the charts once.
     template <typename Change> void redraw(Change change);
+    // Tells both planes' current pictures in their accessible descriptions: the centre
+    // and radius of the circle, and how far the profile reaches.
+    void describePlanes();
 
     QPushButton *m_button1 = nullptr;
     QPushButton *m_button2 = nullptr;

@@ -1,8 +1,8 @@
 #include "aboutbox.h"
 
 #include "controls.h"
-#include "keyboardfocus.h"
 #include "fonts.h"
+#include "keyboardfocus.h"
 #include "qtcolor.h"
 
 #include <QGuiApplication>

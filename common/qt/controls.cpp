@@ -1,5 +1,7 @@
 #include "controls.h"
 
+#include "accessibility.h"
+
 #include "fonts.h"
 #include "qtcolor.h"
 
@@ -20,6 +22,7 @@ namespace common {
 
 void setUpForm(QWidget *form, QRect designed)
 {
+    markMainWindow(form);
     form->setObjectName(QStringLiteral("Form1"));
     form->setWindowTitle(QStringLiteral("Form1"));
     form->setFont(designFont(DesignFamily::MsSansSerif, 11));

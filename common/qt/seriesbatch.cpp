@@ -63,10 +63,15 @@ void SeriesBatch::setPenWidth(int series, int width)
 
 void SeriesBatch::flush()
 {
+    bool changed = false;
     for (int i = 0; i < int(m_dirty.size()); ++i) {
-        if (m_dirty[std::size_t(i)])
+        if (m_dirty[std::size_t(i)]) {
             apply(i);
+            changed = true;
+        }
     }
+    if (changed && m_flushed)
+        m_flushed();
 }
 
 void SeriesBatch::apply(int series)

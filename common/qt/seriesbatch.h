@@ -7,6 +7,7 @@
 #include <QPointer>
 #include <QXYSeries>
 
+#include <functional>
 #include <vector>
 
 namespace common {
@@ -27,8 +28,11 @@ public:
     void setOrderNone(int series) override;
     void setPenWidth(int series, int width) override;
 
-    // Applies the collected operations: one replace() per touched series.
+    // Applies the collected operations: one replace() per touched series, then calls
+    // the flushed handler when a series changed.
     void flush();
+    // Sets what to call after a flush that changed the chart (its spoken description, say).
+    void setFlushed(std::function<void()> handler) { m_flushed = std::move(handler); }
 
     // When on, every point is appended to Qt Charts as it comes (the slow path, for comparison).
     void setImmediate(bool on) { m_immediate = on; }
@@ -43,6 +47,7 @@ private:
     RecordingChart m_shadow;
     std::vector<bool> m_dirty;
     bool m_immediate = false;
+    std::function<void()> m_flushed;
 };
 
 // Flushes a batch when the handler that owns it ends.

@@ -34,8 +34,8 @@ SpinEdit::SpinEdit(QWidget *parent)
         b->setFocusPolicy(Qt::NoFocus);
         b->setIconSize(QSize(7, 7));
     }
-    m_up->setAccessibleName(tr("Up"));
-    m_down->setAccessibleName(tr("Down"));
+    m_up->setAccessibleName(QStringLiteral("Увеличить"));
+    m_down->setAccessibleName(QStringLiteral("Уменьшить"));
     setFocusProxy(m_field);
     m_field->installEventFilter(this);
     boundUndoHistory(m_field);

@@ -1,0 +1,15 @@
+#pragma once
+
+class QWidget;
+
+namespace common {
+
+// Installs, once, the accessible interfaces of this layer: a chart is a chart whose
+// children are the edits drawn on it (Qt's scroll-area interface would hide them
+// behind its viewport), and a main window is a window, not a filler.
+void installAccessibility();
+
+// Marks `form` as a main window for the accessible interfaces.
+void markMainWindow(QWidget *form);
+
+} // namespace common
