@@ -1,0 +1,124 @@
+#!/usr/bin/python3
+"""The programs as a screen reader meets them, end to end through AT-SPI.
+
+Run inside a D-Bus session and on an X display of its own:
+    dbus-run-session -- tools/x11/run-under-xvfb.sh tests/atspi_smoke.py BINDIR
+Starts wingmap, closes its title window through its OK buttons' actions, presses
+F2 with real X input and reads Xc; starts iterview and sets step mode through the
+radio item's action, then reads that ШАГ became usable.
+"""
+import os
+import subprocess
+import sys
+import time
+
+import pyatspi
+
+BINDIR = sys.argv[1]
+ENV = dict(os.environ, QT_QPA_PLATFORM="xcb", QT_LINUX_ACCESSIBILITY_ALWAYS_ON="1", QT_ACCESSIBILITY="1")
+
+
+def fail(message):
+    print("atspi: " + message, file=sys.stderr)
+    sys.exit(1)
+
+
+def application(name, timeout=20):
+    deadline = time.time() + timeout
+    while time.time() < deadline:
+        desktop = pyatspi.Registry.getDesktop(0)
+        for app in desktop:
+            if app is not None and app.name == name:
+                return app
+        time.sleep(0.2)
+    fail(f"{name} did not appear on the accessibility bus")
+
+
+def nodes(root):
+    stack = [root]
+    while stack:
+        node = stack.pop()
+        if node is None:
+            continue
+        yield node
+        try:
+            stack.extend(node[i] for i in range(node.childCount))
+        except Exception:
+            pass
+
+
+def find(app, name, role=None, showing=True, timeout=10):
+    deadline = time.time() + timeout
+    while time.time() < deadline:
+        for node in nodes(app):
+            try:
+                if node.name != name or (role is not None and node.getRole() != role):
+                    continue
+                if showing and not node.getState().contains(pyatspi.STATE_SHOWING):
+                    continue
+                return node
+            except Exception:
+                continue
+        time.sleep(0.2)
+    fail(f"no {name!r} in the tree")
+
+
+def act(node, *names):
+    actions = node.queryAction()
+    available = [actions.getName(i) for i in range(actions.nActions)]
+    for i, action in enumerate(available):
+        if action.lower() in names:
+            actions.doAction(i)
+            return
+    fail(f"{node.name!r} offers {available}, none of {names}")
+
+
+def text(node):
+    t = node.queryText()
+    return t.getText(0, t.characterCount)
+
+
+def until(check, what, timeout=10):
+    deadline = time.time() + timeout
+    while time.time() < deadline:
+        if check():
+            return
+        time.sleep(0.1)
+    fail(what)
+
+
+def wingmap():
+    proc = subprocess.Popen([os.path.join(BINDIR, "wingmap")], env=ENV)
+    try:
+        app = application("wingmap")
+        act(find(app, "OK", pyatspi.ROLE_PUSH_BUTTON), "press", "click")
+        time.sleep(0.5)
+        act(find(app, "OK", pyatspi.ROLE_PUSH_BUTTON), "press", "click")
+        xc = find(app, "Xc")
+        until(lambda: text(xc).strip() == "0.10", f"Xc reads {text(xc)!r} at start")
+        time.sleep(0.5)
+        subprocess.run(["xdotool", "key", "F2"], check=True)
+        until(lambda: text(xc).strip() == "0.12", f"Xc reads {text(xc)!r} after F2")
+        print("atspi: wingmap's Xc reads 0.10, then 0.12 after F2")
+    finally:
+        proc.kill()
+        proc.wait()
+
+
+def iterview():
+    proc = subprocess.Popen([os.path.join(BINDIR, "iterview")], env=ENV)
+    try:
+        app = application("iterview")
+        step = find(app, "ШАГ", pyatspi.ROLE_PUSH_BUTTON)
+        if step.getState().contains(pyatspi.STATE_SENSITIVE):
+            fail("ШАГ is usable in automatic mode")
+        act(find(app, "пошаговый", pyatspi.ROLE_RADIO_BUTTON), "toggle", "press", "click")
+        until(lambda: step.getState().contains(pyatspi.STATE_SENSITIVE), "ШАГ stayed disabled after the Toggle")
+        print("atspi: iterview's step mode set through the radio item's action; ШАГ is usable")
+    finally:
+        proc.kill()
+        proc.wait()
+
+
+wingmap()
+iterview()
