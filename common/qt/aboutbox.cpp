@@ -171,8 +171,11 @@ void TAboutBox::MyFrmRgn()
 
 void TAboutBox::OKButtonClick()
 {
-    if (m_pages)
+    if (m_pages) {
         m_pages->setCurrentIndex(1);
+        // The help page's OK takes the focus, so a second Return closes the window.
+        m_helpOk->setFocus(Qt::OtherFocusReason);
+    }
 }
 
 void TAboutBox::Button1Click()

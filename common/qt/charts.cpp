@@ -2,7 +2,10 @@
 
 #include "qtcolor.h"
 
+#include <QGraphicsLayout>
 #include <QPen>
+
+#include <cmath>
 
 namespace common {
 
@@ -14,20 +17,54 @@ QChartView *addChartView(QWidget *parent, const char *name, QRect geometry, cons
     chart->setTitle(title);
     chart->setPlotAreaBackgroundVisible(false);
     chart->setBackgroundRoundness(0);
+    // The panel fills the designed rectangle: no outer margin around the chart.
+    chart->layout()->setContentsMargins(0, 0, 0, 0);
     auto view = new QChartView(chart, parent);
     view->setObjectName(QString::fromLatin1(name));
     view->setGeometry(geometry);
-    view->setRenderHint(QPainter::Antialiasing);
+    // Fast lines one pixel wide are drawn on whole pixels in their own colour, not
+    // smeared over two rows; so is everything else on the chart.
+    view->setRenderHint(QPainter::Antialiasing, false);
     view->setAccessibleName(QString(title).replace(QLatin1String("<br>"), QLatin1String(" ")).trimmed());
     view->setAccessibleDescription(description);
     view->setFrameShape(QFrame::NoFrame);
     return view;
 }
 
+double tickInterval(double min, double max)
+{
+    const double range = std::abs(max - min);
+    if (!(range > 0) || !std::isfinite(range))
+        return 1;
+    double power = std::pow(10.0, std::floor(std::log10(range / 10)));
+    for (;;) {
+        for (double factor : {1.0, 2.0, 5.0}) {
+            if (range / (factor * power) <= 10 + 1e-9)
+                return factor * power;
+        }
+        power *= 10;
+    }
+}
+
+int tickDecimals(double interval)
+{
+    // 0.5 → 1, 0.2 → 1, 0.05 → 2; 1, 2, 5, 10 ... → 0.
+    int decimals = 0;
+    while (decimals < 15 && std::abs(interval * std::pow(10.0, decimals) - std::round(interval * std::pow(10.0, decimals))) > 1e-9)
+        ++decimals;
+    return decimals;
+}
+
 QValueAxis *addAxis(QChart *chart, Qt::Alignment alignment, double min, double max)
 {
     auto axis = new QValueAxis;
     axis->setRange(min, max);
+    // Grid lines and labels on multiples of a round step, from 0, whatever the range's ends.
+    const double interval = tickInterval(min, max);
+    axis->setTickType(QValueAxis::TicksDynamic);
+    axis->setTickAnchor(0);
+    axis->setTickInterval(interval);
+    axis->setLabelFormat(QStringLiteral("%.%1f").arg(tickDecimals(interval)));
     chart->addAxis(axis, alignment);
     return axis;
 }

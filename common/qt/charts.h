@@ -14,8 +14,15 @@ namespace common {
 QChartView *addChartView(QWidget *parent, const char *name, QRect geometry, const QString &title,
                          const QString &description);
 
-// Adds a value axis at `alignment` with the range min .. max.
+// Adds a value axis at `alignment` with the range min .. max, its grid lines and
+// labels on round values (see tickInterval), each label the exact value of its line.
 QValueAxis *addAxis(QChart *chart, Qt::Alignment alignment, double min, double max);
+
+// The step of an axis's labels over min .. max, as a chart's automatic labelling picks
+// it: the smallest of 1, 2 or 5 times a power of ten that gives at most ten steps.
+double tickInterval(double min, double max);
+// The decimals a label needs to state a multiple of `interval` exactly: none for 1, 10 ...
+int tickDecimals(double interval);
 
 // A line series named `title`, drawn with a pen of `pen` colour and `width`.
 QLineSeries *lineSeries(const QString &title, TColor pen, int width = 1);

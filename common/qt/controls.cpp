@@ -12,6 +12,8 @@
 #include <QPushButton>
 #include <QScreen>
 #include <QSignalBlocker>
+#include <QStyle>
+#include <QStyleOptionGroupBox>
 #include <QTextBlock>
 #include <QTextCursor>
 #include <QTextDocumentFragment>
@@ -498,8 +500,13 @@ void RadioGroup::layoutItems()
 {
     if (m_items.isEmpty())
         return;
-    const int top = fontMetrics().height() + 2;
-    const int rowHeight = std::max(1, (height() - top - 3) / int(m_items.size()));
+    // The items sit inside the frame, below its caption, wherever the style draws them.
+    QStyleOptionGroupBox option;
+    initStyleOption(&option);
+    const QRect contents = style()->subControlRect(QStyle::CC_GroupBox, &option, QStyle::SC_GroupBoxContents, this);
+    const int top = std::max(contents.top() + 1, fontMetrics().height() / 2 + 2);
+    const int bottom = std::min(contents.bottom(), height() - 3);
+    const int rowHeight = std::max(1, (bottom - top + 1) / int(m_items.size()));
     for (int i = 0; i < m_items.size(); ++i)
         m_items[i]->setGeometry(8, top + i * rowHeight, width() - 12, rowHeight);
 }
