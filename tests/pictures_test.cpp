@@ -1,0 +1,157 @@
+// The pictures as they are drawn: charts that fill their rectangles, 1-px lines in
+// their own colour on whole pixels, axis labels on round values.
+
+#include "titlewindow.h"
+
+#include "iterview/unit1.h"
+#include "wingmap/wingform.h"
+
+#include <QChartView>
+#include <QLineSeries>
+#include <QPushButton>
+#include <QTest>
+#include <QValueAxis>
+
+#include <cmath>
+#include <memory>
+
+namespace {
+
+// A colour on the way from `line` to white, as antialiasing blends it.
+bool isBlendOf(QColor pixel, QColor line)
+{
+    if (pixel == line || pixel == Qt::white)
+        return false;
+    const auto between = [](int p, int l) { return (p >= l && p <= 255) || (p <= l && p >= 255); };
+    const bool tinted = between(pixel.red(), line.red()) && between(pixel.green(), line.green()) &&
+                        between(pixel.blue(), line.blue());
+    // Grey grid lines are not blends of a coloured line.
+    const bool grey = pixel.red() == pixel.green() && pixel.green() == pixel.blue();
+    return tinted && !grey;
+}
+
+} // namespace
+
+class PicturesTest : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    // Each 1-px line series is drawn in its own colour, no smear beside it.
+    void onePixelLinesAreCrisp_data()
+    {
+        QTest::addColumn<QString>("program");
+        QTest::addColumn<QString>("series");
+        QTest::newRow("wingmap argument axis") << "wingmap" << "X";
+        QTest::newRow("wingmap circle") << "wingmap" << "Curve";
+        QTest::newRow("iterview function line") << "iterview" << "функция";
+    }
+
+    void onePixelLinesAreCrisp()
+    {
+        QFETCH(QString, program);
+        QFETCH(QString, series);
+        std::unique_ptr<QWidget> form = makeForm(program);
+        form->show();
+        QVERIFY(QTest::qWaitForWindowExposed(form.get()));
+        auto *view = form->findChild<QChartView *>("Chart1");
+        if (auto *start = form->findChild<QPushButton *>("Button1"); program == "iterview")
+            start->click(); // the lines appear with the first run
+        QLineSeries *line = nullptr;
+        for (QAbstractSeries *s : view->chart()->series())
+            if (s->name() == series)
+                line = qobject_cast<QLineSeries *>(s);
+        QVERIFY(line && line->pen().width() <= 1);
+        QVERIFY(line->count() >= 2);
+        const QImage image = view->grab().toImage();
+        const QColor colour = line->pen().color();
+        int exact = 0, blended = 0;
+        // Along the middle half of each segment, the pixels across the line.
+        for (int i = 0; i + 1 < line->count(); ++i) {
+            const QPointF a = view->chart()->mapToPosition(line->at(i), line);
+            const QPointF b = view->chart()->mapToPosition(line->at(i + 1), line);
+            for (double t = 0.25; t <= 0.75; t += 0.25) {
+                const QPointF p = a + (b - a) * t;
+                for (int dy = -2; dy <= 2; ++dy)
+                    for (int dx = -2; dx <= 2; ++dx) {
+                        const QPoint q = view->mapFromScene(p) + QPoint(dx, dy);
+                        if (!image.rect().contains(q))
+                            continue;
+                        const QColor c = image.pixelColor(q);
+                        exact += c == colour;
+                        blended += isBlendOf(c, colour);
+                    }
+            }
+        }
+        QVERIFY2(exact > 0, "the line's own colour is nowhere on it");
+        QVERIFY2(blended == 0, qPrintable(QString("%1 smeared pixels beside the line").arg(blended)));
+    }
+
+    // The chart's panel fills the view's designed rectangle, corner to corner.
+    void chartsFillTheirRectangles_data()
+    {
+        QTest::addColumn<QString>("program");
+        QTest::addColumn<QString>("chart");
+        QTest::newRow("wingmap Chart1") << "wingmap" << "Chart1";
+        QTest::newRow("wingmap Chart2") << "wingmap" << "Chart2";
+        QTest::newRow("iterview Chart1") << "iterview" << "Chart1";
+    }
+
+    void chartsFillTheirRectangles()
+    {
+        QFETCH(QString, program);
+        QFETCH(QString, chart);
+        std::unique_ptr<QWidget> form = makeForm(program);
+        form->show();
+        QVERIFY(QTest::qWaitForWindowExposed(form.get()));
+        auto *view = form->findChild<QChartView *>(chart);
+        QVERIFY(view);
+        const QImage image = view->grab().toImage();
+        // The panel's colour, read inside the plot area (which is not filled of its own).
+        const QPoint inside = view->mapFromScene(view->chart()->plotArea().topLeft()) + QPoint(3, 3);
+        const QColor panel = image.pixelColor(inside);
+        for (QPoint corner : {QPoint(1, 1), QPoint(image.width() - 2, 1), QPoint(1, image.height() - 2),
+                              QPoint(image.width() - 2, image.height() - 2)})
+            QVERIFY2(image.pixelColor(corner) == panel,
+                     qPrintable(QString("(%1, %2) is %3, not the panel's %4")
+                                    .arg(corner.x()).arg(corner.y())
+                                    .arg(image.pixelColor(corner).name(), panel.name())));
+    }
+
+    // Every label of every axis states a round value: a multiple of its step from 0.
+    void axisLabelsAreRound()
+    {
+        for (const QString &program : {QString("wingmap"), QString("iterview")}) {
+            std::unique_ptr<QWidget> form = makeForm(program);
+            for (QChartView *view : form->findChildren<QChartView *>()) {
+                for (QAbstractAxis *a : view->chart()->axes()) {
+                    auto *axis = qobject_cast<QValueAxis *>(a);
+                    QVERIFY(axis);
+                    QCOMPARE(axis->tickType(), QValueAxis::TicksDynamic);
+                    const double step = axis->tickInterval();
+                    const double mantissa = step / std::pow(10.0, std::floor(std::log10(step)));
+                    QVERIFY2(std::abs(mantissa - 1) < 1e-9 || std::abs(mantissa - 2) < 1e-9 ||
+                                 std::abs(mantissa - 5) < 1e-9,
+                             qPrintable(program + ": step " + QString::number(step)));
+                    QCOMPARE(axis->tickAnchor(), 0.0);
+                    // The format writes each multiple of the step exactly.
+                    for (double v = std::ceil(axis->min() / step) * step; v <= axis->max(); v += step)
+                        QCOMPARE(QString::asprintf(qPrintable(axis->labelFormat()), v).toDouble(),
+                                 std::round(v / step) * step);
+                }
+            }
+        }
+    }
+
+private:
+    static std::unique_ptr<QWidget> makeForm(const QString &program)
+    {
+        if (program == QLatin1String("iterview"))
+            return std::make_unique<iterview::TForm1>();
+        testsupport::closeTitleWindowSoon();
+        return std::make_unique<wingmap::TForm1>();
+    }
+};
+
+QTEST_MAIN(PicturesTest)
+#include "pictures_test.moc"
