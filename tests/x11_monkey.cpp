@@ -1,0 +1,213 @@
+// A monkey under a real X server: held keys of random length (the server repeats
+// them), taps, Tab, Return and Escape storms, both mouse buttons and drags at random
+// points, and pastes, all as real X input. After every event the read-outs, found
+// through the accessible tree as a screen reader finds them, must be well formed,
+// no title window or menu may be left stuck, and at the end memory must be flat.
+//   X11_MONKEY_SECONDS (default 10) per program; MONKEY_SEED replays a run.
+
+#include "aboutbox.h"
+#include "monkey.h"
+#include "xinput.h"
+
+#include "derivview/unit1.h"
+#include "iterview/unit1.h"
+#include "wingmap/wingform.h"
+
+#include <QAccessible>
+#include <QApplication>
+#include <QClipboard>
+#include <QElapsedTimer>
+#include <QPushButton>
+#include <QRegularExpression>
+#include <QTest>
+#include <QTimer>
+
+#include <functional>
+#include <memory>
+
+using testsupport::XInput;
+
+namespace {
+
+// The value a screen reader reads for the control named `name` in `window`.
+QString readOut(QWidget *window, const QString &name)
+{
+    QString value;
+    std::function<void(QAccessibleInterface *)> walk = [&](QAccessibleInterface *a) {
+        if (!a || !value.isNull())
+            return;
+        if (a->text(QAccessible::Name) == name) {
+            value = a->text(QAccessible::Value);
+            if (value.isNull())
+                value = QStringLiteral("");
+            return;
+        }
+        for (int i = 0; i < a->childCount(); ++i)
+            walk(a->child(i));
+    };
+    walk(QAccessible::queryAccessibleInterface(window));
+    return value;
+}
+
+struct Check
+{
+    QString name;
+    QRegularExpression form;
+};
+
+} // namespace
+
+class X11MonkeyTest : public QObject
+{
+    Q_OBJECT
+
+public:
+    static void initMain() { qputenv("QTEST_FUNCTION_TIMEOUT", "3600000"); }
+
+private slots:
+    void realInput_data()
+    {
+        QTest::addColumn<QString>("program");
+        QTest::newRow("derivview") << "derivview";
+        QTest::newRow("wingmap") << "wingmap";
+        QTest::newRow("iterview") << "iterview";
+    }
+
+    void realInput()
+    {
+        QFETCH(QString, program);
+        XInput x;
+        QVERIFY(x.isOpen());
+        const int seconds = qEnvironmentVariableIsSet("X11_MONKEY_SECONDS")
+                                ? qEnvironmentVariableIntValue("X11_MONKEY_SECONDS") : 10;
+        testsupport::Monkey monkey(20261222, 0);
+
+        // Whatever opens a title window (the start, Button3), it is closed through its buttons.
+        QTimer watcher;
+        watcher.setInterval(200);
+        connect(&watcher, &QTimer::timeout, this, [] {
+            if (auto *box = qobject_cast<frmAbout::TAboutBox *>(QApplication::activeModalWidget())) {
+                box->okButton()->click();
+                if (box->helpOkButton())
+                    box->helpOkButton()->click();
+            }
+        });
+        watcher.start();
+
+        std::unique_ptr<QWidget> form;
+        QList<Check> checks;
+        const QRegularExpression fixed2("^ *-?[0-9]+\\.[0-9]{2}$");
+        if (program == "derivview") {
+            form = std::make_unique<derivview::TForm1>();
+            checks = {{"Функция  Y", QRegularExpression("^ *-?[0-9]+\\.[0-9]$")},
+                      {"1-я производная Y'", fixed2},
+                      {"2-я производная Y''", QRegularExpression("^ *-?[0-9]+\\.[0-9]{3}$")},
+                      {"3-я производная Y'''", QRegularExpression("^ *-?[0-9]+\\.[0-9]{4}$")}};
+        } else if (program == "wingmap") {
+            form = std::make_unique<wingmap::TForm1>();
+        } else {
+            form = std::make_unique<iterview::TForm1>();
+        }
+        form->show();
+        QVERIFY(QTest::qWaitForWindowExposed(form.get()));
+        QTRY_VERIFY(form->isActiveWindow());
+
+        static const char *const taps[] = {"F1", "F2", "F3", "F4", "F5", "F6", "Tab", "Return", "KP_Enter",
+                                           "Escape", "Up", "Down", "space", "a", "1", "minus", "BackSpace",
+                                           "Left", "Right"};
+        static const char *const holds[] = {"F1", "F2", "F3", "F4", "F5", "F6", "Up", "Down", "Return", "space",
+                                            "Tab"};
+        QElapsedTimer clock;
+        clock.start();
+        long warm = 0, peak = 0;
+        int event = 0;
+        for (; clock.elapsed() < seconds * 1000LL; ++event) {
+            QString action;
+            const QPoint at = monkey.pointIn(form.get());
+            switch (monkey.pick(10)) {
+            case 0:
+            case 1:
+            case 2: {
+                const char *k = taps[monkey.pick(int(std::size(taps)))];
+                action = QString("tap %1").arg(k);
+                x.tap(k, monkey.oneIn(5) ? "Shift_L" : nullptr);
+                break;
+            }
+            case 3: {
+                const char *k = holds[monkey.pick(int(std::size(holds)))];
+                const int ms = 100 + monkey.pick(2900);
+                action = QString("hold %1 for %2 ms").arg(k).arg(ms);
+                x.hold(k, ms);
+                break;
+            }
+            case 4:
+            case 5: {
+                const int button = monkey.oneIn(3) ? 3 : 1;
+                action = QString("click %1 at %2,%3").arg(button).arg(at.x()).arg(at.y());
+                x.click(form.get(), at, button);
+                break;
+            }
+            case 6: {
+                action = QString("drag from %1,%2").arg(at.x()).arg(at.y());
+                x.moveTo(form.get(), at);
+                x.buttonDown(1);
+                x.moveTo(form.get(), monkey.pointIn(form.get()));
+                XInput::settle(monkey.pick(700));
+                x.buttonUp(1);
+                break;
+            }
+            case 7: {
+                const int n = monkey.oneIn(4) ? 100000 : 1 + monkey.pick(40);
+                action = QString("paste %1 characters").arg(n);
+                QApplication::clipboard()->setText(QString(n, QChar(monkey.oneIn(2) ? u'7' : u'ж')));
+                x.tap("v", "Control_L");
+                break;
+            }
+            case 8:
+                action = "Tab storm";
+                for (int i = 0; i < 10; ++i)
+                    x.tap(monkey.oneIn(2) ? "Tab" : "Return");
+                break;
+            default:
+                action = "Escape storm";
+                for (int i = 0; i < 5; ++i)
+                    x.tap("Escape");
+                break;
+            }
+            const QString where = QString("seed %1, event %2 (%3)").arg(monkey.seed()).arg(event).arg(action);
+            // A menu a right click opened is closed again, as a student would.
+            if (QApplication::activePopupWidget()) {
+                x.tap("Escape");
+                QTRY_VERIFY2(!QApplication::activePopupWidget(), qPrintable(where + ": a menu stayed open"));
+            }
+            QTRY_VERIFY2(!QApplication::activeModalWidget(), qPrintable(where + ": a title window stayed open"));
+            QVERIFY2(form->isVisible(), qPrintable(where));
+            for (const Check &c : checks) {
+                const QString v = readOut(form.get(), c.name);
+                QVERIFY2(c.form.match(v).hasMatch(), qPrintable(where + ": " + c.name + " reads " + v));
+            }
+            if (program == "iterview") {
+                const QString b = form->findChild<QWidget *>("Varb")->accessibleName();
+                QVERIFY2(b == " " || QRegularExpression("^ b = +[0-9]+\\.[0-9]{2}$").match(b).hasMatch(),
+                         qPrintable(where + ": " + b));
+            }
+            // The window must have the keyboard back for the next event.
+            if (!form->isActiveWindow()) {
+                form->activateWindow();
+                QTRY_VERIFY2(form->isActiveWindow(), qPrintable(where + ": the window lost the keyboard"));
+            }
+            const long rss = testsupport::Monkey::residentKb();
+            if (!warm && clock.elapsed() > seconds * 200LL)
+                warm = rss;
+            if (warm)
+                peak = std::max(peak, rss);
+        }
+        qInfo("%s real-X monkey: %d events in %d s, resident %ld kB after the warm-up, at most %ld kB", qPrintable(program),
+              event, seconds, warm, peak);
+        if (seconds >= 60)
+            QVERIFY2(peak <= warm * 11 / 10, "resident memory grew by more than 10 %");
+    }
+};
+
+QTEST_MAIN(X11MonkeyTest)
+#include "x11_monkey.moc"
