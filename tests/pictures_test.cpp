@@ -1,14 +1,19 @@
 // The pictures as they are drawn: charts that fill their rectangles, 1-px lines in
 // their own colour on whole pixels, axis labels on round values.
 
+#include "aboutbox.h"
+#include "controls.h"
 #include "titlewindow.h"
 
+#include "derivview/unit1.h"
 #include "iterview/unit1.h"
 #include "wingmap/wingform.h"
 
 #include <QChartView>
 #include <QLineSeries>
 #include <QPushButton>
+#include <QTabWidget>
+#include <QTextDocument>
 #include <QTest>
 #include <QValueAxis>
 
@@ -74,7 +79,9 @@ private slots:
                 const QPointF p = a + (b - a) * t;
                 for (int dy = -2; dy <= 2; ++dy)
                     for (int dx = -2; dx <= 2; ++dx) {
-                        const QPoint q = view->mapFromScene(p) + QPoint(dx, dy);
+                        // Device pixels: at scale 2 the image has twice as many.
+                        const QPoint q = (QPointF(view->mapFromScene(p)) * image.devicePixelRatio()).toPoint() +
+                                         QPoint(dx, dy);
                         if (!image.rect().contains(q))
                             continue;
                         const QColor c = image.pixelColor(q);
@@ -108,7 +115,9 @@ private slots:
         QVERIFY(view);
         const QImage image = view->grab().toImage();
         // The panel's colour, read inside the plot area (which is not filled of its own).
-        const QPoint inside = view->mapFromScene(view->chart()->plotArea().topLeft()) + QPoint(3, 3);
+        const QPoint inside =
+            (QPointF(view->mapFromScene(view->chart()->plotArea().topLeft())) * image.devicePixelRatio()).toPoint() +
+            QPoint(3, 3);
         const QColor panel = image.pixelColor(inside);
         for (QPoint corner : {QPoint(1, 1), QPoint(image.width() - 2, 1), QPoint(1, image.height() - 2),
                               QPoint(image.width() - 2, image.height() - 2)})
@@ -140,6 +149,28 @@ private slots:
                                  std::round(v / step) * step);
                 }
             }
+        }
+    }
+
+    // Every memo shows its whole text inside its designed rectangle, the last line too.
+    void memosShowTheirWholeText()
+    {
+        testsupport::closeTitleWindowSoon();
+        derivview::TForm1 derivview;
+        derivview.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&derivview));
+        QList<common::Memo *> memos = derivview.findChildren<common::Memo *>();
+        frmAbout::TAboutBox title(frmAbout::Variant::Wingmap);
+        title.show();
+        title.pageControl()->setCurrentIndex(1);
+        memos << title.helpMemo();
+        QCOMPARE(memos.size(), 5);
+        for (common::Memo *memo : memos) {
+            memo->show(); // the hint too, which shows after a first change
+            const double text = memo->document()->size().height();
+            QVERIFY2(text <= memo->viewport()->height(),
+                     qPrintable(QString("%1: the text is %2 px high, the memo shows %3")
+                                    .arg(memo->objectName()).arg(text).arg(memo->viewport()->height())));
         }
     }
 

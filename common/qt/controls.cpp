@@ -253,8 +253,7 @@ void Memo::setText(const QString &text)
     m_settingText = true;
     setPlainText(lines); // starts the document afresh, buffers and history included
     m_churn = 0;
-    if (m_alignment != Qt::AlignLeft)
-        setTextAlignment(m_alignment);
+    applyBlockFormat();
     m_settingText = false;
     m_text = text;
 }
@@ -271,11 +270,26 @@ QString Memo::text() const
 void Memo::setTextAlignment(Qt::Alignment alignment)
 {
     m_alignment = alignment;
+    applyBlockFormat();
+}
+
+void Memo::applyBlockFormat()
+{
+    // Lines as tall as the font's ascent plus descent, as an edit control spaces them,
+    // not with the font's extra leading: a text designed to fill the memo still fits.
     QTextCursor cursor(document());
     cursor.select(QTextCursor::Document);
     QTextBlockFormat format;
-    format.setAlignment(alignment);
+    format.setAlignment(m_alignment);
+    format.setLineHeight(QFontMetrics(font()).height(), QTextBlockFormat::FixedHeight);
     cursor.mergeBlockFormat(format);
+}
+
+void Memo::changeEvent(QEvent *event)
+{
+    QTextEdit::changeEvent(event);
+    if (event->type() == QEvent::FontChange)
+        applyBlockFormat();
 }
 
 int Memo::length() const

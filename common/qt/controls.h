@@ -130,8 +130,10 @@ protected:
     bool canInsertFromMimeData(const QMimeData *source) const override;
     void insertFromMimeData(const QMimeData *source) override;
     void keyPressEvent(QKeyEvent *event) override;
+    void changeEvent(QEvent *event) override;
 
 private:
+    void applyBlockFormat();
     void noteChange(int removed, int added);
     void compactSoon();
     void compact();
