@@ -13,6 +13,7 @@ import sys
 import time
 
 import pyatspi
+from gi.repository import GLib
 
 BINDIR = sys.argv[1]
 ENV = dict(os.environ, QT_QPA_PLATFORM="xcb", QT_LINUX_ACCESSIBILITY_ALWAYS_ON="1", QT_ACCESSIBILITY="1")
@@ -81,6 +82,9 @@ def text(node):
 def until(check, what, timeout=10):
     deadline = time.time() + timeout
     while time.time() < deadline:
+        # Let queued AT-SPI events reach their listeners.
+        while GLib.MainContext.default().iteration(False):
+            pass
         if check():
             return
         time.sleep(0.1)
@@ -97,9 +101,15 @@ def wingmap():
         xc = find(app, "Xc")
         until(lambda: text(xc).strip() == "0.10", f"Xc reads {text(xc)!r} at start")
         time.sleep(0.5)
+        # The screen reader is told of the new value while the focus is elsewhere.
+        told = []
+        listener = lambda event: told.append(event.source.name)
+        pyatspi.Registry.registerEventListener(listener, "object:text-changed")
         subprocess.run(["xdotool", "key", "F2"], check=True)
         until(lambda: text(xc).strip() == "0.12", f"Xc reads {text(xc)!r} after F2")
-        print("atspi: wingmap's Xc reads 0.10, then 0.12 after F2")
+        until(lambda: "Xc" in told, f"no text-changed event from Xc (events from {sorted(set(told))})")
+        pyatspi.Registry.deregisterEventListener(listener, "object:text-changed")
+        print("atspi: wingmap's Xc reads 0.10, then 0.12 after F2, and the change is announced")
     finally:
         proc.kill()
         proc.wait()
