@@ -72,6 +72,7 @@ TForm1::TForm1(QWidget *parent)
     : QWidget(parent)
 {
     setUpForm(this, QRect(1, 99, 888, 645 - 34));
+    setProgramIcon(this, QStringLiteral("org.mathviews.derivview"));
     // The title window comes first; the controls below are not needed until it has closed.
     FormCreate();
     createControls();

@@ -34,6 +34,7 @@ TForm1::TForm1(QWidget *parent)
     : QWidget(parent)
 {
     setUpForm(this, QRect(157, 122, 851 - 8, 699 - 34));
+    setProgramIcon(this, QStringLiteral("org.mathviews.iterview"));
 
     m_panel1 = new Panel(this);
     place(m_panel1, "Panel1", 0, 0, kPanelWidth, 664);

@@ -152,6 +152,19 @@ private slots:
         }
     }
 
+    // Each main window, and the title window it opens, carries its program's icon.
+    void windowsCarryTheirProgramIcon()
+    {
+        for (const QString &program : {QString("derivview"), QString("wingmap"), QString("iterview")}) {
+            std::unique_ptr<QWidget> form = program == "derivview" ? (testsupport::closeTitleWindowSoon(),
+                                                                      std::make_unique<derivview::TForm1>())
+                                                                   : makeForm(program);
+            const QImage icon = form->windowIcon().pixmap(32).toImage();
+            QVERIFY2(!icon.isNull(), qPrintable(program));
+            QCOMPARE(QApplication::windowIcon().cacheKey(), form->windowIcon().cacheKey());
+        }
+    }
+
     // Every memo shows its whole text inside its designed rectangle, the last line too.
     void memosShowTheirWholeText()
     {

@@ -87,6 +87,7 @@ TForm1::TForm1(QWidget *parent)
     : QWidget(parent)
 {
     setUpForm(this, QRect(49, 116, 944, 775));
+    setProgramIcon(this, QStringLiteral("org.mathviews.wingmap"));
     // The title window comes first; the controls below are not needed until it has closed.
     FormCreate();
     createControls();

@@ -5,7 +5,9 @@
 #include "fonts.h"
 #include "qtcolor.h"
 
+#include <QApplication>
 #include <QGuiApplication>
+#include <QIcon>
 #include <QKeyEvent>
 #include <QMimeData>
 #include <QPainter>
@@ -30,6 +32,13 @@ void setUpForm(QWidget *form, QRect designed)
     form->setFont(designFont(DesignFamily::MsSansSerif, 11));
     setBackground(form, clBtnFace);
     form->setGeometry(designed);
+}
+
+void setProgramIcon(QWidget *form, const QString &appId)
+{
+    const QIcon icon(QStringLiteral(":/icons/%1.png").arg(appId));
+    form->setWindowIcon(icon);
+    QApplication::setWindowIcon(icon);
 }
 
 Button::Button(const QString &caption, QWidget *parent)

@@ -26,6 +26,10 @@ constexpr TColor clBtnFace = 0xF0F0F0;
 // colour clBtnFace and designed place.
 void setUpForm(QWidget *form, QRect designed);
 
+// Gives `form`, and the application's other windows (the title window), the icon of the
+// program `appId` ("org.mathviews.derivview"), so task bars match them to its launcher.
+void setProgramIcon(QWidget *form, const QString &appId);
+
 // A push button that Return and keypad Enter press while it has the focus, as Space
 // does; it is never a dialog's default button, so Return elsewhere does not press it.
 class Button : public QPushButton
