@@ -2,6 +2,7 @@
 // each main window down, the values a student reads found by their names, the
 // radio items' Toggle action, and chart descriptions that follow the picture.
 
+#include "aboutbox.h"
 #include "controls.h"
 #include "spinedit.h"
 #include "titlewindow.h"
@@ -47,6 +48,9 @@ class AccessibilityTest : public QObject
     Q_OBJECT
 
 private slots:
+    // The title window a main window opened is the program's to release, as main() does.
+    void cleanup() { frmAbout::ReleaseTitleWindow(); }
+
     void derivviewReadsItsValuesAndPicture()
     {
         testsupport::closeTitleWindowSoon();

@@ -42,6 +42,9 @@ class PicturesTest : public QObject
     Q_OBJECT
 
 private slots:
+    // The title window a main window opened is the program's to release, as main() does.
+    void cleanup() { frmAbout::ReleaseTitleWindow(); }
+
     // Each 1-px line series is drawn in its own colour, no smear beside it.
     void onePixelLinesAreCrisp_data()
     {

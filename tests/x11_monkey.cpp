@@ -65,6 +65,9 @@ public:
     static void initMain() { qputenv("QTEST_FUNCTION_TIMEOUT", "3600000"); }
 
 private slots:
+    // The title window a main window opened is the program's to release, as main() does.
+    void cleanup() { frmAbout::ReleaseTitleWindow(); }
+
     void realInput_data()
     {
         QTest::addColumn<QString>("program");

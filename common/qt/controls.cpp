@@ -187,6 +187,13 @@ LabeledEdit::LabeledEdit(QWidget *parent)
     boundUndoHistory(this);
 }
 
+LabeledEdit::~LabeledEdit()
+{
+    // A label without a parent to own it is the edit's to delete.
+    if (m_label && !m_label->parent())
+        delete m_label.data();
+}
+
 void LabeledEdit::setLabel(const QString &text, LabelPosition position)
 {
     m_position = position;

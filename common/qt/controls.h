@@ -85,6 +85,7 @@ public:
     enum LabelPosition { lpLeft, lpRight };
 
     explicit LabeledEdit(QWidget *parent = nullptr);
+    ~LabeledEdit() override;
 
     // Sets the label text and its side.
     void setLabel(const QString &text, LabelPosition position);
