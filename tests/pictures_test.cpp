@@ -165,6 +165,7 @@ private slots:
             const QImage icon = form->windowIcon().pixmap(32).toImage();
             QVERIFY2(!icon.isNull(), qPrintable(program));
             QCOMPARE(QApplication::windowIcon().cacheKey(), form->windowIcon().cacheKey());
+            frmAbout::ReleaseTitleWindow();
         }
     }
 
