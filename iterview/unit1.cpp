@@ -6,6 +6,7 @@
 #include "fonts.h"
 #include "formulapicture.h"
 #include "keyboardfocus.h"
+#include "pagecontrol.h"
 
 #include <QChartView>
 #include <QPushButton>
@@ -52,15 +53,11 @@ TForm1::TForm1(QWidget *parent)
     m_button2 = addButton(m_panel1, "Button2", QRect(16, 184, 105, 41), QStringLiteral("Уменьшить"));
     m_button3 = addButton(m_panel1, "Button3", QRect(48, 272, 57, 41), QStringLiteral("ШАГ"));
 
-    m_pageControl1 = new QTabWidget(this);
+    m_pageControl1 = new PageControl(this);
     place(m_pageControl1, "PageControl1", kPanelWidth, 0, 682, 664);
-    m_tabSheet1 = new QWidget;
-    m_tabSheet1->setObjectName(QStringLiteral("TabSheet1"));
+    m_tabSheet1 = m_pageControl1->addPage("TabSheet1", QStringLiteral("TabSheet1"));
     m_tabSheet1->setFont(designFont(DesignFamily::MsSansSerif, 15));
-    auto tabSheet2 = new QWidget;
-    tabSheet2->setObjectName(QStringLiteral("TabSheet2"));
-    m_pageControl1->addTab(m_tabSheet1, QStringLiteral("TabSheet1"));
-    m_pageControl1->addTab(tabSheet2, QStringLiteral("TabSheet2"));
+    m_pageControl1->addPage("TabSheet2", QStringLiteral("TabSheet2"));
 
     m_chart1 = addChartView(m_tabSheet1, "Chart1", QRect(94, 0, kChartWidth, 636), QStringLiteral("TChart"),
                             QString::fromUtf8(kChartLegend));

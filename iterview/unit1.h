@@ -12,6 +12,7 @@ class QPushButton;
 class QTabWidget;
 
 namespace common {
+class PageControl;
 class Panel;
 class RadioGroup;
 class StaticText;
@@ -75,7 +76,7 @@ private:
     QPushButton *m_button1;
     QPushButton *m_button2;
     QPushButton *m_button3;
-    QTabWidget *m_pageControl1;
+    common::PageControl *m_pageControl1;
     QWidget *m_tabSheet1;
     QChartView *m_chart1;
     common::StaticText *m_varb;

@@ -130,6 +130,32 @@ private slots:
                                     .arg(image.pixelColor(corner).name(), panel.name())));
     }
 
+    // Tab pages are drawn in the button face colour, so the cream formula pictures
+    // and the title window's panels stand out from them.
+    void pagesAreDrawnInTheFaceColour()
+    {
+        std::unique_ptr<QWidget> iterview = makeForm("iterview");
+        iterview->show();
+        QVERIFY(QTest::qWaitForWindowExposed(iterview.get()));
+        frmAbout::TAboutBox title(frmAbout::Variant::Wingmap);
+        title.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&title));
+        title.pageControl()->setCurrentIndex(1);
+        for (QWidget *page : {iterview->findChild<QWidget *>("TabSheet1"), title.pageControl()->widget(1)}) {
+            // The page's own colour, with the controls on it out of the way.
+            const QList<QWidget *> controls = page->findChildren<QWidget *>(Qt::FindDirectChildrenOnly);
+            for (QWidget *control : controls)
+                control->hide();
+            // Through the window, as the screen shows it: a widget's own grab paints its background anyway.
+            const QImage image =
+                page->window()->grab(QRect(page->mapTo(page->window(), QPoint(0, 0)), page->size())).toImage();
+            for (QWidget *control : controls)
+                control->show();
+            const QColor colour = image.pixelColor(image.width() / 2, image.height() / 2);
+            QVERIFY2(colour == QColor(0xF0, 0xF0, 0xF0), qPrintable(page->objectName() + ": " + colour.name()));
+        }
+    }
+
     // Every label of every axis states a round value: a multiple of its step from 0.
     void axisLabelsAreRound()
     {

@@ -3,6 +3,7 @@
 #include "controls.h"
 #include "fonts.h"
 #include "keyboardfocus.h"
+#include "pagecontrol.h"
 #include "qtcolor.h"
 
 #include <QGuiApplication>
@@ -94,15 +95,11 @@ TAboutBox::TAboutBox(Variant variant, QWidget *parent)
         return;
     }
 
-    m_pages = new QTabWidget(this);
+    m_pages = new PageControl(this);
     place(m_pages, "PageControl1", 20, 0, 860, 380);
     m_pages->setAccessibleName(QStringLiteral("About"));
-    auto page1 = new QWidget;
-    page1->setObjectName(QStringLiteral("TabSheet1"));
-    auto page2 = new QWidget;
-    page2->setObjectName(QStringLiteral("TabSheet2"));
-    m_pages->addTab(page1, QStringLiteral("TabSheet1"));
-    m_pages->addTab(page2, QStringLiteral("TabSheet2"));
+    QWidget *page1 = m_pages->addPage("TabSheet1", QStringLiteral("TabSheet1"));
+    QWidget *page2 = m_pages->addPage("TabSheet2", QStringLiteral("TabSheet2"));
 
     // Panel1 fills its page.
     auto panel1 = addTitlePanel(page1, "Panel1", QRect(0, 0, 852, 352), kAmber);
@@ -130,8 +127,6 @@ TAboutBox::TAboutBox(Variant variant, QWidget *parent)
     m_pages->setCurrentIndex(0);
     m_ok->setFocus();
     KeyboardFocus::install(this, m_ok);
-    // Tabs as low as the designed ones, so each page keeps its designed client height.
-    m_pages->setStyleSheet(QStringLiteral("QTabBar::tab { height: 22px; padding: 0 8px; }"));
 }
 
 void TAboutBox::buildTitlePanel(Panel *panel)

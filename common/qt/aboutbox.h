@@ -4,8 +4,9 @@
 #include <QPointer>
 #include <QTimer>
 
+#include "pagecontrol.h"
+
 class QPushButton;
-class QTabWidget;
 
 namespace common {
 class Memo;
@@ -62,7 +63,7 @@ protected:
 private:
     void buildTitlePanel(common::Panel *panel);
 
-    QTabWidget *m_pages = nullptr;
+    common::PageControl *m_pages = nullptr;
     common::Memo *m_memo = nullptr;
     QPushButton *m_ok = nullptr;
     QPushButton *m_helpOk = nullptr;

@@ -77,6 +77,10 @@ private slots:
         auto chart = w.form->findChild<QChartView *>("Chart1");
         QCOMPARE(chart->width(), 580);
         QCOMPARE(chart->geometry().right() + 1, w.form->findChild<QWidget *>("TabSheet1")->width());
+        // The page lies 4 px inside the page control's sides and bottom, under the tab row.
+        const QWidget *pages = w.form->findChild<QWidget *>("PageControl1");
+        QCOMPARE(w.form->findChild<QWidget *>("TabSheet1")->size(), pages->size() - QSize(8, 28));
+        QCOMPARE(chart->height(), pages->height() - 28);
         QCOMPARE(w.form->findChild<QWidget *>("Panel1")->width(), 161);
     }
 

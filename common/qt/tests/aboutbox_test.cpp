@@ -2,6 +2,7 @@
 #include "controls.h"
 
 #include <QPushButton>
+#include <QTabBar>
 #include <QTabWidget>
 #include <QTest>
 #include <QTimer>
@@ -42,6 +43,27 @@ private slots:
         QVERIFY(mask.contains(QPoint(w / 2, 0)));
         QVERIFY(mask.contains(QPoint(0, h / 2)));
         QVERIFY(!mask.contains(QPoint(w, h / 2)));
+        AboutBox = nullptr;
+    }
+
+    // Both pages of wingmap's title window have a client area of 852 × 352, 4 px
+    // inside the page control's sides and bottom edge, under the tab row.
+    void pagesHaveTheirDesignedClientArea()
+    {
+        TAboutBox box{Variant::Wingmap};
+        AboutBox = &box;
+        box.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&box));
+        QTabWidget *pages = box.pageControl();
+        QCOMPARE(pages->geometry(), QRect(20, 0, 860, 380));
+        for (int i = 0; i < pages->count(); ++i) {
+            pages->setCurrentIndex(i);
+            QWidget *page = pages->widget(i);
+            const QRect client(page->mapTo(pages, QPoint(0, 0)), page->size());
+            QCOMPARE(client, QRect(4, 24, 852, 352));
+        }
+        QCOMPARE(pages->findChild<QWidget *>("Panel1")->geometry(), QRect(0, 0, 852, 352));
+        QVERIFY(pages->tabBar()->geometry().bottom() < 24);
         AboutBox = nullptr;
     }
 

@@ -1,0 +1,57 @@
+#include "pagecontrol.h"
+
+#include "controls.h"
+#include "qtcolor.h"
+
+#include <QProxyStyle>
+#include <QStyleOption>
+
+namespace common {
+
+namespace {
+
+// Places the page frame below the tab row and the pages inside it; everything
+// else is the application's style.
+class PageControlStyle : public QProxyStyle
+{
+public:
+    QRect subElementRect(SubElement element, const QStyleOption *option, const QWidget *widget) const override
+    {
+        const QRect whole = option->rect;
+        switch (element) {
+        case SE_TabWidgetTabPane:
+            return whole.adjusted(0, PageControl::kTabHeight, 0, 0);
+        case SE_TabWidgetTabContents:
+            return whole.adjusted(PageControl::kBorder, PageControl::kTabHeight + PageControl::kBorder / 2,
+                                  -PageControl::kBorder, -PageControl::kBorder);
+        default:
+            return QProxyStyle::subElementRect(element, option, widget);
+        }
+    }
+};
+
+} // namespace
+
+PageControl::PageControl(QWidget *parent)
+    : QTabWidget(parent)
+{
+    // The style is the control's child; the control holds it in a guarded pointer.
+    auto style = new PageControlStyle;
+    style->setParent(this);
+    setStyle(style);
+    setStyleSheet(QStringLiteral("QTabBar::tab { height: %1px; padding: 0 8px; }").arg(kTabHeight));
+}
+
+QWidget *PageControl::addPage(const char *name, const QString &caption)
+{
+    auto page = new QWidget;
+    page->setObjectName(QString::fromLatin1(name));
+    page->setAutoFillBackground(true);
+    QPalette palette = page->palette();
+    palette.setColor(QPalette::Window, toQColor(clBtnFace));
+    page->setPalette(palette);
+    addTab(page, caption);
+    return page;
+}
+
+} // namespace common
