@@ -3,6 +3,8 @@
 
 #include "aboutbox.h"
 #include "controls.h"
+#include "fonts.h"
+#include "spinedit.h"
 #include "titlewindow.h"
 
 #include "derivview/unit1.h"
@@ -11,7 +13,12 @@
 
 #include <QChartView>
 #include <QLineSeries>
+#include <QLabel>
+#include <QLineEdit>
 #include <QPushButton>
+#include <QRadioButton>
+#include <QScopeGuard>
+#include <QStyleOptionFrame>
 #include <QTabWidget>
 #include <QTextDocument>
 #include <QTest>
@@ -33,6 +40,70 @@ bool isBlendOf(QColor pixel, QColor line)
     // Grey grid lines are not blends of a coloured line.
     const bool grey = pixel.red() == pixel.green() && pixel.green() == pixel.blue();
     return tinted && !grey;
+}
+
+// The texts of `root`'s labels, edits and buttons that do not fit inside their
+// controls, each as "name: what it needs, what it has".
+QStringList clippedTexts(QWidget *root)
+{
+    QStringList clipped;
+    QList<std::pair<QLabel *, QRect>> texts;
+    const auto check = [&](const QWidget *w, QRect need, QRect has) {
+        if (!has.contains(need))
+            clipped << QString("%1 \"%2\": needs %3×%4 at %5,%6, has %7×%8 at %9,%10")
+                           .arg(w->objectName(), w->property("text").toString())
+                           .arg(need.width()).arg(need.height()).arg(need.x()).arg(need.y())
+                           .arg(has.width()).arg(has.height()).arg(has.x()).arg(has.y());
+    };
+    for (QLabel *label : root->findChildren<QLabel *>()) {
+        if (!label->isVisibleTo(root) || label->text().trimmed().isEmpty())
+            continue;
+        if (!label->parentWidget()->rect().contains(label->geometry()))
+            clipped << QString("%1 reaches beyond its parent").arg(label->objectName());
+        const QRect has = label->contentsRect();
+        const int flags = int(label->alignment()) | (label->wordWrap() ? Qt::TextWordWrap : 0);
+        const QRect need = QFontMetrics(label->font()).boundingRect(has, flags, label->text());
+        check(label, need, has);
+        // No two texts of one parent cover each other.
+        const QRect inParent = need.translated(label->pos());
+        for (auto [other, rect] : texts)
+            if (other->parentWidget() == label->parentWidget() && rect.intersects(inParent))
+                clipped << QString("%1 and %2 cover each other").arg(label->objectName(), other->objectName());
+        texts.append({label, inParent});
+    }
+    for (QLineEdit *edit : root->findChildren<QLineEdit *>()) {
+        // A spin edit is designed 25 px wide: its buttons leave a sliver of its field,
+        // and the value is read in the labelled edit beside it.
+        if (!edit->isVisibleTo(root) || edit->text().isEmpty() || qobject_cast<common::SpinEdit *>(edit->parent()))
+            continue;
+        QStyleOptionFrame option;
+        option.initFrom(edit);
+        option.lineWidth = edit->hasFrame() ? edit->style()->pixelMetric(QStyle::PM_DefaultFrameWidth, &option, edit) : 0;
+        // The text area less the 2-px margin a line edit keeps on each side.
+        const QRect has = edit->style()->subElementRect(QStyle::SE_LineEditContents, &option, edit)
+                              .marginsRemoved(edit->textMargins()).adjusted(2, 0, -2, 0);
+        const QFontMetrics metrics(edit->font());
+        check(edit, QRect(has.topLeft(), QSize(metrics.horizontalAdvance(edit->text()), metrics.height())), has);
+    }
+    for (QAbstractButton *button : root->findChildren<QAbstractButton *>()) {
+        if (!button->isVisibleTo(root) || button->text().isEmpty())
+            continue;
+        const QFontMetrics metrics(button->font());
+        QRect has = button->rect();
+        if (qobject_cast<QRadioButton *>(button)) {
+            // The text beside the indicator.
+            QStyleOptionButton option;
+            option.initFrom(button);
+            has = button->style()->subElementRect(QStyle::SE_RadioButtonContents, &option, button);
+        } else {
+            const int margin = button->style()->pixelMetric(QStyle::PM_ButtonMargin, nullptr, button);
+            has.adjust(margin / 2, 0, -margin / 2, 0);
+        }
+        const QRect need(has.left(), has.center().y() - metrics.height() / 2,
+                         metrics.horizontalAdvance(button->text()), metrics.height());
+        check(button, need, has);
+    }
+    return clipped;
 }
 
 } // namespace
@@ -193,6 +264,43 @@ private slots:
             QCOMPARE(QApplication::windowIcon().cacheKey(), form->windowIcon().cacheKey());
             frmAbout::ReleaseTitleWindow();
         }
+    }
+
+    // Every label, edit and button of the windows shows its whole text; the titles
+    // also in the family that stands in for Tahoma where Wine's fonts are missing.
+    void textsFitTheirControls_data()
+    {
+        QTest::addColumn<QString>("window");
+        QTest::addColumn<bool>("standIn");
+        for (const char *window : {"derivview", "wingmap", "iterview", "derivview title", "wingmap title"})
+            QTest::newRow(window) << QString(window) << false;
+        QTest::newRow("derivview title without Wine's Tahoma") << "derivview title" << true;
+        QTest::newRow("wingmap title without Wine's Tahoma") << "wingmap title" << true;
+    }
+
+    void textsFitTheirControls()
+    {
+        QFETCH(QString, window);
+        QFETCH(bool, standIn);
+        common::mapTahomaTo(standIn ? common::tahomaStandIn() : QString());
+        const auto restore = qScopeGuard([] { common::mapTahomaTo(QString()); });
+        std::unique_ptr<QWidget> form;
+        if (window == "derivview title")
+            form = std::make_unique<frmAbout::TAboutBox>(frmAbout::Variant::Derivview);
+        else if (window == "wingmap title")
+            form = std::make_unique<frmAbout::TAboutBox>(frmAbout::Variant::Wingmap);
+        else if (window == "derivview")
+            form = (testsupport::closeTitleWindowSoon(), std::make_unique<derivview::TForm1>());
+        else
+            form = makeForm(window);
+        form->show();
+        QVERIFY(QTest::qWaitForWindowExposed(form.get()));
+        if (window == "iterview") // the coefficient, its caption and the verdict
+            form->findChild<QPushButton *>("Button1")->click();
+        if (auto title = qobject_cast<frmAbout::TAboutBox *>(form.get()); title && title->pageControl())
+            title->pageControl()->setCurrentIndex(1); // the help page's button too
+        const QStringList clipped = clippedTexts(form.get());
+        QVERIFY2(clipped.isEmpty(), qPrintable(clipped.join("\n")));
     }
 
     // Every memo shows its whole text inside its designed rectangle, the last line too.

@@ -22,12 +22,28 @@ QString tahomaFamily()
             if (!families.isEmpty())
                 found = families.first();
         }
-        return found.isEmpty() ? QStringLiteral("DejaVu Sans") : found;
+        return found.isEmpty() ? tahomaStandIn() : found;
     }();
     return family;
 }
 
+QString &tahomaOverride()
+{
+    static QString family;
+    return family;
+}
+
 } // namespace
+
+void mapTahomaTo(const QString &family)
+{
+    tahomaOverride() = family;
+}
+
+QString tahomaStandIn()
+{
+    return QStringLiteral("Liberation Sans");
+}
 
 QFont designFont(DesignFamily family, int pixelHeight, bool bold, bool italic)
 {
@@ -35,7 +51,9 @@ QFont designFont(DesignFamily family, int pixelHeight, bool bold, bool italic)
     switch (family) {
     case DesignFamily::MsSansSerif: font.setFamily(QStringLiteral("Liberation Sans")); break;
     case DesignFamily::TimesNewRoman: font.setFamily(QStringLiteral("Liberation Serif")); break;
-    case DesignFamily::Tahoma: font.setFamily(tahomaFamily()); break;
+    case DesignFamily::Tahoma:
+        font.setFamily(tahomaOverride().isEmpty() ? tahomaFamily() : tahomaOverride());
+        break;
     }
     font.setPixelSize(pixelHeight);
     font.setBold(bold);

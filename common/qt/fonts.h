@@ -9,8 +9,16 @@ enum class DesignFamily { MsSansSerif, TimesNewRoman, Tahoma };
 
 // A font of `family` with the character height `pixelHeight`, mapped to an
 // installed metric-compatible family with Cyrillic: MS Sans Serif to Liberation
-// Sans, Times New Roman to Liberation Serif, Tahoma to Wine's Tahoma (or DejaVu
-// Sans when that is missing).
+// Sans, Times New Roman to Liberation Serif, Tahoma to Wine's Tahoma (or
+// tahomaStandIn() when that is missing).
 QFont designFont(DesignFamily family, int pixelHeight, bool bold = false, bool italic = false);
+
+// The family that takes Tahoma's place without Wine's fonts: Liberation Sans,
+// narrower than Tahoma, so the titles keep within their designed rectangles.
+QString tahomaStandIn();
+
+// Maps Tahoma to `family` from now on, or back to Wine's Tahoma when it is empty;
+// the tests use it to build the windows as a machine without Wine's fonts shows them.
+void mapTahomaTo(const QString &family);
 
 } // namespace common
