@@ -151,6 +151,8 @@ void TForm1::createControls()
     for (int i = 0; i < 5; ++i)
         all[i]->setObjectName(QString::fromLatin1(names[i]));
     attachSeries(chart, all, bottom, right);
+    // The bottom axis's grid lines lie halfway between its labels.
+    centreGridBetweenLabels(chart, bottom);
     m_series = std::make_unique<SeriesBatch>(all);
     m_series->setFlushed([this] { describeChart(); });
 

@@ -230,12 +230,14 @@ private slots:
     // Every label of every axis states a round value: a multiple of its step from 0.
     void axisLabelsAreRound()
     {
-        for (const QString &program : {QString("wingmap"), QString("iterview")}) {
+        for (const QString &program : {QString("derivview"), QString("wingmap"), QString("iterview")}) {
             std::unique_ptr<QWidget> form = makeForm(program);
             for (QChartView *view : form->findChildren<QChartView *>()) {
                 for (QAbstractAxis *a : view->chart()->axes()) {
                     auto *axis = qobject_cast<QValueAxis *>(a);
                     QVERIFY(axis);
+                    if (!axis->labelsVisible())
+                        continue; // an axis that only draws grid lines
                     QCOMPARE(axis->tickType(), QValueAxis::TicksDynamic);
                     const double step = axis->tickInterval();
                     const double mantissa = step / std::pow(10.0, std::floor(std::log10(step)));
@@ -250,6 +252,39 @@ private slots:
                 }
             }
         }
+    }
+
+    // derivview's bottom axis has its grid lines halfway between its labels: at
+    // -35, -25 ... 35, none under the labels at -30 ... 30.
+    void derivviewGridLiesBetweenItsBottomLabels()
+    {
+        std::unique_ptr<QWidget> form = makeForm("derivview");
+        form->show();
+        QVERIFY(QTest::qWaitForWindowExposed(form.get()));
+        auto *view = form->findChild<QChartView *>("Chart1");
+        QChart *chart = view->chart();
+        QXYSeries *curve = qobject_cast<QXYSeries *>(chart->series().first());
+        QColor grid;
+        for (QAbstractAxis *axis : chart->axes(Qt::Horizontal))
+            if (axis->isGridLineVisible())
+                grid = axis->gridLinePen().color();
+        QVERIFY(grid.isValid());
+        const QImage image = view->grab().toImage();
+        const qreal ratio = image.devicePixelRatio();
+        // Near the bottom of the plot area, where no series and no horizontal grid line runs.
+        // Whether a grid line crosses that row within a pixel of x.
+        const auto gridAt = [&](double x) {
+            const QPointF scene = chart->mapToPosition(QPointF(x, -37), curve);
+            const QPoint at = (QPointF(view->mapFromScene(scene)) * ratio).toPoint();
+            for (int dx = -int(ratio); dx <= int(ratio); ++dx)
+                if (image.pixelColor(at + QPoint(dx, 0)) == grid)
+                    return true;
+            return false;
+        };
+        for (int x = -35; x <= 35; x += 10)
+            QVERIFY2(gridAt(x), qPrintable(QString("no grid line at %1").arg(x)));
+        for (int x = -30; x <= 30; x += 10)
+            QVERIFY2(!gridAt(x), qPrintable(QString("a grid line under the label %1").arg(x)));
     }
 
     // Each main window, and the title window it opens, carries its program's icon.
@@ -295,8 +330,12 @@ private slots:
             form = makeForm(window);
         form->show();
         QVERIFY(QTest::qWaitForWindowExposed(form.get()));
-        if (window == "iterview") // the coefficient, its caption and the verdict
+        if (window == "iterview") {
+            // It fills the work area: give it a classroom screen's, whatever the test's screen.
+            form->resize(1040, 700);
+            // The coefficient, its caption and the verdict.
             form->findChild<QPushButton *>("Button1")->click();
+        }
         if (auto title = qobject_cast<frmAbout::TAboutBox *>(form.get()); title && title->pageControl())
             title->pageControl()->setCurrentIndex(1); // the help page's button too
         const QStringList clipped = clippedTexts(form.get());
@@ -330,6 +369,8 @@ private:
     {
         if (program == QLatin1String("iterview"))
             return std::make_unique<iterview::TForm1>();
+        if (program == QLatin1String("derivview"))
+            return testsupport::closeTitleWindowSoon(), std::make_unique<derivview::TForm1>();
         testsupport::closeTitleWindowSoon();
         return std::make_unique<wingmap::TForm1>();
     }

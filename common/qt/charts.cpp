@@ -69,6 +69,25 @@ QValueAxis *addAxis(QChart *chart, Qt::Alignment alignment, double min, double m
     return axis;
 }
 
+QValueAxis *centreGridBetweenLabels(QChart *chart, QValueAxis *axis)
+{
+    auto grid = new QValueAxis;
+    grid->setObjectName(axis->objectName() + QLatin1String("Grid"));
+    grid->setRange(axis->min(), axis->max());
+    grid->setTickType(QValueAxis::TicksDynamic);
+    grid->setTickInterval(axis->tickInterval());
+    grid->setTickAnchor(axis->tickAnchor() + axis->tickInterval() / 2);
+    grid->setLabelsVisible(false);
+    grid->setLineVisible(false);
+    grid->setGridLinePen(axis->gridLinePen());
+    axis->setGridLineVisible(false);
+    chart->addAxis(grid, axis->alignment());
+    for (QAbstractSeries *series : chart->series())
+        if (series->attachedAxes().contains(axis))
+            series->attachAxis(grid);
+    return grid;
+}
+
 QLineSeries *lineSeries(const QString &title, TColor pen, int width)
 {
     auto series = new QLineSeries;

@@ -18,6 +18,10 @@ QChartView *addChartView(QWidget *parent, const char *name, QRect geometry, cons
 // labels on round values (see tickInterval), each label the exact value of its line.
 QValueAxis *addAxis(QChart *chart, Qt::Alignment alignment, double min, double max);
 
+// Moves `axis`'s grid lines to halfway between its labels: a second axis of the
+// same range and step, without labels or line, draws them; returns it.
+QValueAxis *centreGridBetweenLabels(QChart *chart, QValueAxis *axis);
+
 // The step of an axis's labels over min .. max, as a chart's automatic labelling picks
 // it: the smallest of 1, 2 or 5 times a power of ten that gives at most ten steps.
 double tickInterval(double min, double max);
