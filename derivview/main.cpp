@@ -1,11 +1,14 @@
 #include "aboutbox.h"
 #include "unit1.h"
+#include "commandline.h"
 #include "translations.h"
 
 #include <QApplication>
 
 int main(int argc, char *argv[])
 {
+    if (const auto stop = common::applyCommandLine(argc, argv, "Геометрический смысл производных: кубический многочлен, касательная в точке x = 0 и три производные."))
+        return *stop;
     QApplication app(argc, argv);
     common::installRussianQtTexts(app);
     QApplication::setApplicationName(QStringLiteral("derivview"));

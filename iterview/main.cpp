@@ -1,4 +1,5 @@
 #include "unit1.h"
+#include "commandline.h"
 #include "translations.h"
 
 #include <QApplication>
@@ -6,6 +7,8 @@
 
 int main(int argc, char *argv[])
 {
+    if (const auto stop = common::applyCommandLine(argc, argv, "Расходящийся итерационный процесс и его сходящийся демпфированный двойник."))
+        return *stop;
     QApplication app(argc, argv);
     common::installRussianQtTexts(app);
     // iterview keeps the classic look of controls without a visual style.

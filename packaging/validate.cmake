@@ -1,5 +1,6 @@
 # Installs BUILD into the staging folder STAGE and validates what it put there:
-# desktop-file-validate on each desktop entry, appstreamcli on each metainfo file.
+# desktop-file-validate on each desktop entry, appstreamcli on each metainfo file,
+# and the manual pages.
 file(REMOVE_RECURSE ${STAGE})
 set(ENV{DESTDIR} ${STAGE})
 execute_process(COMMAND ${CMAKE_COMMAND} --install ${BUILD} --prefix /usr
@@ -19,10 +20,28 @@ foreach(id ${IDS})
   if(NOT code EQUAL 0 OR NOT out STREQUAL "")
     message(FATAL_ERROR "desktop-file-validate ${id}: ${out}")
   endif()
-  execute_process(COMMAND appstreamcli validate --no-net ${STAGE}/usr/share/metainfo/${id}.metainfo.xml
+  file(READ ${STAGE}/usr/share/applications/${id}.desktop entry)
+  if(NOT entry MATCHES "\nActions=projector;\n" OR NOT entry MATCHES "\nName\\[ru\\]=Крупно \\(для проектора\\)\nExec=[a-z]+ --scale 1.5\n")
+    message(FATAL_ERROR "${id}.desktop: no action that starts the program at 1.5 for a projector")
+  endif()
+  # Pedantic, and clean: not even an info or a pedantic hint.
+  execute_process(COMMAND appstreamcli validate --no-net --pedantic ${STAGE}/usr/share/metainfo/${id}.metainfo.xml
                   RESULT_VARIABLE code OUTPUT_VARIABLE out ERROR_VARIABLE out)
-  if(NOT code EQUAL 0)
+  if(NOT code EQUAL 0 OR out MATCHES "(^|\n)[EWIP]: ")
     message(FATAL_ERROR "appstreamcli validate ${id}: ${out}")
   endif()
 endforeach()
-message(STATUS "desktop entries and metainfo files valid")
+# Each manual page in English and in Russian; SEE ALSO names the other two programs.
+foreach(prog derivview wingmap iterview)
+  foreach(page share/man/man1/${prog}.1.gz share/man/ru/man1/${prog}.1.gz)
+    if(NOT EXISTS ${STAGE}/usr/${page})
+      message(FATAL_ERROR "missing from the staged install: /usr/${page}")
+    endif()
+    execute_process(COMMAND gzip -dc ${STAGE}/usr/${page} OUTPUT_VARIABLE text)
+    string(REGEX REPLACE ".*\n\\.SH [^\n]*\n" "" see_also "${text}")
+    if(see_also MATCHES "${prog}" OR NOT see_also MATCHES "\\.BR")
+      message(FATAL_ERROR "${page}: SEE ALSO must name the other two programs, not ${prog}: ${see_also}")
+    endif()
+  endforeach()
+endforeach()
+message(STATUS "desktop entries, metainfo files and manual pages valid")
