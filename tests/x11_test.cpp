@@ -15,16 +15,21 @@
 
 #include <QApplication>
 #include <QChartView>
+#include <QClipboard>
+#include <QLineSeries>
 #include <QElapsedTimer>
 #include <QKeyEvent>
 #include <QMenu>
 #include <QProcess>
 #include <QPushButton>
+#include <QRegularExpression>
+#include <QSignalSpy>
 #include <QRadioButton>
 #include <QScreen>
 #include <QTabWidget>
 #include <QTemporaryFile>
 #include <QTest>
+#include <QToolTip>
 
 #include <memory>
 
@@ -310,6 +315,46 @@ private slots:
         QTRY_VERIFY(qobject_cast<QMenu *>(QApplication::activePopupWidget()));
         m_x.tap("Escape");
         QTRY_VERIFY(!QApplication::activePopupWidget());
+    }
+
+    // A real right click on a chart opens its picture menu on the release and redraws
+    // nothing; its Copy puts the picture on the X clipboard; the pointer resting over
+    // the plot area shows its coordinates.
+    void chartMenuAndCoordinatesUnderRealInput()
+    {
+        testsupport::closeTitleWindowSoon();
+        wingmap::TForm1 form;
+        QVERIFY(shownAndActive(&form));
+        auto *chart = form.findChild<QChartView *>("Chart1");
+        auto *circle = qobject_cast<QXYSeries *>(chart->chart()->series().first());
+        QSignalSpy redrawn(circle, &QXYSeries::pointsReplaced);
+        circle->clear();
+        const QPoint free = chart->viewport()->mapFrom(chart, chart->mapFromScene(chart->chart()->mapToPosition(QPointF(-1.5, -1.5), circle)));
+        m_x.moveTo(chart->viewport(), free);
+        m_x.buttonDown(3);
+        XInput::settle(150);
+        QVERIFY2(!QApplication::activePopupWidget(), "the menu opened on the press");
+        m_x.buttonUp(3);
+        QTRY_VERIFY(qobject_cast<QMenu *>(QApplication::activePopupWidget()));
+        auto *menu = qobject_cast<QMenu *>(QApplication::activePopupWidget());
+        QCOMPARE(menu->actions().first()->text(), QString("Копировать рисунок"));
+        QCOMPARE(circle->count(), 0);
+        // Down to the first item, Return: the picture is on the clipboard.
+        QApplication::clipboard()->clear();
+        m_x.tap("Down");
+        m_x.tap("Return");
+        QTRY_VERIFY(!QApplication::activePopupWidget());
+        QTRY_COMPARE(QApplication::clipboard()->image().size(), chart->size());
+        QCOMPARE(circle->count(), 0);
+        QCOMPARE(redrawn.count(), 0);
+        // A left click redraws, as before.
+        m_x.click(chart->viewport(), free);
+        QTRY_COMPARE(circle->count(), 73);
+        // At rest over the plot area: a tooltip with the point's coordinates.
+        m_x.moveTo(chart->viewport(), free + QPoint(1, 0));
+        QTRY_VERIFY_WITH_TIMEOUT(QToolTip::isVisible(), 3000);
+        QVERIFY2(QToolTip::text().contains(QRegularExpression(R"(^x = -1\.[45]\d; y = -1\.[45]\d$)")),
+                 qPrintable(QToolTip::text()));
     }
 
     // A click on a spin button gives its field the focus; a held button slid off and back

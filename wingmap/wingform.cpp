@@ -236,9 +236,12 @@ void TForm1::showEvent(QShowEvent *event)
 bool TForm1::eventFilter(QObject *watched, QEvent *event)
 {
     if (watched == m_chart1->viewport()) {
-        if (event->type() == QEvent::MouseButtonPress) {
+        // A click is the left button's; the right one opens the chart's menu.
+        const bool left = (event->type() == QEvent::MouseButtonPress || event->type() == QEvent::MouseButtonRelease) &&
+                          static_cast<QMouseEvent *>(event)->button() == Qt::LeftButton;
+        if (event->type() == QEvent::MouseButtonPress && left) {
             m_chart1Pressed = true;
-        } else if (event->type() == QEvent::MouseButtonRelease && m_chart1Pressed) {
+        } else if (event->type() == QEvent::MouseButtonRelease && left && m_chart1Pressed) {
             m_chart1Pressed = false;
             if (m_chart1->viewport()->rect().contains(static_cast<QMouseEvent *>(event)->position().toPoint()))
                 Chart1Click();

@@ -1,5 +1,6 @@
 #include "charts.h"
 
+#include "chartpicture.h"
 #include "qtcolor.h"
 
 #include <QGraphicsLayout>
@@ -28,6 +29,8 @@ QChartView *addChartView(QWidget *parent, const char *name, QRect geometry, cons
     view->setAccessibleName(QString(title).replace(QLatin1String("<br>"), QLatin1String(" ")).trimmed());
     view->setAccessibleDescription(description);
     view->setFrameShape(QFrame::NoFrame);
+    // Copy and save the picture, coordinates under the pointer.
+    ChartPicture::install(view);
     return view;
 }
 

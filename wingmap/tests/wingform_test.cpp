@@ -7,6 +7,7 @@
 #include <QPushButton>
 #include <QSignalSpy>
 #include <QTabWidget>
+#include <QMenu>
 #include <QTest>
 #include <QTimer>
 
@@ -216,6 +217,12 @@ private slots:
         QTest::mouseClick(w.chart("Chart2")->viewport(), Qt::LeftButton, {}, QPoint(250, 300));
         QCOMPARE(w.series("Chart2", 0)->count(), 0);
         QCOMPARE(w.edit(1), QString(" 0.10"));
+        // A right click on Chart1 opens the picture menu and redraws nothing.
+        QTest::mouseClick(w.chart("Chart1")->viewport(), Qt::RightButton, {}, QPoint(250, 300));
+        QCOMPARE(w.series("Chart1", 0)->count(), 0);
+        auto *menu = w.chart("Chart1")->findChild<QMenu *>("ChartMenu");
+        QVERIFY(menu && menu->isVisible());
+        menu->close();
     }
 
     void button3OpensAFreshTitleWindowEachTime()

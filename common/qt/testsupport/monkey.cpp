@@ -3,6 +3,8 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QFile>
+#include <QFileDialog>
+#include <QMessageBox>
 #include <QLineEdit>
 #include <QTest>
 #include <QTextEdit>
@@ -19,8 +21,34 @@ Monkey::Monkey(std::uint64_t defaultSeed, int defaultCount)
     , m_rng(m_seed)
     , m_sampleEvery(std::max(1000, m_count / 20))
     , m_warmUp(std::max(1000, m_count / 10))
+    , m_dialogRng(m_seed)
 {
     m_clock.start();
+    QObject::connect(&m_dialogs, &QTimer::timeout, [this] { answerDialogs(); });
+    m_dialogs.start(20);
+}
+
+void Monkey::answerDialogs()
+{
+    // Each answer is queued: accepting a save dialog may ask about overwriting in a
+    // message box of its own, which the next tick answers.
+    for (QWidget *w : QApplication::topLevelWidgets()) {
+        if (!w->isVisible())
+            continue;
+        if (auto box = qobject_cast<QMessageBox *>(w)) {
+            QMetaObject::invokeMethod(box, &QDialog::reject, Qt::QueuedConnection);
+        } else if (auto dialog = qobject_cast<QFileDialog *>(w)) {
+            const QStringList filters = dialog->nameFilters();
+            if (m_dialogRng() % 2 && !filters.isEmpty()) {
+                dialog->selectNameFilter(filters.at(int(m_dialogRng() % filters.size())));
+                dialog->selectFile(m_saves.filePath(QStringLiteral("picture")));
+                // As the Save button does.
+                QMetaObject::invokeMethod(dialog, &QDialog::accept, Qt::QueuedConnection);
+            } else {
+                QMetaObject::invokeMethod(dialog, &QDialog::reject, Qt::QueuedConnection);
+            }
+        }
+    }
 }
 
 void Monkey::prepareRun(int defaultCount)

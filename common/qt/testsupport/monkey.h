@@ -4,6 +4,8 @@
 #include <QList>
 #include <QPoint>
 #include <QString>
+#include <QTemporaryDir>
+#include <QTimer>
 #include <QWidget>
 
 #include <cstdint>
@@ -17,6 +19,9 @@ class Monkey
 {
 public:
     // The seed is MONKEY_SEED when set, else `defaultSeed`; the count MONKEY_EVENTS, else `defaultCount`.
+    // While it lives, a file dialog or message box the events open is answered at
+    // once, as a student would: a save dialog gets a file name in a folder of the
+    // monkey's own, or is cancelled.
     Monkey(std::uint64_t defaultSeed, int defaultCount);
 
     // Sets a monkey test up before QtTest starts; call it from the test class's static
@@ -91,6 +96,11 @@ private:
     QList<Sample> m_samples;
     int m_sampleEvery;
     int m_warmUp;
+    // Answers the dialogs; its own generator, since the timer's ticks vary from run to run.
+    void answerDialogs();
+    std::mt19937_64 m_dialogRng;
+    QTimer m_dialogs;
+    QTemporaryDir m_saves;
 };
 
 } // namespace testsupport
