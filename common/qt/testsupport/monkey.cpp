@@ -140,8 +140,24 @@ QPoint Monkey::pointIn(const QWidget *w)
     return QPoint(pick(std::max(1, w->width())), pick(std::max(1, w->height())));
 }
 
+namespace {
+
+// Closes the open popups (a menu) unless `w` lies in one, as a click outside them
+// does; the events that follow reach the window as a student's would.
+void closePopupsOutside(const QWidget *w)
+{
+    while (QWidget *popup = QApplication::activePopupWidget()) {
+        if (w && w->window() == popup)
+            return;
+        popup->close();
+    }
+}
+
+} // namespace
+
 void Monkey::click(QWidget *w)
 {
+    closePopupsOutside(w);
     static const Qt::MouseButton buttons[] = {Qt::LeftButton, Qt::LeftButton, Qt::LeftButton, Qt::RightButton,
                                               Qt::MiddleButton};
     QTest::mouseClick(w, buttons[pick(5)], {}, pointIn(w));
@@ -161,6 +177,8 @@ QString Monkey::clickAnyControl(QWidget *window)
 void Monkey::type(QWidget *w)
 {
     const QString t = text();
+    // The student clicks into the field first.
+    closePopupsOutside(w);
     w->setFocus();
     if (t.size() > 200) {
         // A paste: the text arrives at once, whatever the key filter would let through.
@@ -200,6 +218,8 @@ Qt::Key Monkey::key(QWidget *window)
                                    Qt::Key_F11, Qt::Key_F12,  Qt::Key_A,    Qt::Key_Space, Qt::Key_Backspace};
     static const Qt::KeyboardModifiers modifiers[] = {Qt::NoModifier, Qt::NoModifier, Qt::ShiftModifier,
                                                        Qt::ControlModifier, Qt::AltModifier};
+    // The student dismisses an open menu first.
+    closePopupsOutside(window);
     QWidget *target = QApplication::focusWidget();
     if (!target || target->window() != window)
         target = window;

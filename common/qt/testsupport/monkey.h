@@ -47,14 +47,14 @@ public:
     // A point inside `w`.
     QPoint pointIn(const QWidget *w);
 
-    // Clicks `w` with a random mouse button at a random point.
+    // Clicks `w` with a random mouse button at a random point; an open menu elsewhere closes first.
     void click(QWidget *w);
     // Clicks a random visible, enabled control of `window`; returns what it did.
     QString clickAnyControl(QWidget *window);
     // Types a random text into `w`: keys for short texts, a paste for long ones.
     void type(QWidget *w);
     // Presses and releases a random key (arrows, Tab, F1 .. F12, letters) on the focused
-    // widget of `window`, with or without modifiers; returns the key.
+    // widget of `window`, with or without modifiers, after closing an open menu; returns the key.
     Qt::Key key(QWidget *window);
 
     // The visible, enabled widgets of `window` of type T.
