@@ -365,8 +365,10 @@ private slots:
     }
 
 private:
+    // A main window; the title window an earlier one opened is released first.
     static std::unique_ptr<QWidget> makeForm(const QString &program)
     {
+        frmAbout::ReleaseTitleWindow();
         if (program == QLatin1String("iterview"))
             return std::make_unique<iterview::TForm1>();
         if (program == QLatin1String("derivview"))
