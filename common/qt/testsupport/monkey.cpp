@@ -11,6 +11,7 @@
 #include <QThreadPool>
 
 #include <algorithm>
+#include <malloc.h>
 #include <climits>
 
 namespace testsupport {
@@ -230,6 +231,9 @@ Qt::Key Monkey::key(QWidget *window)
 
 long Monkey::residentKb()
 {
+    // What the program holds, not what the allocator keeps of what it freed: the
+    // worker threads of a file dialog leave arenas of free pages behind.
+    malloc_trim(0);
     QFile status(QStringLiteral("/proc/self/status"));
     if (!status.open(QIODevice::ReadOnly))
         return 0;

@@ -68,7 +68,7 @@ public:
         return out;
     }
 
-    // The resident memory of this process, in kB.
+    // The resident memory of this process, in kB, once the allocator has returned its free pages.
     static long residentKb();
 
     // Notes that event number `event` is done: runs the event loop once, as after a real
