@@ -20,6 +20,7 @@
 #include <QPushButton>
 #include <QRegularExpression>
 #include <QTest>
+#include <QDrag>
 #include <QTimer>
 
 #include <functional>
@@ -96,6 +97,18 @@ private slots:
             }
         });
         watcher.start();
+        // A drag of selected text runs an event loop of its own until the button comes up;
+        // a hand lets go, so the monkey, whose own release waits behind that loop, does too.
+        QTimer letGo;
+        letGo.setInterval(300);
+        connect(&letGo, &QTimer::timeout, this, [&x] {
+            for (QWidget *w : QApplication::topLevelWidgets())
+                if (!w->findChildren<QDrag *>().isEmpty()) {
+                    x.buttonUp(1);
+                    return;
+                }
+        });
+        letGo.start();
 
         std::unique_ptr<QWidget> form;
         QList<Check> checks;

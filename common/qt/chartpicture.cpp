@@ -17,6 +17,7 @@
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPdfWriter>
+#include <QPointer>
 #include <QSaveFile>
 #include <QStandardPaths>
 #include <QSvgGenerator>
@@ -201,12 +202,21 @@ void ChartPicture::saveWithDialog()
     QStringList filters;
     for (const FormatChoice &choice : kFormats)
         filters << QString::fromUtf8(choice.filter);
-    QString selected = filters.first();
+    // One dialog for the chart, shown again each time: a dialog built anew for every
+    // save leaves a few kilobytes behind in Qt each time.
+    if (!m_dialog) {
+        m_dialog = new QFileDialog(m_view->window(), QStringLiteral("Сохранить рисунок"));
+        m_dialog->setObjectName(QStringLiteral("SaveDialog"));
+        m_dialog->setAcceptMode(QFileDialog::AcceptSave);
+        m_dialog->setNameFilters(filters);
+    }
     const QString name = QCoreApplication::applicationName() + QLatin1Char('-') + m_view->objectName().toLower();
-    QString path = QFileDialog::getSaveFileName(m_view->window(), QStringLiteral("Сохранить рисунок"),
-                                                folder + QLatin1Char('/') + name + QStringLiteral(".png"),
-                                                filters.join(QStringLiteral(";;")),
-                                                &selected);
+    m_dialog->setDirectory(folder);
+    m_dialog->selectFile(name + QStringLiteral(".png"));
+    if (m_dialog->exec() != QDialog::Accepted || m_dialog->selectedFiles().isEmpty())
+        return;
+    QString path = m_dialog->selectedFiles().first();
+    const QString selected = m_dialog->selectedNameFilter();
     if (path.isEmpty())
         return;
     const FormatChoice *choice = &kFormats[std::max<qsizetype>(0, filters.indexOf(selected))];

@@ -3,9 +3,11 @@
 #include <QImage>
 #include <QObject>
 #include <QPoint>
+#include <QPointer>
 #include <QString>
 
 class QChartView;
+class QFileDialog;
 class QMenu;
 
 namespace common {
@@ -53,7 +55,7 @@ private:
     explicit ChartPicture(QChartView *view);
 
     QChartView *m_view;
-    bool m_menuOnRelease = false;
+    QPointer<QFileDialog> m_dialog; // made on the first save, owned by the window
 };
 
 } // namespace common
