@@ -9,6 +9,7 @@
 #include <QClipboard>
 #include <QContextMenuEvent>
 #include <QFile>
+#include <QFileDialog>
 #include <QMenu>
 #include <QMessageBox>
 #include <QRegularExpression>
@@ -193,6 +194,50 @@ private slots:
         QVERIFY(!f.picture()->saveReporting(dir.filePath("missing/chart.svg"), ChartPicture::Format::Svg));
         QVERIFY2(said.startsWith("Рисунок не сохранён | Не удалось сохранить рисунок в файл «"), qPrintable(said));
         QVERIFY2(said.contains("missing/chart.svg»: папки «"), qPrintable(said));
+    }
+
+    // The save dialog: the chosen filter gives a name without a suffix its own, a typed
+    // suffix chooses the format, and a cancel writes nothing.
+    void theSaveDialogChoosesTheFormat_data()
+    {
+        QTest::addColumn<QString>("filter");
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<QString>("written");
+        QTest::newRow("SVG filter, no suffix") << "Векторный рисунок SVG (*.svg)" << "lesson" << "lesson.svg";
+        QTest::newRow("PNG for print") << "Рисунок PNG вдвое крупнее, для печати (*.png)" << "print" << "print.png";
+        QTest::newRow("typed .pdf under the PNG filter") << "Рисунок PNG (*.png)" << "sheet.pdf" << "sheet.pdf";
+        QTest::newRow("cancelled") << "" << "" << "";
+    }
+
+    void theSaveDialogChoosesTheFormat()
+    {
+        QFETCH(QString, filter);
+        QFETCH(QString, typed);
+        QFETCH(QString, written);
+        Fixture f;
+        QTemporaryDir dir;
+        QTimer::singleShot(0, [&] {
+            auto *dialog = f.window.findChild<QFileDialog *>("SaveDialog");
+            QVERIFY(dialog && dialog->isVisible());
+            QCOMPARE(dialog->nameFilters().size(), 4);
+            if (filter.isEmpty()) {
+                dialog->reject();
+                return;
+            }
+            dialog->selectNameFilter(filter);
+            dialog->selectFile(dir.filePath(typed));
+            static_cast<QDialog *>(dialog)->accept();
+        });
+        f.picture()->saveWithDialog();
+        QCOMPARE(QDir(dir.path()).entryList(QDir::Files), written.isEmpty() ? QStringList() : QStringList{written});
+        if (written.endsWith(".png"))
+            QCOMPARE(QImage(dir.filePath(written)).width(), 800); // twice the chart's 400 px
+        if (written.endsWith(".svg"))
+            QVERIFY(QSvgRenderer(dir.filePath(written)).isValid());
+        if (written.endsWith(".pdf")) {
+            QFile pdf(dir.filePath(written));
+            QVERIFY(pdf.open(QIODevice::ReadOnly) && pdf.read(5) == "%PDF-");
+        }
     }
 
     void copyPutsThePictureOnTheClipboard()
