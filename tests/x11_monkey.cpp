@@ -97,14 +97,16 @@ private slots:
             }
         });
         watcher.start();
-        // A drag of selected text runs an event loop of its own until the button comes up;
-        // a hand lets go, so the monkey, whose own release waits behind that loop, does too.
+        // A drag of selected text runs an event loop of its own until the button comes up.
+        // When it starts after the monkey's release has already passed, nothing would end
+        // it; the monkey then does what a student would and presses Escape.
         QTimer letGo;
         letGo.setInterval(300);
         connect(&letGo, &QTimer::timeout, this, [&x] {
             for (QWidget *w : QApplication::topLevelWidgets())
                 if (!w->findChildren<QDrag *>().isEmpty()) {
                     x.buttonUp(1);
+                    x.tap("Escape");
                     return;
                 }
         });

@@ -12,6 +12,7 @@
 #include <QChartView>
 #include <QPushButton>
 #include <QRegularExpression>
+#include <QApplication>
 #include <QTest>
 #include <QTimer>
 
@@ -96,7 +97,11 @@ private slots:
                     continue;
                 const int v = spins[i]->value();
                 QVERIFY2(v >= range[i][0] && v <= range[i][1],
-                         qPrintable(where + QString(": %1 = %2").arg(spinNames[i]).arg(v)));
+                         qPrintable(where + QString(": %1 = %2 (window %3, focus in %4)")
+                                               .arg(spinNames[i]).arg(v)
+                                               .arg(form.isActiveWindow() ? "active" : "inactive")
+                                               .arg(QApplication::focusWidget() ? QApplication::focusWidget()->objectName()
+                                                                                : QString("nothing"))));
             }
             // The values: the coefficients of the spin values, shown in their width and decimals.
             Kalku expected;
