@@ -178,8 +178,12 @@ QString Monkey::clickAnyControl(QWidget *window)
 void Monkey::type(QWidget *w)
 {
     const QString t = text();
-    // The student clicks into the field first.
+    // The student clicks into the field first, which brings its window to the front.
     closePopupsOutside(w);
+    if (!w->window()->isActiveWindow()) {
+        w->window()->activateWindow();
+        QCoreApplication::processEvents();
+    }
     w->setFocus();
     if (t.size() > 200) {
         // A paste: the text arrives at once, whatever the key filter would let through.
