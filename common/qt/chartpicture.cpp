@@ -115,6 +115,12 @@ QRect ChartPicture::shownRect() const
     return shown.isEmpty() ? m_view->rect() : shown;
 }
 
+void ChartPicture::drawShown(QPainter &painter) const
+{
+    // The widget with its edits, not only the chart's scene.
+    static_cast<QWidget *>(m_view)->render(&painter, QPoint(), QRegion(shownRect()));
+}
+
 QImage ChartPicture::image(qreal scale) const
 {
     const QRect shown = shownRect();
@@ -122,7 +128,7 @@ QImage ChartPicture::image(qreal scale) const
     image.setDevicePixelRatio(scale);
     image.fill(Qt::white);
     QPainter painter(&image);
-    static_cast<QWidget *>(m_view)->render(&painter, QPoint(), QRegion(shown)); // the widget with its edits
+    drawShown(painter);
     return image;
 }
 
@@ -155,7 +161,7 @@ bool ChartPicture::save(const QString &path, Format format, QString *error) cons
             QPainter painter;
             drawn = painter.begin(&svg);
             if (drawn)
-                static_cast<QWidget *>(m_view)->render(&painter, QPoint(), QRegion(shown)); // the widget with its edits
+                drawShown(painter);
             break;
         }
         case Format::Pdf: {
@@ -168,7 +174,7 @@ bool ChartPicture::save(const QString &path, Format format, QString *error) cons
             QPainter painter;
             drawn = painter.begin(&pdf);
             if (drawn)
-                static_cast<QWidget *>(m_view)->render(&painter, QPoint(), QRegion(shown)); // the widget with its edits
+                drawShown(painter);
             break;
         }
         }
@@ -217,8 +223,6 @@ void ChartPicture::saveWithDialog()
         return;
     QString path = m_dialog->selectedFiles().first();
     const QString selected = m_dialog->selectedNameFilter();
-    if (path.isEmpty())
-        return;
     const FormatChoice *choice = &kFormats[std::max<qsizetype>(0, filters.indexOf(selected))];
     // A suffix typed by hand chooses the format; without one, the filter's is added.
     const QString suffix = QFileInfo(path).suffix().toLower();

@@ -9,6 +9,7 @@
 class QChartView;
 class QFileDialog;
 class QMenu;
+class QPainter;
 
 namespace common {
 
@@ -53,6 +54,8 @@ protected:
 
 private:
     explicit ChartPicture(QChartView *view);
+    // Draws shownRect() of the view onto `painter`, from its top left.
+    void drawShown(QPainter &painter) const;
 
     QChartView *m_view;
     QPointer<QFileDialog> m_dialog; // made on the first save, owned by the window

@@ -43,7 +43,8 @@ struct Fixture {
         QValueAxis *y = common::addAxis(view->chart(), Qt::AlignLeft, 0, 10);
         common::attachSeries(view->chart(), {line}, x, y);
         window.show();
-        QTest::qWaitForWindowExposed(&window);
+        if (!QTest::qWaitForWindowExposed(&window))
+            qFatal("the chart's window was not exposed");
     }
     ChartPicture *picture() const { return ChartPicture::of(view); }
     // Where the value (x, y) lies in the view, in view pixels.
@@ -260,7 +261,7 @@ private slots:
         QTest::mouseClick(f.view->viewport(), Qt::LeftButton, {}, f.at(5, 8));
         QVERIFY(!menu());
         QTest::mousePress(f.view->viewport(), Qt::RightButton, {}, f.at(5, 8));
-        QContextMenuEvent onPress(QContextMenuEvent::Mouse, f.at(5, 8));
+        QContextMenuEvent onPress(QContextMenuEvent::Mouse, f.at(5, 8), f.view->viewport()->mapToGlobal(f.at(5, 8)));
         QApplication::sendEvent(f.view->viewport(), &onPress);
         QVERIFY(!menu());
         QTest::mouseRelease(f.view->viewport(), Qt::RightButton, {}, f.at(5, 8));
@@ -272,7 +273,7 @@ private slots:
         QCOMPARE(menu()->actions().first()->shortcut(), QKeySequence(QKeySequence::Copy));
         menu()->close();
         QTRY_VERIFY(!menu());
-        QContextMenuEvent key(QContextMenuEvent::Keyboard, QPoint(0, 0));
+        QContextMenuEvent key(QContextMenuEvent::Keyboard, QPoint(0, 0), f.view->mapToGlobal(QPoint(0, 0)));
         QApplication::sendEvent(f.view, &key);
         QVERIFY(menu() && menu()->isVisible());
         QApplication::clipboard()->clear();
