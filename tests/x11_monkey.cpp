@@ -135,9 +135,12 @@ private slots:
                                            "Left", "Right"};
         static const char *const holds[] = {"F1", "F2", "F3", "F4", "F5", "F6", "Up", "Down", "Return", "space",
                                             "Tab"};
+        monkey.warmUp(form.get());
         QElapsedTimer clock;
         clock.start();
-        long warm = 0, peak = 0;
+        // The highest level of the warm-up (the fill and the first fifth of the run), then
+        // the highest after it.
+        long warm = testsupport::Monkey::residentKb(), peak = 0, highest = warm;
         int event = 0;
         for (; clock.elapsed() < seconds * 1000LL; ++event) {
             QString action;
@@ -215,12 +218,16 @@ private slots:
                 QTRY_VERIFY2(form->isActiveWindow(), qPrintable(where + ": the window lost the keyboard"));
             }
             const long rss = testsupport::Monkey::residentKb();
-            if (!warm && clock.elapsed() > seconds * 200LL)
-                warm = rss;
-            if (warm)
+            // Where memory rose, so a growth can be traced to what the student did.
+            if (rss > highest + 1024)
+                qInfo("%s real-X monkey: %ld kB after %s", qPrintable(program), rss, qPrintable(where));
+            highest = std::max(highest, rss);
+            if (clock.elapsed() <= seconds * 200LL)
+                warm = std::max(warm, rss);
+            else
                 peak = std::max(peak, rss);
         }
-        qInfo("%s real-X monkey: %d events in %d s, resident %ld kB after the warm-up, at most %ld kB", qPrintable(program),
+        qInfo("%s real-X monkey: %d events in %d s, resident at most %ld kB in the warm-up, at most %ld kB after it", qPrintable(program),
               event, seconds, warm, peak);
         if (seconds >= 60)
             QVERIFY2(peak <= warm * 11 / 10, "resident memory grew by more than 10 %");

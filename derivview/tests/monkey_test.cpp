@@ -56,6 +56,7 @@ private slots:
                                                  QRegularExpression("^ *-?[0-9]+\\.[0-9]{3}$"),
                                                  QRegularExpression("^ *-?[0-9]+\\.[0-9]{4}$")};
 
+        monkey.warmUp(&form);
         for (int event = 0; event < monkey.count(); ++event) {
             const QString where = QString("seed %1, event %2").arg(monkey.seed()).arg(event);
             SpinEdit *spin = spins[monkey.pick(4)];

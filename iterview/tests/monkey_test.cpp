@@ -68,6 +68,7 @@ private slots:
             expected[0] = expected[1] = true;
         });
 
+        monkey.warmUp(&form);
         const QRegularExpression coefficient("^ b = +[0-9]+\\.[0-9]{2}$");
         for (int event = 0; event < monkey.count(); ++event) {
             QString action;

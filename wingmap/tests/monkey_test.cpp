@@ -90,6 +90,7 @@ private slots:
         }
         const QRegularExpression fixedForm("^ *-?[0-9]+\\.[0-9]{2}$");
 
+        monkey.warmUp(&form);
         for (int event = 0; event < monkey.count(); ++event) {
             QString action;
             const int kind = monkey.pick(8);

@@ -1,6 +1,10 @@
 #include "monkey.h"
 
+#include "chartpicture.h"
+
 #include <QApplication>
+#include <QChartView>
+#include <QMenu>
 #include <QClipboard>
 #include <QFile>
 #include <QFileDialog>
@@ -40,7 +44,10 @@ void Monkey::answerDialogs()
             QMetaObject::invokeMethod(box, &QDialog::reject, Qt::QueuedConnection);
         } else if (auto dialog = qobject_cast<QFileDialog *>(w)) {
             const QStringList filters = dialog->nameFilters();
-            if (m_dialogRng() % 2 && !filters.isEmpty()) {
+            const bool accept = m_dialogsToAccept > 0 || m_dialogRng() % 2;
+            if (accept && !filters.isEmpty()) {
+                if (m_dialogsToAccept > 0)
+                    --m_dialogsToAccept;
                 dialog->selectNameFilter(filters.at(int(m_dialogRng() % filters.size())));
                 dialog->selectFile(m_saves.filePath(QStringLiteral("picture")));
                 // As the Save button does.
@@ -66,6 +73,58 @@ void Monkey::prepareRun(int defaultCount)
     qputenv("QTEST_FUNCTION_TIMEOUT", QByteArray::number(std::min<qint64>(ms, INT_MAX)));
 }
 
+void Monkey::warmUp(QWidget *window)
+{
+    // Longer than any field takes; Cyrillic first, for the fonts it needs, then digits,
+    // which a spin field takes too.
+    const QString texts[2] = {QString(100000, QChar(u'ж')), QString(100000, QLatin1Char('7'))};
+    QList<QWidget *> fields;
+    for (QLineEdit *edit : usable<QLineEdit>(window))
+        if (!edit->isReadOnly())
+            fields.append(edit);
+    for (QTextEdit *memo : usable<QTextEdit>(window))
+        if (!memo->isReadOnly())
+            fields.append(memo);
+    for (QWidget *field : fields) {
+        for (const QString &t : texts) {
+            QApplication::clipboard()->setText(t);
+            field->setFocus();
+            QTest::keyClick(field, Qt::Key_A, Qt::ControlModifier);
+            QTest::keyClick(field, Qt::Key_V, Qt::ControlModifier);
+            QCoreApplication::processEvents();
+        }
+    }
+    static const struct
+    {
+        common::ChartPicture::Format format;
+        const char *name;
+    } formats[] = {{common::ChartPicture::Format::Png, "warm-up.png"},
+                   {common::ChartPicture::Format::PngForPrint, "warm-up-print.png"},
+                   {common::ChartPicture::Format::Svg, "warm-up.svg"},
+                   {common::ChartPicture::Format::Pdf, "warm-up.pdf"}};
+    for (QChartView *view : usable<QChartView>(window)) {
+        common::ChartPicture *picture = common::ChartPicture::of(view);
+        if (!picture)
+            continue;
+        picture->copy();
+        QMenu *menu = picture->createMenu();
+        menu->popup(view->mapToGlobal(QPoint(10, 10)));
+        QCoreApplication::processEvents();
+        menu->close();
+        for (const auto &f : formats) {
+            QString error;
+            if (!picture->save(m_saves.filePath(QLatin1String(f.name)), f.format, &error))
+                qWarning("monkey: the warm-up could not save %s: %s", f.name, qPrintable(error));
+        }
+        m_dialogsToAccept = 1;
+        picture->saveWithDialog();
+        m_dialogsToAccept = 0;
+    }
+    QCoreApplication::processEvents();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    m_samples.append({0, residentKb(), m_clock.elapsed()});
+}
+
 void Monkey::eventDone(int event)
 {
     // Back to the event loop, as after every real event: posted updates and deletions run.
@@ -86,7 +145,7 @@ void Monkey::report(const char *program) const
     for (const Sample &s : m_samples) {
         qInfo("%s monkey: %9d events  %8ld kB  %6.0f events/s%s", program, s.events, s.residentKb,
               (s.events - lastEvents) * 1000.0 / std::max<qint64>(1, s.ms - lastMs),
-              s.events == m_warmUp ? "  (warm)" : "");
+              s.events == 0 ? "  (filled and saved)" : s.events == m_warmUp ? "  (warm)" : "");
         lastMs = s.ms;
         lastEvents = s.events;
     }
@@ -97,13 +156,16 @@ bool Monkey::memoryStayedFlat() const
     if (m_count < 20000)
         return true;
     long warm = 0;
+    bool warmedUp = false;
     for (const Sample &s : m_samples) {
-        if (s.events == m_warmUp)
-            warm = s.residentKb;
-        else if (warm > 0 && s.residentKb > warm * 11 / 10)
+        if (s.events <= m_warmUp) {
+            warm = std::max(warm, s.residentKb);
+            warmedUp = s.events == m_warmUp;
+        } else if (s.residentKb > warm * 11 / 10) {
             return false;
+        }
     }
-    return warm > 0;
+    return warmedUp;
 }
 
 int Monkey::pick(int n)

@@ -68,6 +68,13 @@ public:
         return out;
     }
 
+    // Brings `window` to the fullest state a lesson leaves it in, so that what memory
+    // does later is growth and not a first use: every text a student can edit is
+    // filled to its limit by a paste, and every chart's picture is copied, offered in
+    // its menu, saved in each format and saved once through its dialog. Then samples
+    // the memory; this sample belongs to the warm-up.
+    void warmUp(QWidget *window);
+
     // The resident memory of this process, in kB, once the allocator has returned its free pages.
     static long residentKb();
 
@@ -77,9 +84,9 @@ public:
     // Prints the run's figures for `program`: events, seed, events per second, and the
     // memory curve, one sample a line.
     void report(const char *program) const;
-    // Whether resident memory stayed within 10 % of its level after the warm-up (the first
-    // tenth of the run, at least 1,000 events) at every later sample; only long runs
-    // (20,000 events or more) are judged.
+    // Whether resident memory stayed within 10 % of the highest level of the warm-up
+    // (warmUp() and the first tenth of the run, at least 1,000 events) at every later
+    // sample; only long runs (20,000 events or more) are judged.
     bool memoryStayedFlat() const;
 
 private:
@@ -99,6 +106,7 @@ private:
     // Answers the dialogs; its own generator, since the timer's ticks vary from run to run.
     void answerDialogs();
     std::mt19937_64 m_dialogRng;
+    int m_dialogsToAccept = 0; // the next save dialogs are accepted whatever the generator says
     QTimer m_dialogs;
     QTemporaryDir m_saves;
 };
