@@ -17,6 +17,7 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QElapsedTimer>
+#include <QMenu>
 #include <QPushButton>
 #include <QRegularExpression>
 #include <QTest>
@@ -48,6 +49,24 @@ QString readOut(QWidget *window, const QString &name)
     };
     walk(QAccessible::queryAccessibleInterface(window));
     return value;
+}
+
+// The class and name of `w`, for a failure message.
+QString describe(const QWidget *w)
+{
+    if (!w)
+        return QStringLiteral("nothing");
+    QString text = QString::fromLatin1(w->metaObject()->className());
+    if (!w->objectName().isEmpty())
+        text += QLatin1Char(' ') + w->objectName();
+    if (auto menu = qobject_cast<const QMenu *>(w)) {
+        QStringList items;
+        for (const QAction *a : menu->actions())
+            if (!a->isSeparator())
+                items << a->text();
+        text += QStringLiteral(" [%1]").arg(items.join(QStringLiteral(", ")));
+    }
+    return text;
 }
 
 struct Check
@@ -196,10 +215,14 @@ private slots:
                 break;
             }
             const QString where = QString("seed %1, event %2 (%3)").arg(monkey.seed()).arg(event).arg(action);
+            if (qEnvironmentVariableIsSet("MONKEY_TRACE"))
+                qInfo("%s: focus in %s, popup %s", qPrintable(where), qPrintable(describe(QApplication::focusWidget())),
+                      qPrintable(describe(QApplication::activePopupWidget())));
             // A menu a right click opened is closed again, as a student would.
             if (QApplication::activePopupWidget()) {
                 x.tap("Escape");
-                QTRY_VERIFY2(!QApplication::activePopupWidget(), qPrintable(where + ": a menu stayed open"));
+                QTRY_VERIFY2(!QApplication::activePopupWidget(),
+                             qPrintable(where + ": a menu stayed open: " + describe(QApplication::activePopupWidget())));
             }
             QTRY_VERIFY2(!QApplication::activeModalWidget(), qPrintable(where + ": a title window stayed open"));
             QVERIFY2(form->isVisible(), qPrintable(where));
