@@ -221,6 +221,11 @@ private slots:
             // A menu a right click opened is closed again, as a student would.
             if (QApplication::activePopupWidget()) {
                 x.tap("Escape");
+                // A right click during a text drag whose release was lost opens a menu
+                // that the drag's own loop keeps Escape from; the student then clicks
+                // beside the menu, which closes it and lets the drag end.
+                if (!QTest::qWaitFor([] { return !QApplication::activePopupWidget(); }, 1000))
+                    x.click(form.get(), QPoint(1, form->height() - 2), 1);
                 QTRY_VERIFY2(!QApplication::activePopupWidget(),
                              qPrintable(where + ": a menu stayed open: " + describe(QApplication::activePopupWidget())));
             }
