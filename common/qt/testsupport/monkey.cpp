@@ -78,12 +78,13 @@ void Monkey::warmUp(QWidget *window)
     // Longer than any field takes; Cyrillic first, for the fonts it needs, then digits,
     // which a spin field takes too.
     const QString texts[2] = {QString(100000, QChar(u'ж')), QString(100000, QLatin1Char('7'))};
+    // Hidden ones too: a hint the window shows later holds what was pasted into it.
     QList<QWidget *> fields;
-    for (QLineEdit *edit : usable<QLineEdit>(window))
-        if (!edit->isReadOnly())
+    for (QLineEdit *edit : window->findChildren<QLineEdit *>())
+        if (edit->isEnabled() && !edit->isReadOnly())
             fields.append(edit);
-    for (QTextEdit *memo : usable<QTextEdit>(window))
-        if (!memo->isReadOnly())
+    for (QTextEdit *memo : window->findChildren<QTextEdit *>())
+        if (memo->isEnabled() && !memo->isReadOnly())
             fields.append(memo);
     for (QWidget *field : fields) {
         for (const QString &t : texts) {

@@ -69,8 +69,8 @@ public:
     }
 
     // Brings `window` to the fullest state a lesson leaves it in, so that what memory
-    // does later is growth and not a first use: every text a student can edit is
-    // filled to its limit by a paste, and every chart's picture is copied, offered in
+    // does later is growth and not a first use: every text a student can edit, shown
+    // or not yet, is filled to its limit by a paste, and every chart's picture is copied, offered in
     // its menu, saved in each format and saved once through its dialog. Then samples
     // the memory; this sample belongs to the warm-up.
     void warmUp(QWidget *window);
