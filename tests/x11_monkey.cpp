@@ -154,12 +154,11 @@ private slots:
                                            "Left", "Right"};
         static const char *const holds[] = {"F1", "F2", "F3", "F4", "F5", "F6", "Up", "Down", "Return", "space",
                                             "Tab"};
-        monkey.warmUp(form.get());
-        QElapsedTimer clock;
-        clock.start();
         // The highest level of the warm-up (the fill and the first fifth of the run), then
         // the highest after it.
-        long warm = testsupport::Monkey::residentKb(), peak = 0, highest = warm;
+        long warm = monkey.warmUp(form.get()), peak = 0;
+        QElapsedTimer clock;
+        clock.start();
         int event = 0;
         for (; clock.elapsed() < seconds * 1000LL; ++event) {
             QString action;
@@ -247,9 +246,8 @@ private slots:
             }
             const long rss = testsupport::Monkey::residentKb();
             // Where memory rose, so a growth can be traced to what the student did.
-            if (rss > highest + 1024)
+            if (rss > std::max(warm, peak) + 1024)
                 qInfo("%s real-X monkey: %ld kB after %s", qPrintable(program), rss, qPrintable(where));
-            highest = std::max(highest, rss);
             if (clock.elapsed() <= seconds * 200LL)
                 warm = std::max(warm, rss);
             else

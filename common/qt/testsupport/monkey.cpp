@@ -73,7 +73,7 @@ void Monkey::prepareRun(int defaultCount)
     qputenv("QTEST_FUNCTION_TIMEOUT", QByteArray::number(std::min<qint64>(ms, INT_MAX)));
 }
 
-void Monkey::warmUp(QWidget *window)
+long Monkey::warmUp(QWidget *window)
 {
     // Longer than any field takes; Cyrillic first, for the fonts it needs, then digits,
     // which a spin field takes too.
@@ -95,14 +95,8 @@ void Monkey::warmUp(QWidget *window)
             QCoreApplication::processEvents();
         }
     }
-    static const struct
-    {
-        common::ChartPicture::Format format;
-        const char *name;
-    } formats[] = {{common::ChartPicture::Format::Png, "warm-up.png"},
-                   {common::ChartPicture::Format::PngForPrint, "warm-up-print.png"},
-                   {common::ChartPicture::Format::Svg, "warm-up.svg"},
-                   {common::ChartPicture::Format::Pdf, "warm-up.pdf"}};
+    using Format = common::ChartPicture::Format;
+    static constexpr Format formats[] = {Format::Png, Format::PngForPrint, Format::Svg, Format::Pdf};
     for (QChartView *view : usable<QChartView>(window)) {
         common::ChartPicture *picture = common::ChartPicture::of(view);
         if (!picture)
@@ -112,10 +106,11 @@ void Monkey::warmUp(QWidget *window)
         menu->popup(view->mapToGlobal(QPoint(10, 10)));
         QCoreApplication::processEvents();
         menu->close();
-        for (const auto &f : formats) {
+        for (Format f : formats) {
+            const QString path = m_saves.filePath(QStringLiteral("warm-up-%1").arg(int(f)));
             QString error;
-            if (!picture->save(m_saves.filePath(QLatin1String(f.name)), f.format, &error))
-                qWarning("monkey: the warm-up could not save %s: %s", f.name, qPrintable(error));
+            if (!picture->save(path, f, &error))
+                qWarning("monkey: the warm-up could not save %s: %s", qPrintable(path), qPrintable(error));
         }
         m_dialogsToAccept = 1;
         picture->saveWithDialog();
@@ -123,7 +118,9 @@ void Monkey::warmUp(QWidget *window)
     }
     QCoreApplication::processEvents();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    m_samples.append({0, residentKb(), m_clock.elapsed()});
+    const long kb = residentKb();
+    m_samples.append({0, kb, m_clock.elapsed()});
+    return kb;
 }
 
 void Monkey::eventDone(int event)

@@ -72,8 +72,8 @@ public:
     // does later is growth and not a first use: every text a student can edit, shown
     // or not yet, is filled to its limit by a paste, and every chart's picture is copied, offered in
     // its menu, saved in each format and saved once through its dialog. Then samples
-    // the memory; this sample belongs to the warm-up.
-    void warmUp(QWidget *window);
+    // the memory, a sample of the warm-up, and returns it in kB.
+    long warmUp(QWidget *window);
 
     // The resident memory of this process, in kB, once the allocator has returned its free pages.
     static long residentKb();
