@@ -6,7 +6,9 @@
 // Numbers are printed as C99 hexadecimal floats, colours as six upper-case hex
 // digits of the TColor value, strings in double quotes with \" \\ \r \n escaped.
 // A malformed line stops the run with "modeltrace: line N: <why>" and exit code 2;
-// output that cannot be written (a full disk) stops it with exit code 1.
+// output that cannot be written (a full disk) and input that cannot be read (a
+// directory as standard input: "modeltrace: line N: cannot read the input") stop
+// it with a message and exit code 1.
 
 #include "modeltrace.h"
 

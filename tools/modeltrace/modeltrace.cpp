@@ -263,6 +263,12 @@ int run(std::map<std::string, CommandSpec> commands, std::istream &in, std::ostr
         err << "modeltrace: cannot write the output\n";
         return 1;
     }
+    // A read error (standard input a directory, an I/O fault) is not the end of
+    // the script: the commands after it were never run.
+    if (in.bad()) {
+        err << "modeltrace: line " << lineNumber + 1 << ": cannot read the input\n";
+        return 1;
+    }
     return 0;
 }
 

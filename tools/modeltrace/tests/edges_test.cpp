@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <sstream>
+#include <stdexcept>
 #include <streambuf>
 #include <string>
 
@@ -67,6 +68,33 @@ TEST(Output, AGoodRunStillExitsZero)
     EXPECT_EQ(runModelTrace("derivview", in, out, err), 0);
     EXPECT_EQ(out.str(), "fixed \" 1.00\"\n");
     EXPECT_EQ(err.str(), "");
+}
+
+// A stream buffer that hands out its first line and then fails, as read(2)
+// does on a directory or a failing disk.
+class FailingInput : public std::streambuf
+{
+public:
+    explicit FailingInput(std::string first) : m_first(std::move(first))
+    {
+        setg(m_first.data(), m_first.data(), m_first.data() + m_first.size());
+    }
+
+protected:
+    int_type underflow() override { throw std::runtime_error("read error"); }
+
+private:
+    std::string m_first;
+};
+
+TEST(Input, AReadErrorIsNotTheEndOfTheScript)
+{
+    FailingInput failing("fixed 1 5 2\n");
+    std::istream in(&failing);
+    std::ostringstream out, err;
+    EXPECT_EQ(runModelTrace("derivview", in, out, err), 1);
+    EXPECT_EQ(out.str(), "fixed \" 1.00\"\n");
+    EXPECT_EQ(err.str(), "modeltrace: line 2: cannot read the input\n");
 }
 
 } // namespace
