@@ -29,6 +29,7 @@
 #include <QTabWidget>
 #include <QTemporaryFile>
 #include <QTest>
+#include <QTimer>
 #include <QToolTip>
 
 #include <memory>
@@ -455,6 +456,46 @@ private slots:
         QVERIFY(memo->toPlainText().startsWith(text.left(10)));
         owner.kill();
         owner.waitForFinished();
+    }
+
+    // A storm of typed keys at the end of a long paragraph, as a key-pressing tool or a
+    // stuck key sends them: the window goes on answering (its timer is never held up for
+    // half a second) and the memo holds every key soon after the last one was sent.
+    void typingStormKeepsTheWindowAnswering()
+    {
+        testsupport::closeTitleWindowSoon();
+        derivview::TForm1 form;
+        QVERIFY(shownAndActive(&form));
+        auto *memo = form.findChild<common::Memo *>("Memo4");
+        QString text;
+        while (text.size() < 25000)
+            text += QStringLiteral("Касательная к кривой в точке касания имеет наклон, равный производной. ");
+        text.truncate(25000);
+        memo->setText(text);
+        m_x.click(memo, memo->rect().center());
+        QTRY_COMPARE(focused(), memo);
+        m_x.tap("End", "Control_L");
+
+        QElapsedTimer clock;
+        qint64 last = 0, longest = 0;
+        QTimer tick;
+        tick.setInterval(5);
+        connect(&tick, &QTimer::timeout, this, [&] {
+            longest = std::max(longest, clock.elapsed() - last);
+            last = clock.elapsed();
+        });
+        QProcess typer;
+        typer.start(QStringLiteral("xdotool"), {"type", "--delay", "0", QString(2000, QLatin1Char('x'))});
+        QVERIFY(typer.waitForStarted());
+        clock.start();
+        tick.start();
+        QTRY_VERIFY_WITH_TIMEOUT(typer.state() == QProcess::NotRunning, 60000);
+        const qint64 sent = clock.elapsed();
+        QTRY_COMPARE_WITH_TIMEOUT(memo->length(), 25000 + 2000, 2000);
+        qInfo("2,000 keys sent in %lld ms, all in the memo after %lld ms; the longest wait of the "
+              "window's timer %lld ms", sent, clock.elapsed(), longest);
+        QVERIFY2(longest < 500, qPrintable(QString::number(longest)));
+        QVERIFY(memo->text().endsWith(QString(2000, QLatin1Char('x'))));
     }
 
 private:

@@ -20,7 +20,9 @@
 #include <QTextCursor>
 #include <QTextDocumentFragment>
 
+#include <algorithm>
 #include <memory>
+#include <utility>
 
 namespace common {
 
@@ -261,6 +263,8 @@ Memo::Memo(QWidget *parent)
 
 void Memo::setText(const QString &text)
 {
+    // Characters still to be inserted would be replaced with the rest.
+    m_typed.clear();
     // The same text again changes nothing; skip the relayout of the document.
     if (text == m_text)
         return;
@@ -279,6 +283,9 @@ QString Memo::text() const
     if (!m_text.isNull())
         return m_text;
     QString lines = toPlainText();
+    // The document's positions are those of its plain text: a block's end is one
+    // character there, a line feed here.
+    lines.insert(textCursor().position(), m_typed);
     lines.replace(QLatin1Char('\n'), QLatin1String("\r\n"));
     return lines;
 }
@@ -311,7 +318,7 @@ void Memo::changeEvent(QEvent *event)
 int Memo::length() const
 {
     // The document counts one more character than the text: the end of the last block.
-    return document()->characterCount() - 1;
+    return document()->characterCount() - 1 + int(m_typed.size());
 }
 
 bool Memo::canInsertFromMimeData(const QMimeData *source) const
@@ -342,6 +349,36 @@ void Memo::insertFromMimeData(const QMimeData *source)
     ensureCursorVisible();
 }
 
+bool Memo::needsTypedText(const QEvent *event)
+{
+    switch (event->type()) {
+    case QEvent::KeyPress: // decides itself
+    case QEvent::KeyRelease:
+    case QEvent::ShortcutOverride:
+    case QEvent::Paint: // draws the text laid out so far
+    case QEvent::UpdateRequest:
+    case QEvent::MetaCall: // the queued insertion itself
+    case QEvent::Timer: // the cursor's blinking
+        return false;
+    default: // a click moves the cursor, a menu pastes, the focus leaves: text first
+        return true;
+    }
+}
+
+bool Memo::event(QEvent *event)
+{
+    if (!m_typed.isEmpty() && needsTypedText(event))
+        insertTyped();
+    return QTextEdit::event(event);
+}
+
+bool Memo::viewportEvent(QEvent *event)
+{
+    if (!m_typed.isEmpty() && needsTypedText(event))
+        insertTyped();
+    return QTextEdit::viewportEvent(event);
+}
+
 void Memo::keyPressEvent(QKeyEvent *event)
 {
     // A full memo takes no more typed characters, but still every key that moves,
@@ -353,7 +390,32 @@ void Memo::keyPressEvent(QKeyEvent *event)
         event->accept();
         return;
     }
+    // Each insertion lays the whole paragraph out again, which takes milliseconds in
+    // a long one: printable characters typed at the cursor wait until the event loop
+    // has read the keys that came meanwhile, and go in together.
+    const bool plain = inserts && typed != QLatin1String("\r") && !isReadOnly() && !overwriteMode()
+                       && !textCursor().hasSelection() && length() + typed.size() <= kMaxLength
+                       && std::all_of(typed.cbegin(), typed.cend(), [](QChar c) { return c.isPrint(); });
+    if (plain) {
+        if (m_typed.isEmpty())
+            QMetaObject::invokeMethod(this, &Memo::insertTyped, Qt::QueuedConnection);
+        m_typed += typed;
+        event->accept();
+        return;
+    }
+    insertTyped();
     QTextEdit::keyPressEvent(event);
+}
+
+void Memo::insertTyped()
+{
+    if (m_typed.isEmpty())
+        return;
+    const QString typed = std::exchange(m_typed, QString());
+    QTextCursor cursor = textCursor();
+    cursor.insertText(typed);
+    setTextCursor(cursor);
+    ensureCursorVisible();
 }
 
 void Memo::noteChange(int removed, int added)

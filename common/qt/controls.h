@@ -110,7 +110,10 @@ private:
 // Tab moves the focus on, as in any dialog. A student's text is held to
 // kMaxLength characters, pastes take the clipboard's plain text only, and the
 // document's buffers are compacted as the student edits, so that a whole lesson
-// of typing and pasting keeps memory flat.
+// of typing and pasting keeps memory flat. Characters typed faster than the
+// text can be laid out again are inserted together, once the keys that came
+// meanwhile have been read: a key then costs the same in a long text as in a
+// short one, and a storm of keys cannot freeze the window.
 class Memo : public QTextEdit
 {
     Q_OBJECT
@@ -134,10 +137,16 @@ public:
 protected:
     bool canInsertFromMimeData(const QMimeData *source) const override;
     void insertFromMimeData(const QMimeData *source) override;
+    bool event(QEvent *event) override;
+    bool viewportEvent(QEvent *event) override;
     void keyPressEvent(QKeyEvent *event) override;
     void changeEvent(QEvent *event) override;
 
 private:
+    // Inserts the characters typed since the last insertion at the cursor.
+    void insertTyped();
+    // Whether `event` must see the typed characters in the text first.
+    static bool needsTypedText(const QEvent *event);
     void applyBlockFormat();
     void noteChange(int removed, int added);
     void compactSoon();
@@ -149,6 +158,7 @@ private:
     bool m_compacting = false;
     bool m_compactPending = false;
     qsizetype m_churn = 0; // characters inserted or removed since the buffers were last compacted
+    QString m_typed; // typed characters not yet in the document, inserted at the cursor
 };
 
 // A label that sizes itself to its text (a static text or a plain label).

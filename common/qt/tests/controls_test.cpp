@@ -5,6 +5,7 @@
 #include <QSignalSpy>
 #include <QAccessible>
 #include <QApplication>
+#include <QElapsedTimer>
 #include <QMenu>
 #include <QClipboard>
 #include <QMimeData>
@@ -345,6 +346,105 @@ private slots:
         QTest::keyClick(memo, Qt::Key_Tab);
         QCOMPARE(memo->text(), QString("строка"));
         QCOMPARE(QApplication::focusWidget(), next);
+    }
+
+    // Keys that reach a memo faster than it lays its text out, typed with no event loop
+    // between them, end as the same keys one by one end in a plain text edit. The keys
+    // are a little script: letters are typed, <L> Left, <H> Home, <E> End, <B> Backspace,
+    // <R> Return, <S> Shift+Right, <Z> Ctrl+Z, <C> a click at the start of the text.
+    void memoBurstOfKeysEndsAsKeyByKey_data()
+    {
+        QTest::addColumn<QString>("start");
+        QTest::addColumn<QString>("keys");
+        QTest::addColumn<QString>("expected");
+        QTest::newRow("typed at the end") << "начало" << "<E>abc" << "началоabc";
+        QTest::newRow("moved left between letters") << "начало" << "<E>ab<L>c" << "началоacb";
+        QTest::newRow("backspace among letters") << "" << "abc<B><B>d" << "ad";
+        QTest::newRow("home among letters") << "" << "ab<H>c" << "cab";
+        QTest::newRow("return among letters") << "" << "ab<R>cd" << "ab\r\ncd";
+        QTest::newRow("selection typed over") << "abc" << "<H><S><S>xy" << "xyc";
+        QTest::newRow("undo after letters") << "" << "abc<Z>" << "";
+        QTest::newRow("click among letters") << "" << "ab<C>c" << "cab";
+        QTest::newRow("up to the limit") << QString(Memo::kMaxLength - 2, 'x') << "<E>abcd"
+                                         << QString(Memo::kMaxLength - 2, 'x') + "ab";
+    }
+
+    void memoBurstOfKeysEndsAsKeyByKey()
+    {
+        QFETCH(QString, start);
+        QFETCH(QString, keys);
+        QFETCH(QString, expected);
+        Memo memo;
+        QTextEdit plain; // Qt's own, key by key, as the oracle
+        for (QTextEdit *edit : {static_cast<QTextEdit *>(&memo), &plain}) {
+            edit->resize(300, 200);
+            edit->show();
+            if (edit == &memo)
+                memo.setText(start);
+            else
+                plain.setPlainText(start);
+            QVERIFY(QTest::qWaitForWindowExposed(edit));
+            QCoreApplication::processEvents();
+            for (qsizetype i = 0; i < keys.size(); ++i) {
+                if (keys.at(i) != QLatin1Char('<')) {
+                    QTest::keyClick(edit, keys.at(i).toLatin1());
+                } else {
+                    const QChar code = keys.at(++i);
+                    ++i; // '>'
+                    if (code == QLatin1Char('C')) {
+                        QTest::mouseClick(edit->viewport(), Qt::LeftButton, {}, QPoint(3, 3));
+                    } else {
+                        const QHash<QChar, QPair<Qt::Key, Qt::KeyboardModifiers>> named{
+                            {'L', {Qt::Key_Left, {}}},      {'H', {Qt::Key_Home, {}}},
+                            {'E', {Qt::Key_End, Qt::ControlModifier}},
+                            {'B', {Qt::Key_Backspace, {}}}, {'R', {Qt::Key_Return, {}}},
+                            {'S', {Qt::Key_Right, Qt::ShiftModifier}},
+                            {'Z', {Qt::Key_Z, Qt::ControlModifier}}};
+                        QTest::keyClick(edit, named.value(code).first, named.value(code).second);
+                    }
+                }
+                if (edit == &plain)
+                    QCoreApplication::processEvents();
+            }
+            QCoreApplication::processEvents();
+        }
+        if (start.size() < 100) // a full memo takes what a plain edit would take on
+            QCOMPARE(memo.toPlainText(), plain.toPlainText());
+        QCOMPARE(memo.text(), expected);
+        QCOMPARE(memo.length(), int(expected.size() - expected.count("\r\n")));
+    }
+
+    // 2,000 keys arriving together at the end of an empty memo and of one that holds a
+    // 25,000-character paragraph: the long text costs no more than twice the short one
+    // and a quarter of a second. Laid out again for every key, 25,000 characters cost
+    // some 6 ms a key here, and the storm froze the window for 12 s.
+    void memoKeyCostDoesNotGrowWithItsText()
+    {
+        const auto storm = [](int size) {
+            Memo memo;
+            memo.resize(300, 200);
+            memo.show();
+            QString text;
+            while (text.size() < size)
+                text += QStringLiteral("Касательная к кривой в точке касания имеет наклон, равный производной. ");
+            text.truncate(size);
+            memo.insertPlainText(text);
+            memo.moveCursor(QTextCursor::End);
+            QCoreApplication::processEvents();
+            QElapsedTimer clock;
+            clock.start();
+            for (int i = 0; i < 2000; ++i)
+                QTest::keyClick(&memo, char('a' + i % 26));
+            QCoreApplication::processEvents();
+            const qint64 ms = clock.elapsed();
+            return memo.length() == size + 2000 ? ms : qint64(-1);
+        };
+        const qint64 shortText = storm(0);
+        const qint64 longText = storm(25000);
+        qInfo("2,000 keys: %lld ms at the end of an empty memo, %lld ms after 25,000 characters",
+              shortText, longText);
+        QVERIFY(shortText >= 0 && longText >= 0);
+        QVERIFY2(longText <= 2 * shortText + 250, qPrintable(QString::number(longText)));
     }
 
     void editedCharactersCountsWhatTheHistoryHolds_data()
