@@ -3,6 +3,7 @@
 // the focus chain and the keyboard, as a student at a keyboard and mouse meets them.
 
 #include "aboutbox.h"
+#include "clipboardreader.h"
 #include "controls.h"
 #include "keyboardfocus.h"
 #include "spinedit.h"
@@ -19,6 +20,7 @@
 #include <QLineSeries>
 #include <QElapsedTimer>
 #include <QKeyEvent>
+#include <QLineEdit>
 #include <QMenu>
 #include <QProcess>
 #include <QPushButton>
@@ -496,6 +498,107 @@ private slots:
               "window's timer %lld ms", sent, clock.elapsed(), longest);
         QVERIFY2(longest < 500, qPrintable(QString::number(longest)));
         QVERIFY(memo->text().endsWith(QString(2000, QLatin1Char('x'))));
+    }
+
+    // Pastes from an owner that answers the list of its formats and then never the text,
+    // or dies in the middle of the request: the window goes on answering, the context
+    // menu opens at once, and once the wait is over nothing has changed, not even a spin
+    // field whose text was all selected.
+    void pasteFromAStalledOwner_data()
+    {
+        QTest::addColumn<QString>("program");
+        QTest::addColumn<QString>("field"); // a spin edit stands for its field
+        QTest::addColumn<QString>("how");
+        QTest::addColumn<QString>("owner");
+        QTest::newRow("memo, Ctrl+V") << "derivview" << "Memo4" << "Ctrl+V" << "stall";
+        QTest::newRow("memo, Shift+Insert") << "derivview" << "Memo4" << "Shift+Insert" << "stall";
+        QTest::newRow("memo, middle click") << "derivview" << "Memo4" << "middle" << "stall";
+        QTest::newRow("memo, menu") << "derivview" << "Memo4" << "menu" << "stall";
+        QTest::newRow("spin field, Ctrl+V") << "derivview" << "SpinEdit1" << "Ctrl+V" << "stall";
+        QTest::newRow("spin field, menu") << "derivview" << "SpinEdit4" << "menu" << "stall";
+        QTest::newRow("spin field, owner dies") << "derivview" << "SpinEdit2" << "Ctrl+V" << "die";
+        QTest::newRow("key hint, Ctrl+Shift+Insert") << "wingmap" << "Edit1" << "Ctrl+Shift+Insert" << "stall";
+    }
+
+    void pasteFromAStalledOwner()
+    {
+        QFETCH(QString, program);
+        QFETCH(QString, field);
+        QFETCH(QString, how);
+        QFETCH(QString, owner);
+        const bool primary = how == QLatin1String("middle") || how == QLatin1String("Ctrl+Shift+Insert");
+        QProcess stalled;
+        stalled.start(QStringLiteral(MATHVIEWS_SOURCE_DIR "/tools/x11/stalled-owner.py"),
+                      {primary ? "primary" : "clipboard", owner});
+        QVERIFY2(stalled.waitForReadyRead(10000), qPrintable(stalled.readAllStandardError()));
+        QCOMPARE(stalled.readLine().trimmed(), QByteArray("ready"));
+
+        const std::unique_ptr<QWidget> form = makeForm(program);
+        QVERIFY(shownAndActive(form.get()));
+        QWidget *target = form->findChild<QWidget *>(field);
+        QVERIFY(target);
+        auto *spin = qobject_cast<common::SpinEdit *>(target);
+        if (spin)
+            target = spin->field();
+        const auto text = [target] {
+            if (auto *memo = qobject_cast<common::Memo *>(target))
+                return memo->text();
+            return qobject_cast<QLineEdit *>(target)->text();
+        };
+        m_x.click(target, target->rect().center());
+        QTRY_COMPARE(focused(), target);
+        // A selection made here would be the program's own primary selection.
+        if (!primary)
+            m_x.tap("a", "Control_L");
+        QVERIFY(!(primary ? QGuiApplication::clipboard()->ownsSelection() : QGuiApplication::clipboard()->ownsClipboard()));
+        const QString before = text();
+        const std::int32_t valueBefore = spin ? spin->value() : 0;
+
+        QElapsedTimer clock;
+        qint64 last = 0, longest = 0;
+        QTimer tick;
+        tick.setInterval(5);
+        connect(&tick, &QTimer::timeout, this, [&] {
+            longest = std::max(longest, clock.elapsed() - last);
+            last = clock.elapsed();
+        });
+        clock.start();
+        tick.start();
+        if (how == QLatin1String("Ctrl+V")) {
+            m_x.tap("v", "Control_L");
+        } else if (how == QLatin1String("Shift+Insert")) {
+            m_x.tap("Insert", "Shift_L");
+        } else if (how == QLatin1String("Ctrl+Shift+Insert")) {
+            m_x.keyDown("Control_L");
+            m_x.tap("Insert", "Shift_L");
+            m_x.keyUp("Control_L");
+        } else if (how == QLatin1String("middle")) {
+            m_x.click(target, target->rect().center(), 2);
+        } else {
+            m_x.click(target, target->rect().center(), 3);
+            QTRY_VERIFY_WITH_TIMEOUT(QApplication::activePopupWidget(), 1000);
+            auto *menu = qobject_cast<QMenu *>(QApplication::activePopupWidget());
+            QVERIFY(menu);
+            qInfo("the menu opened after %lld ms", clock.elapsed());
+            QAction *paste = nullptr;
+            for (QAction *a : menu->actions()) {
+                const QString name = a->text().remove(QLatin1Char('&')).section(QLatin1Char('\t'), 0, 0);
+                if (name == QLatin1String("Paste") || name == QStringLiteral("Вставить"))
+                    paste = a;
+            }
+            QVERIFY(paste && paste->isEnabled());
+            m_x.click(menu, menu->actionGeometry(paste).center());
+            QTRY_VERIFY(!QApplication::activePopupWidget());
+        }
+        QTest::qWait(common::ClipboardReader::kTimeoutMs + 500);
+        QTRY_VERIFY(!common::ClipboardReader::instance().isBusy());
+        qInfo("the longest wait of the window's timer: %lld ms", longest);
+        QVERIFY2(longest < 300, qPrintable(QString::number(longest)));
+        QCOMPARE(text(), before);
+        if (spin)
+            QCOMPARE(spin->value(), valueBefore);
+        stalled.kill();
+        stalled.waitForFinished();
     }
 
 private:

@@ -6,6 +6,7 @@
 #include "fixedtext.h"
 #include "fonts.h"
 #include "keyboardfocus.h"
+#include "pasteguard.h"
 
 #include <QApplication>
 #include <QChartView>
@@ -48,6 +49,7 @@ QLineEdit *addEdit(QWidget *parent, const char *name, QRect geometry, int pixelH
     edit->setText(text);
     edit->setCursorPosition(0);
     boundUndoHistory(edit);
+    PasteGuard::install(edit);
     edit->setAccessibleName(text.trimmed());
     return edit;
 }

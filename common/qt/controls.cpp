@@ -3,6 +3,7 @@
 #include "accessibility.h"
 
 #include "fonts.h"
+#include "pasteguard.h"
 #include "qtcolor.h"
 
 #include <QApplication>
@@ -187,6 +188,7 @@ LabeledEdit::LabeledEdit(QWidget *parent)
 {
     connect(this, &QLineEdit::textChanged, this, &LabeledEdit::changed);
     boundUndoHistory(this);
+    PasteGuard::install(this);
 }
 
 LabeledEdit::~LabeledEdit()
@@ -255,6 +257,7 @@ Memo::Memo(QWidget *parent)
     });
     connect(document(), &QTextDocument::contentsChange, this,
             [this](int, int removed, int added) { noteChange(removed, added); });
+    PasteGuard::install(this);
     setLineWrapMode(QTextEdit::WidgetWidth);
     setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
@@ -333,9 +336,14 @@ void Memo::insertFromMimeData(const QMimeData *source)
     // Read the clipboard once, as plain text, and work on the copy only: another
     // program's clipboard is answered over the X connection, and the mime data
     // must not be asked again while the text is being inserted.
-    QString text = source->text();
-    if (text.isEmpty())
+    insertPastedText(source->text());
+}
+
+void Memo::insertPastedText(QString text)
+{
+    if (text.isEmpty() || isReadOnly())
         return;
+    insertTyped();
     text.replace(QLatin1String("\r\n"), QLatin1String("\n"));
     text.replace(QLatin1Char('\r'), QLatin1Char('\n'));
     QTextCursor cursor = textCursor();

@@ -1,6 +1,7 @@
 #include "spinedit.h"
 
 #include "controls.h"
+#include "pasteguard.h"
 
 #include <QKeyEvent>
 #include <QContextMenuEvent>
@@ -37,6 +38,9 @@ SpinEdit::SpinEdit(QWidget *parent)
     m_up->setAccessibleName(QStringLiteral("Увеличить"));
     m_down->setAccessibleName(QStringLiteral("Уменьшить"));
     setFocusProxy(m_field);
+    // The guard first: filters run last-installed first, and the spin edit opens the
+    // menu of a right click on the release itself.
+    PasteGuard::install(m_field);
     m_field->installEventFilter(this);
     boundUndoHistory(m_field);
 
@@ -191,7 +195,7 @@ bool SpinEdit::eventFilter(QObject *watched, QEvent *event)
         emit mouseUp(mouse->button());
         if (mouse->button() == Qt::RightButton && m_menuOnRelease) {
             m_menuOnRelease = false;
-            QMenu *menu = m_field->createStandardContextMenu();
+            QMenu *menu = PasteGuard::createContextMenu(m_field);
             menu->setAttribute(Qt::WA_DeleteOnClose);
             menu->popup(mouse->globalPosition().toPoint());
         }

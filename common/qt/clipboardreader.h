@@ -1,0 +1,76 @@
+#pragma once
+
+#include <QClipboard>
+#include <QObject>
+#include <QPointer>
+#include <QString>
+
+#include <deque>
+#include <functional>
+#include <memory>
+#include <optional>
+
+class QSocketNotifier;
+class QTimer;
+
+namespace common {
+
+// Reads the plain text of the clipboard or of the primary selection without
+// waiting on another program. Qt asks the owner of an X selection and waits up
+// to five seconds for each answer, with every window of the program frozen
+// meanwhile; an owner that stalls or dies mid-transfer froze it for 10 to 15 s
+// a paste. Here the request goes out on an X connection of its own and the
+// answer comes back through the event loop, so the window goes on answering
+// and a paste that gets no answer within kTimeoutMs simply does not happen.
+// Where the program owns the selection itself, or the platform is not X11,
+// the text is read from QClipboard at once.
+class ClipboardReader : public QObject
+{
+    Q_OBJECT
+
+public:
+    // How long an owner may keep a transfer waiting for its next answer.
+    static constexpr int kTimeoutMs = 2000;
+    // The most bytes one transfer takes; the rest is left unread (a memo holds
+    // 32,767 characters, a line edit fewer).
+    static constexpr qsizetype kMaxBytes = 4 * 1024 * 1024;
+
+    // The text, or nothing when the selection is empty, holds no text, or its owner
+    // does not answer.
+    using Done = std::function<void(const std::optional<QString> &text)>;
+
+    // The one reader of the program.
+    static ClipboardReader &instance();
+
+    // Asks for the text of `mode` and hands it to `done`, always later from the
+    // event loop, never from inside this call; `done` is dropped when `receiver`
+    // has gone by then. Requests are answered in the order made.
+    void requestText(QClipboard::Mode mode, QObject *receiver, Done done);
+
+    // Whether a request is still waiting for its answer.
+    bool isBusy() const { return !m_queue.empty(); }
+
+    ~ClipboardReader() override;
+
+private:
+    struct Request
+    {
+        QClipboard::Mode mode;
+        QPointer<QObject> receiver;
+        Done done;
+    };
+    struct X11;
+
+    ClipboardReader();
+    void startNext();
+    void finish(const std::optional<QString> &text);
+    void readX11Events();
+    void timedOut();
+
+    std::deque<Request> m_queue;
+    std::unique_ptr<X11> m_x11; // the connection of its own, when the platform is X11
+    QSocketNotifier *m_notifier = nullptr;
+    QTimer *m_timer = nullptr;
+};
+
+} // namespace common

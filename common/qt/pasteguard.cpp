@@ -1,0 +1,191 @@
+#include "pasteguard.h"
+
+#include "clipboardreader.h"
+#include "controls.h"
+
+#include <QContextMenuEvent>
+#include <QCoreApplication>
+#include <QGuiApplication>
+#include <QKeyEvent>
+#include <QLineEdit>
+#include <QMenu>
+#include <QPointer>
+#include <QStyleHints>
+
+namespace common {
+
+namespace {
+
+// A menu item's text as Qt writes it: translated in Qt's own context, with the
+// shortcut after a tab where the platform shows shortcuts in context menus.
+QString itemText(const char *context, const char *text, QKeySequence::StandardKey key = QKeySequence::UnknownKey)
+{
+    QString item = QCoreApplication::translate(context, text);
+    if (key != QKeySequence::UnknownKey && !QCoreApplication::testAttribute(Qt::AA_DontShowShortcutsInContextMenus) &&
+        QGuiApplication::styleHints()->showShortcutsInContextMenus()) {
+        const QString shortcut = QKeySequence(key).toString(QKeySequence::NativeText);
+        if (!shortcut.isEmpty())
+            item += QLatin1Char('\t') + shortcut;
+    }
+    return item;
+}
+
+// The selection Ctrl+V, Shift+Insert or Ctrl+Shift+Insert pastes from, as Qt's
+// line control chooses it; nothing for any other key.
+std::optional<QClipboard::Mode> pasteKey(const QKeyEvent *key)
+{
+    if (!key->matches(QKeySequence::Paste))
+        return std::nullopt;
+    if (key->key() == Qt::Key_Insert && key->modifiers() == (Qt::ControlModifier | Qt::ShiftModifier) &&
+        QGuiApplication::clipboard()->supportsSelection())
+        return QClipboard::Selection;
+    return QClipboard::Clipboard;
+}
+
+} // namespace
+
+PasteGuard::PasteGuard(QLineEdit *edit, Memo *memo)
+    : QObject(edit ? static_cast<QObject *>(edit) : static_cast<QObject *>(memo))
+    , m_edit(edit)
+    , m_memo(memo)
+{
+}
+
+void PasteGuard::install(QLineEdit *edit)
+{
+    edit->installEventFilter(new PasteGuard(edit, nullptr));
+}
+
+void PasteGuard::install(Memo *memo)
+{
+    auto *guard = new PasteGuard(nullptr, memo);
+    memo->installEventFilter(guard);
+    memo->viewport()->installEventFilter(guard); // its clicks and menus come through the viewport
+}
+
+bool PasteGuard::editable() const
+{
+    return m_edit ? !m_edit->isReadOnly() && m_edit->isEnabled() : !m_memo->isReadOnly() && m_memo->isEnabled();
+}
+
+bool PasteGuard::eventFilter(QObject *, QEvent *event)
+{
+    if (!editable())
+        return false;
+    switch (event->type()) {
+    case QEvent::KeyPress:
+        if (const auto mode = pasteKey(static_cast<QKeyEvent *>(event))) {
+            paste(*mode);
+            return true;
+        }
+        return false;
+    case QEvent::MouseButtonRelease: {
+        auto *mouse = static_cast<QMouseEvent *>(event);
+        if (mouse->button() != Qt::MiddleButton || !QGuiApplication::clipboard()->supportsSelection())
+            return false;
+        // Where the middle button was let go, as Qt's own fields paste it.
+        if (m_memo) {
+            m_memo->setTextCursor(m_memo->cursorForPosition(mouse->position().toPoint()));
+        } else {
+            m_edit->deselect();
+            m_edit->setCursorPosition(m_edit->cursorPositionAt(mouse->position().toPoint()));
+        }
+        paste(QClipboard::Selection);
+        return true;
+    }
+    case QEvent::ContextMenu: {
+        auto *request = static_cast<QContextMenuEvent *>(event);
+        QMenu *menu = m_edit ? createContextMenu(m_edit) : createContextMenu(m_memo);
+        menu->setAttribute(Qt::WA_DeleteOnClose);
+        menu->popup(request->globalPos());
+        return true;
+    }
+    default:
+        return false;
+    }
+}
+
+void PasteGuard::paste(QClipboard::Mode mode)
+{
+    QPointer<QLineEdit> edit = m_edit;
+    QPointer<Memo> memo = m_memo;
+    ClipboardReader::instance().requestText(mode, parent(), [edit, memo](const std::optional<QString> &text) {
+        if (!text)
+            return;
+        if (edit && !edit->isReadOnly())
+            edit->insert(*text);
+        else if (memo && !memo->isReadOnly())
+            memo->insertPastedText(*text);
+    });
+}
+
+QMenu *PasteGuard::createContextMenu(QLineEdit *edit)
+{
+    // Qt's items for a line edit, in its order.
+    auto *menu = new QMenu(edit);
+    menu->setObjectName(QStringLiteral("qt_edit_menu"));
+    const bool editable = !edit->isReadOnly();
+    const char *context = "QLineEdit";
+    if (editable) {
+        menu->addAction(itemText(context, "&Undo", QKeySequence::Undo), edit, &QLineEdit::undo)
+            ->setEnabled(edit->isUndoAvailable());
+        menu->addAction(itemText(context, "&Redo", QKeySequence::Redo), edit, &QLineEdit::redo)
+            ->setEnabled(edit->isRedoAvailable());
+        menu->addSeparator();
+        menu->addAction(itemText(context, "Cu&t", QKeySequence::Cut), edit, &QLineEdit::cut)
+            ->setEnabled(edit->hasSelectedText() && edit->echoMode() == QLineEdit::Normal);
+    }
+    menu->addAction(itemText(context, "&Copy", QKeySequence::Copy), edit, &QLineEdit::copy)
+        ->setEnabled(edit->hasSelectedText() && edit->echoMode() == QLineEdit::Normal);
+    if (editable) {
+        auto *guard = edit->findChild<PasteGuard *>(QString(), Qt::FindDirectChildrenOnly);
+        QAction *paste = menu->addAction(itemText(context, "&Paste", QKeySequence::Paste));
+        QObject::connect(paste, &QAction::triggered, edit, [guard] {
+            if (guard)
+                guard->paste(QClipboard::Clipboard);
+        });
+        paste->setEnabled(guard != nullptr);
+        menu->addAction(itemText(context, "Delete"), edit, [edit] { edit->del(); })
+            ->setEnabled(!edit->text().isEmpty() && edit->hasSelectedText());
+    }
+    menu->addSeparator();
+    menu->addAction(itemText(context, "Select All", QKeySequence::SelectAll), edit, &QLineEdit::selectAll)
+        ->setEnabled(!edit->text().isEmpty() && edit->selectedText() != edit->text());
+    return menu;
+}
+
+QMenu *PasteGuard::createContextMenu(Memo *memo)
+{
+    // Qt's items for an editable text, in its order.
+    auto *menu = new QMenu(memo);
+    menu->setObjectName(QStringLiteral("qt_edit_menu"));
+    const bool editable = !memo->isReadOnly();
+    const bool selection = memo->textCursor().hasSelection();
+    const char *context = "QWidgetTextControl";
+    if (editable) {
+        menu->addAction(itemText(context, "&Undo", QKeySequence::Undo), memo, &Memo::undo)
+            ->setEnabled(memo->document()->isUndoAvailable());
+        menu->addAction(itemText(context, "&Redo", QKeySequence::Redo), memo, &Memo::redo)
+            ->setEnabled(memo->document()->isRedoAvailable());
+        menu->addSeparator();
+        menu->addAction(itemText(context, "Cu&t", QKeySequence::Cut), memo, &Memo::cut)->setEnabled(selection);
+    }
+    menu->addAction(itemText(context, "&Copy", QKeySequence::Copy), memo, &Memo::copy)->setEnabled(selection);
+    if (editable) {
+        auto *guard = memo->findChild<PasteGuard *>(QString(), Qt::FindDirectChildrenOnly);
+        QAction *paste = menu->addAction(itemText(context, "&Paste", QKeySequence::Paste));
+        QObject::connect(paste, &QAction::triggered, memo, [guard] {
+            if (guard)
+                guard->paste(QClipboard::Clipboard);
+        });
+        paste->setEnabled(guard != nullptr);
+        menu->addAction(itemText(context, "Delete"), memo, [memo] { memo->textCursor().removeSelectedText(); })
+            ->setEnabled(selection);
+    }
+    menu->addSeparator();
+    menu->addAction(itemText(context, "Select All", QKeySequence::SelectAll), memo, &Memo::selectAll)
+        ->setEnabled(!memo->document()->isEmpty());
+    return menu;
+}
+
+} // namespace common
