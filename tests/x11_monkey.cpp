@@ -1,21 +1,32 @@
 // A monkey under a real X server: held keys of random length (the server repeats
 // them), taps, Tab, Return and Escape storms, both mouse buttons and drags at random
-// points, and pastes, all as real X input. After every event the read-outs, found
-// through the accessible tree as a screen reader finds them, must be well formed,
-// no title window or menu may be left stuck, and at the end memory must be flat.
+// points, and pastes, from the program's own clipboard and from other programs' (one
+// that answers, one that never does, one that dies), all as real X input. After every
+// event the read-outs, found through the accessible tree as a screen reader finds them,
+// must be well formed and hold the values worked out apart from the window, the charts
+// must show those values, no title window or menu may be left stuck, and at the end
+// memory must be flat.
 //   X11_MONKEY_SECONDS (default 10) per program; MONKEY_SEED replays a run.
 
 #include "aboutbox.h"
+#include "fixedtext.h"
 #include "monkey.h"
+#include "spinedit.h"
 #include "xinput.h"
 
+#include "derivview/kalku.h"
 #include "derivview/unit1.h"
+#include "iterview/tests/cobwebpath.h"
 #include "iterview/unit1.h"
 #include "wingmap/wingform.h"
 
 #include <QAccessible>
 #include <QApplication>
+#include <QChartView>
 #include <QClipboard>
+#include <QLineEdit>
+#include <QProcess>
+#include <QXYSeries>
 #include <QElapsedTimer>
 #include <QMenu>
 #include <QPushButton>
@@ -24,8 +35,13 @@
 #include <QDrag>
 #include <QTimer>
 
+#include <algorithm>
+#include <array>
+#include <cmath>
+#include <complex>
 #include <functional>
 #include <memory>
+#include <optional>
 
 using testsupport::XInput;
 
@@ -51,6 +67,12 @@ QString readOut(QWidget *window, const QString &name)
     return value;
 }
 
+// The value a screen reader reads for the control `w`.
+QString accessibleValue(QWidget *w)
+{
+    return QAccessible::queryAccessibleInterface(w)->text(QAccessible::Value);
+}
+
 // The class and name of `w`, for a failure message.
 QString describe(const QWidget *w)
 {
@@ -73,6 +95,143 @@ struct Check
 {
     QString name;
     QRegularExpression form;
+};
+
+// The XY series of the chart named `name` in `window`, in the chart's order.
+QList<QXYSeries *> chartSeries(QWidget *window, const char *name)
+{
+    QList<QXYSeries *> out;
+    for (QAbstractSeries *s : window->findChild<QChartView *>(name)->chart()->series())
+        out.append(qobject_cast<QXYSeries *>(s));
+    return out;
+}
+
+// Whether `a` and `b` agree to nine digits of `scale`.
+bool near(double a, double b, double scale) { return std::fabs(a - b) <= 1e-9 * std::max(1.0, scale); }
+
+// What derivview shows wrongly, worked out from the four spin values alone: the
+// read-outs of the derivatives at 0, and the curve and tangent as polynomials in x.
+QString derivviewFault(QWidget *window)
+{
+    static const char *const names[4] = {"SpinEdit4", "SpinEdit1", "SpinEdit2", "SpinEdit3"};
+    std::int32_t v[4];
+    for (int i = 0; i < 4; ++i)
+        v[i] = window->findChild<common::SpinEdit *>(names[i])->value();
+    derivview::Kalku k;
+    k.SetCoefficients(v[0], v[1], v[2], v[3]);
+    const auto texts = k.DisplayTexts();
+    for (int i = 0; i < 4; ++i) {
+        const QString name = QStringLiteral("LabeledEdit%1").arg(i + 1);
+        const QString shown = accessibleValue(window->findChild<QWidget *>(name));
+        const QString expected = QString::fromStdString(texts[std::size_t(i)]);
+        if (shown != expected)
+            return QStringLiteral("%1 reads '%2', the spins give '%3'").arg(name, shown, expected);
+    }
+    const QList<QXYSeries *> series = chartSeries(window, "Chart1");
+    for (int i = 0; i < series[0]->count(); ++i) {
+        const double x = series[0]->at(i).x(), y = series[0]->at(i).y(), t = series[1]->at(i).y();
+        const double terms[4] = {k.A0, k.A1 * x, k.A2 * x * x, k.A3 * x * x * x};
+        const double scale = std::max({std::fabs(terms[0]), std::fabs(terms[1]), std::fabs(terms[2]), std::fabs(terms[3])});
+        if (!near(y, terms[0] + terms[1] + terms[2] + terms[3], scale) || series[1]->at(i).x() != x
+            || !near(t, terms[0] + terms[1], scale))
+            return QStringLiteral("at x = %1 the chart has y = %2 and the tangent %3").arg(x).arg(y).arg(t);
+    }
+    return {};
+}
+
+// What wingmap shows wrongly: the values Xc, Yc and R are on their steps from the start
+// (0.02 and 0.01), a read-out whose value changed since `last` shows the new value as
+// text 5:2 (a student may type into one, so the others may hold what was typed), the circle on Z has that centre and radius, its
+// image on W is Z + 1/Z point by point, and the marks are the circle's points they name.
+QString wingmapFault(QWidget *window, std::array<double, 3> &last)
+{
+    const wingmap::Joukowski &m = static_cast<wingmap::TForm1 *>(window)->model();
+    const double values[3] = {m.Xc, m.Yc, m.R}, starts[3] = {0.1, 0.1, 1.1}, steps[3] = {0.02, 0.02, 0.01};
+    static const char *const names[3] = {"Xc", "Yc", "R"};
+    for (int i = 0; i < 3; ++i) {
+        auto *edit = window->findChild<QLineEdit *>(QStringLiteral("LabeledEdit%1").arg(i + 1));
+        const QString shown = accessibleValue(edit);
+        if (values[i] != last[std::size_t(i)] && shown != QString::fromStdString(common::fixedText(values[i], 5, 2)))
+            return QStringLiteral("%1 = %2 reads '%3'").arg(names[i]).arg(values[i], 0, 'g', 17).arg(shown.left(20));
+        last[std::size_t(i)] = values[i];
+        const double n = (values[i] - starts[i]) / steps[i];
+        if (std::fabs(n - std::round(n)) > 1e-6)
+            return QStringLiteral("%1 = %2 is off its steps").arg(names[i]).arg(values[i], 0, 'g', 17);
+    }
+    const QList<QXYSeries *> z = chartSeries(window, "Chart1"), w = chartSeries(window, "Chart2");
+    if (z[0]->count() != 73 || w[0]->count() != 73)
+        return QStringLiteral("the curves have %1 and %2 points").arg(z[0]->count()).arg(w[0]->count());
+    const std::complex<double> centre(m.Xc, m.Yc);
+    QList<QPointF> marksZ, marksW;
+    for (int i = 0; i < 73; ++i) {
+        const std::complex<double> zi(z[0]->at(i).x(), z[0]->at(i).y()), wi(w[0]->at(i).x(), w[0]->at(i).y());
+        const std::complex<double> expected = centre + std::polar(m.R, 5.0 * i * M_PI / 180.0);
+        if (std::abs(zi - expected) > 1e-9)
+            return QStringLiteral("circle point %1 is (%2, %3)").arg(i).arg(zi.real()).arg(zi.imag());
+        if (std::abs(zi) > 1e-3 && std::abs(wi - (zi + 1.0 / zi)) > 1e-9 * std::max(1.0, std::abs(wi)))
+            return QStringLiteral("profile point %1 is (%2, %3) for Z = (%4, %5)")
+                .arg(i).arg(wi.real()).arg(wi.imag()).arg(zi.real()).arg(zi.imag());
+        if (wingmap::isMarked(i)) {
+            marksZ.append(z[0]->at(i));
+            marksW.append(w[0]->at(i));
+        }
+    }
+    // The marks are drawn in the order of x.
+    const auto byX = [](const QPointF &a, const QPointF &b) { return a.x() < b.x(); };
+    std::stable_sort(marksZ.begin(), marksZ.end(), byX);
+    std::stable_sort(marksW.begin(), marksW.end(), byX);
+    if (z[3]->points() != marksZ || w[3]->points() != marksW)
+        return QStringLiteral("the marks are not the circle's points 0, 1, 3, 30, 32, 34 and 36 and their images");
+    return {};
+}
+
+// What iterview shows wrongly: the lines are y = x and y = −2x, and the path is a run
+// of the iteration at the coefficient that the read-out of b shows.
+QString iterviewFault(QWidget *window)
+{
+    const QString b = window->findChild<QWidget *>("Varb")->accessibleName();
+    const QList<QXYSeries *> series = chartSeries(window, "Chart1");
+    for (int i = 0; i < series[0]->count(); ++i) {
+        const double x = -140 + 10 * i;
+        if (series[0]->at(i) != QPointF(x, x) || series[1]->at(i) != QPointF(x, -2 * x))
+            return QStringLiteral("line point %1 is off its line").arg(i);
+    }
+    std::optional<int> k;
+    const QString fault = iterview::testing::cobwebFault(series[2]->points(), &k);
+    if (!fault.isEmpty())
+        return fault;
+    if (k && b != QStringLiteral(" b = %1").arg(*k / 10.0, 6, 'f', 2))
+        return QStringLiteral("the path is a run at b = %1, the read-out says '%2'").arg(*k / 10.0).arg(b);
+    return {};
+}
+
+// Another program that holds the clipboard, as a student's browser or editor does:
+// one that gives its text, one that never answers, or one that dies as it answers.
+class ForeignOwner
+{
+public:
+    ~ForeignOwner() { stop(); }
+    // Takes the clipboard in another process: `how` is "text" (it gives `text`),
+    // "stall" or "die". Returns whether the process holds it.
+    bool start(const QString &how, const QString &text = {})
+    {
+        stop();
+        if (how == QLatin1String("text"))
+            m_process.start(QStringLiteral(MATHVIEWS_SOURCE_DIR "/tools/x11/clipboard-owner.py"), {text});
+        else
+            m_process.start(QStringLiteral(MATHVIEWS_SOURCE_DIR "/tools/x11/stalled-owner.py"), {"clipboard", how});
+        return m_process.waitForReadyRead(10000) && m_process.readLine().trimmed() == "ready";
+    }
+    void stop()
+    {
+        if (m_process.state() != QProcess::NotRunning) {
+            m_process.kill();
+            m_process.waitForFinished();
+        }
+    }
+
+private:
+    QProcess m_process;
 };
 
 } // namespace
@@ -133,6 +292,9 @@ private slots:
 
         std::unique_ptr<QWidget> form;
         QList<Check> checks;
+        std::function<QString()> valuesFault;
+        ForeignOwner foreign;
+        int foreignPastes = 0;
         const QRegularExpression fixed2("^ *-?[0-9]+\\.[0-9]{2}$");
         if (program == "derivview") {
             form = std::make_unique<derivview::TForm1>();
@@ -140,10 +302,13 @@ private slots:
                       {"1-я производная Y'", fixed2},
                       {"2-я производная Y''", QRegularExpression("^ *-?[0-9]+\\.[0-9]{3}$")},
                       {"3-я производная Y'''", QRegularExpression("^ *-?[0-9]+\\.[0-9]{4}$")}};
+            valuesFault = [&form] { return derivviewFault(form.get()); };
         } else if (program == "wingmap") {
             form = std::make_unique<wingmap::TForm1>();
+            valuesFault = [&form, last = std::array<double, 3>{0.1, 0.1, 1.1}]() mutable { return wingmapFault(form.get(), last); };
         } else {
             form = std::make_unique<iterview::TForm1>();
+            valuesFault = [&form] { return iterviewFault(form.get()); };
         }
         form->show();
         QVERIFY(QTest::qWaitForWindowExposed(form.get()));
@@ -197,8 +362,30 @@ private slots:
             }
             case 7: {
                 const int n = monkey.oneIn(4) ? 100000 : 1 + monkey.pick(40);
-                action = QString("paste %1 characters").arg(n);
-                QApplication::clipboard()->setText(QString(n, QChar(monkey.oneIn(2) ? u'7' : u'ж')));
+                const QString text(n, QChar(monkey.oneIn(2) ? u'7' : u'ж'));
+                switch (monkey.pick(6)) {
+                case 0:
+                case 1:
+                    action = QString("paste %1 characters from another program").arg(n);
+                    QVERIFY2(foreign.start("text", text), "the other program did not take the clipboard");
+                    ++foreignPastes;
+                    break;
+                case 2:
+                    action = "paste from a program that never answers";
+                    QVERIFY2(foreign.start("stall"), "the other program did not take the clipboard");
+                    ++foreignPastes;
+                    break;
+                case 3:
+                    action = "paste from a program that dies as it answers";
+                    QVERIFY2(foreign.start("die"), "the other program did not take the clipboard");
+                    ++foreignPastes;
+                    break;
+                default:
+                    action = QString("paste %1 characters").arg(n);
+                    foreign.stop();
+                    QApplication::clipboard()->setText(text);
+                    break;
+                }
                 x.tap("v", "Control_L");
                 break;
             }
@@ -239,6 +426,8 @@ private slots:
                 QVERIFY2(b == " " || QRegularExpression("^ b = +[0-9]+\\.[0-9]{2}$").match(b).hasMatch(),
                          qPrintable(where + ": " + b));
             }
+            const QString fault = valuesFault();
+            QVERIFY2(fault.isEmpty(), qPrintable(where + ": " + fault));
             // The window must have the keyboard back for the next event.
             if (!form->isActiveWindow()) {
                 form->activateWindow();
@@ -253,8 +442,8 @@ private slots:
             else
                 peak = std::max(peak, rss);
         }
-        qInfo("%s real-X monkey: %d events in %d s, resident at most %ld kB in the warm-up, at most %ld kB after it", qPrintable(program),
-              event, seconds, warm, peak);
+        qInfo("%s real-X monkey: %d events in %d s (%d pastes from other programs), resident at most %ld kB in the warm-up, "
+              "at most %ld kB after it", qPrintable(program), event, seconds, foreignPastes, warm, peak);
         if (seconds >= 60)
             QVERIFY2(peak <= warm * 11 / 10, "resident memory grew by more than 10 %");
     }

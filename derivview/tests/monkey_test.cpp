@@ -121,7 +121,10 @@ private slots:
             monkey.eventDone(event);
         }
         monkey.report("derivview");
-        QVERIFY2(monkey.memoryStayedFlat(), "resident memory grew by more than 10 %");
+        if (monkey.memoryJudged())
+            QVERIFY2(monkey.memoryStayedFlat(), "resident memory grew by more than 10 %");
+        else
+            qInfo("memory not judged: %d events end within the warm-up", monkey.count());
         frmAbout::ReleaseTitleWindow();
     }
 };

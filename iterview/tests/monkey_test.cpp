@@ -2,6 +2,7 @@
 // page tabs and the chart, and keys, with the series sizes, the texts and the
 // enabled-state table checked after every event.
 
+#include "cobwebpath.h"
 #include "controls.h"
 #include "monkey.h"
 #include "unit1.h"
@@ -137,8 +138,21 @@ private slots:
             for (QXYSeries *s : series)
                 for (const QPointF &p : s->points())
                     QVERIFY2(std::isfinite(p.x()) && std::isfinite(p.y()), qPrintable(where));
+            // Apart from the window's record: the lines are y = x and y = −2x from −140 to 140,
+            // and the path as drawn is a run of the iteration at the b shown.
+            for (int i = 0; i < series[0]->count(); ++i) {
+                const double x = -140 + 10 * i;
+                QVERIFY2(series[0]->at(i) == QPointF(x, x) && series[1]->at(i) == QPointF(x, -2 * x),
+                         qPrintable(where + QString(": line point %1").arg(i)));
+            }
+            std::optional<int> k;
+            const QString fault = iterview::testing::cobwebFault(series[2]->points(), &k);
+            QVERIFY2(fault.isEmpty(), qPrintable(where + ": " + fault));
             const QString varb = form.findChild<QLabel *>("Varb")->text();
             QVERIFY2(varb == " " || coefficient.match(varb).hasMatch(), qPrintable(where + ": " + varb));
+            if (k)
+                QVERIFY2(varb == QString(" b = %1").arg(*k / 10.0, 6, 'f', 2),
+                         qPrintable(where + QString(": the path is a run at b = %1, the window shows %2").arg(*k / 10.0).arg(varb)));
             const QString proc = form.findChild<QLabel *>("Proc")->text();
             const QString proc1 = form.findChild<QLabel *>("Proc1")->text();
             QVERIFY2(proc == " " || proc == "процесс расходится" || proc == "процесс сходится", qPrintable(where));
@@ -146,7 +160,10 @@ private slots:
             monkey.eventDone(event);
         }
         monkey.report("iterview");
-        QVERIFY2(monkey.memoryStayedFlat(), "resident memory grew by more than 10 %");
+        if (monkey.memoryJudged())
+            QVERIFY2(monkey.memoryStayedFlat(), "resident memory grew by more than 10 %");
+        else
+            qInfo("memory not judged: %d events end within the warm-up", monkey.count());
     }
 };
 

@@ -149,10 +149,13 @@ void Monkey::report(const char *program) const
     }
 }
 
+bool Monkey::memoryJudged() const
+{
+    return m_count > m_warmUp;
+}
+
 bool Monkey::memoryStayedFlat() const
 {
-    if (m_count < 20000)
-        return true;
     long warm = 0;
     bool warmedUp = false;
     for (const Sample &s : m_samples) {
@@ -163,7 +166,7 @@ bool Monkey::memoryStayedFlat() const
             return false;
         }
     }
-    return warmedUp;
+    return warmedUp && memoryJudged();
 }
 
 int Monkey::pick(int n)

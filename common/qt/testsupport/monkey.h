@@ -84,9 +84,11 @@ public:
     // Prints the run's figures for `program`: events, seed, events per second, and the
     // memory curve, one sample a line.
     void report(const char *program) const;
+    // Whether the run has events after its warm-up (warmUp() and the first tenth of the
+    // run, at least 1,000 events), so that memoryStayedFlat() has something to judge.
+    bool memoryJudged() const;
     // Whether resident memory stayed within 10 % of the highest level of the warm-up
-    // (warmUp() and the first tenth of the run, at least 1,000 events) at every later
-    // sample; only long runs (20,000 events or more) are judged.
+    // at every later sample; false for a run that memoryJudged() says has none.
     bool memoryStayedFlat() const;
 
 private:
