@@ -244,6 +244,36 @@ private slots:
         QApplication::clipboard()->clear();
     }
 
+    // Texts from other programs break lines with CR LF, LF or, from old Mac programs
+    // and some terminals, a lone CR; each break is one line of the memo.
+    void memoPasteMakesALineOfEveryBreak_data()
+    {
+        QTest::addColumn<QString>("pasted");
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<int>("lines");
+        QTest::newRow("CR LF") << "a\r\nb" << "a\r\nb" << 2;
+        QTest::newRow("LF") << "a\nb" << "a\r\nb" << 2;
+        QTest::newRow("lone CR") << "a\rb" << "a\r\nb" << 2;
+        QTest::newRow("two CRs") << "a\r\rb" << "a\r\n\r\nb" << 3;
+        QTest::newRow("LF then CR") << "a\n\rb" << "a\r\n\r\nb" << 3;
+        QTest::newRow("CR at the end") << "a\r" << "a\r\n" << 2;
+    }
+
+    void memoPasteMakesALineOfEveryBreak()
+    {
+        QFETCH(QString, pasted);
+        QFETCH(QString, text);
+        QFETCH(int, lines);
+        Memo memo;
+        auto *data = new QMimeData;
+        data->setText(pasted);
+        QApplication::clipboard()->setMimeData(data);
+        memo.paste();
+        QCOMPARE(memo.text(), text);
+        QCOMPARE(memo.document()->blockCount(), lines);
+        QApplication::clipboard()->clear();
+    }
+
     void memoCompactsWithoutLosingTextFormatOrSelection()
     {
         Memo memo;
