@@ -299,7 +299,10 @@ private slots:
             memo.insertPlainText(QString(8000, QChar('a' + i)));
         }
         QCOMPARE(memo.toPlainText(), QString(8000, QChar('a' + 11)));
-        QVERIFY(memo.document()->isUndoAvailable() || memo.document()->availableUndoSteps() == 0);
+        // The compaction cuts the history back; it does not take the last edit's undo away.
+        QVERIFY(memo.document()->isUndoAvailable());
+        memo.undo();
+        QCOMPARE(memo.toPlainText(), QString(8000, QChar('a' + 10)));
     }
 
     void memoCompactsOnlyBetweenEdits_data()

@@ -133,13 +133,19 @@ private slots:
                  QColor(255, 0, 0));
     }
 
-    void penWidthIsSetOnlyOnChange()
+    void penWidthChangesThePenOncePerNewWidth()
     {
         Fixture f;
+        QSignalSpy changes(f.line, &QXYSeries::penChanged);
         f.batch.setPenWidth(0, 3);
         QCOMPARE(f.line->pen().width(), 3);
+        QCOMPARE(changes.count(), 1);
+        // The same width again, as each redraw asks for it: the series sees no change.
+        f.batch.setPenWidth(0, 3);
+        QCOMPARE(changes.count(), 1);
         f.batch.setPenWidth(0, 1);
         QCOMPARE(f.line->pen().width(), 1);
+        QCOMPARE(changes.count(), 2);
     }
 
     void immediateModeAppendsPointByPoint()
