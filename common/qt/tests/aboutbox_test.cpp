@@ -5,6 +5,7 @@
 #include <QTabBar>
 #include <QTabWidget>
 #include <QTest>
+#include <QSignalSpy>
 #include <QTimer>
 
 using namespace frmAbout;
@@ -82,11 +83,16 @@ private slots:
             ShowTitleWindow(Variant::Derivview);
             QVERIFY(AboutBox);
             QVERIFY(!AboutBox->isVisible());
-            // A later tick of the still running timer changes nothing visible.
+            // A later tick of the still running timer finds the window closed: it
+            // neither ends the dialog a second time nor takes the hidden window,
+            // which lives until the program ends.
             QVERIFY(AboutBox->timer()->isActive());
+            QSignalSpy finished(AboutBox.data(), &QDialog::finished);
             AboutBox->timer()->start(1);
             QTest::qWait(20);
+            QVERIFY(AboutBox);
             QVERIFY(!AboutBox->isVisible());
+            QCOMPARE(finished.count(), 0);
             delete AboutBox.data();
         }
         {
