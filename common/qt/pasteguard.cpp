@@ -70,9 +70,12 @@ bool PasteGuard::editable() const
 
 bool PasteGuard::eventFilter(QObject *, QEvent *event)
 {
-    if (!editable())
+    // The field is asked only for the events a paste comes with: others reach the
+    // filter while the field is being destroyed too, when it is no field any more.
+    const QEvent::Type type = event->type();
+    if ((type != QEvent::KeyPress && type != QEvent::MouseButtonRelease && type != QEvent::ContextMenu) || !editable())
         return false;
-    switch (event->type()) {
+    switch (type) {
     case QEvent::KeyPress:
         if (const auto mode = pasteKey(static_cast<QKeyEvent *>(event))) {
             paste(*mode);

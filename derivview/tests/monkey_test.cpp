@@ -121,10 +121,10 @@ private slots:
             monkey.eventDone(event);
         }
         monkey.report("derivview");
-        if (monkey.memoryJudged())
-            QVERIFY2(monkey.memoryStayedFlat(), "resident memory grew by more than 10 %");
+        if (const char *why = monkey.whyMemoryNotJudged())
+            qInfo("memory not judged: %s", why);
         else
-            qInfo("memory not judged: %d events end within the warm-up", monkey.count());
+            QVERIFY2(monkey.memoryStayedFlat(), "resident memory grew by more than 10 %");
         frmAbout::ReleaseTitleWindow();
     }
 };

@@ -185,10 +185,10 @@ private slots:
             alive += qobject_cast<frmAbout::TAboutBox *>(w) != nullptr;
         QVERIFY2(alive <= 1, qPrintable(QString("%1 title windows alive").arg(alive)));
         monkey.report("wingmap");
-        if (monkey.memoryJudged())
-            QVERIFY2(monkey.memoryStayedFlat(), "resident memory grew by more than 10 %");
+        if (const char *why = monkey.whyMemoryNotJudged())
+            qInfo("memory not judged: %s", why);
         else
-            qInfo("memory not judged: %d events end within the warm-up", monkey.count());
+            QVERIFY2(monkey.memoryStayedFlat(), "resident memory grew by more than 10 %");
     }
 };
 

@@ -149,9 +149,14 @@ void Monkey::report(const char *program) const
     }
 }
 
-bool Monkey::memoryJudged() const
+const char *Monkey::whyMemoryNotJudged() const
 {
-    return m_count > m_warmUp;
+#if defined(__SANITIZE_ADDRESS__)
+    // Its quarantine keeps freed blocks on purpose; LeakSanitizer judges leaks there.
+    return "under AddressSanitizer";
+#else
+    return m_count > m_warmUp ? nullptr : "the run ends within its warm-up";
+#endif
 }
 
 bool Monkey::memoryStayedFlat() const
@@ -166,7 +171,7 @@ bool Monkey::memoryStayedFlat() const
             return false;
         }
     }
-    return warmedUp && memoryJudged();
+    return warmedUp && !whyMemoryNotJudged();
 }
 
 int Monkey::pick(int n)

@@ -84,11 +84,12 @@ public:
     // Prints the run's figures for `program`: events, seed, events per second, and the
     // memory curve, one sample a line.
     void report(const char *program) const;
-    // Whether the run has events after its warm-up (warmUp() and the first tenth of the
-    // run, at least 1,000 events), so that memoryStayedFlat() has something to judge.
-    bool memoryJudged() const;
+    // Why memoryStayedFlat() has nothing to judge, or null when it has: the run ends
+    // within its warm-up (warmUp() and the first tenth of the run, at least 1,000
+    // events), or runs under AddressSanitizer.
+    const char *whyMemoryNotJudged() const;
     // Whether resident memory stayed within 10 % of the highest level of the warm-up
-    // at every later sample; false for a run that memoryJudged() says has none.
+    // at every later sample; false for a run that is not judged.
     bool memoryStayedFlat() const;
 
 private:
