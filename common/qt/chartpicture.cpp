@@ -25,7 +25,12 @@
 #include <QValueAxis>
 
 #include <algorithm>
+#include <cerrno>
 #include <cmath>
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 namespace common {
 
@@ -45,22 +50,79 @@ constexpr FormatChoice kFormats[] = {
     {ChartPicture::Format::Pdf, "Документ PDF (*.pdf)", "pdf"},
 };
 
-// Why a file could not be written to `path`, in Russian.
+// Whether `path` may be written over: nothing there yet, or a regular file (also
+// behind a symbolic link). Anything else, a folder, a device, a FIFO, a socket or a
+// link that leads nowhere, a picture never replaces; `why` says so in Russian.
+enum class Target { New, RegularFile, Refused };
+
+Target targetOf(const QString &path, QString *why)
+{
+    const QByteArray name = QFile::encodeName(path);
+    struct stat link {};
+    if (::lstat(name.constData(), &link) != 0)
+        return Target::New; // or unreachable, which writing it will tell
+    struct stat target {};
+    if (::stat(name.constData(), &target) != 0) {
+        *why = errno == ELOOP ? QStringLiteral("это символьная ссылка, замкнутая в кольцо")
+                              : QStringLiteral("это символьная ссылка, которая никуда не ведёт");
+        return Target::Refused;
+    }
+    if (S_ISREG(target.st_mode))
+        return Target::RegularFile;
+    if (S_ISDIR(target.st_mode))
+        *why = QStringLiteral("это папка");
+    else if (S_ISFIFO(target.st_mode))
+        *why = QStringLiteral("это не обычный файл, а канал (FIFO); рисунок заменяет только обычный файл");
+    else if (S_ISCHR(target.st_mode) || S_ISBLK(target.st_mode))
+        *why = QStringLiteral("это не обычный файл, а устройство; рисунок заменяет только обычный файл");
+    else
+        *why = QStringLiteral("это не обычный файл; рисунок заменяет только обычный файл");
+    return Target::Refused;
+}
+
+// Whether the current user may write `path` (a file or a folder) with `mode`: 0, or
+// the errno. The effective user's rights are the ones that count.
+int accessError(const QString &path, int mode)
+{
+    return ::faccessat(AT_FDCWD, QFile::encodeName(path).constData(), mode, AT_EACCESS) == 0 ? 0 : errno;
+}
+
+// Why a file could not be written to `path`, in Russian. `file` failed; its error
+// alone does not tell a file one may not write from a full disk, so the folder and
+// the file are looked at again.
 QString failureReason(const QString &path, const QFileDevice &file)
 {
-    const QFileInfo folder(QFileInfo(path).absolutePath());
+    const QFileInfo info(path);
+    const QFileInfo folder(info.absolutePath());
+    const QString folderName = QDir::toNativeSeparators(folder.filePath());
     if (!folder.exists())
-        return QStringLiteral("папки «%1» нет").arg(QDir::toNativeSeparators(folder.filePath()));
+        return QStringLiteral("папки «%1» нет").arg(folderName);
     if (!folder.isDir())
-        return QStringLiteral("«%1» — не папка").arg(QDir::toNativeSeparators(folder.filePath()));
+        return QStringLiteral("«%1» — не папка").arg(folderName);
+    // A file that is there already (or any, where the file system has no unnamed
+    // files) is replaced by one written beside it, under its name and 7 characters more.
+    const long longest = ::pathconf(QFile::encodeName(folder.filePath()).constData(), _PC_NAME_MAX);
+    if (longest > 0 && QFile::encodeName(info.fileName()).size() + 7 > longest &&
+        (info.exists() || file.error() == QFileDevice::OpenError))
+        return QStringLiteral("имя файла слишком длинное");
+    const QString readOnlyMedium = QStringLiteral("папка «%1» лежит на носителе, доступном только для чтения");
+    if (const int folderError = accessError(folder.filePath(), W_OK | X_OK))
+        return folderError == EROFS ? readOnlyMedium.arg(folderName)
+                                    : QStringLiteral("нет права записи в папку «%1»").arg(folderName);
+    if (info.exists()) {
+        if (const int fileError = accessError(path, W_OK))
+            return fileError == EROFS ? readOnlyMedium.arg(folderName)
+                                      : QStringLiteral("файл защищён от записи или принадлежит другому пользователю");
+    }
     switch (file.error()) {
     case QFileDevice::OpenError:
     case QFileDevice::PermissionsError:
-        return QStringLiteral("нет права записи в папку «%1» или в этот файл")
-            .arg(QDir::toNativeSeparators(folder.filePath()));
+        return QStringLiteral("нет права записи в папку «%1» или в этот файл").arg(folderName);
     case QFileDevice::WriteError:
     case QFileDevice::ResourceError:
         return QStringLiteral("файл не удалось записать до конца; может быть, диск заполнен");
+    case QFileDevice::RenameError:
+        return QStringLiteral("прежний файл не удалось заменить: папка не даёт заменять чужие файлы");
     default:
         return QStringLiteral("файл не удалось записать (%1)").arg(file.errorString());
     }
@@ -139,6 +201,14 @@ void ChartPicture::copy() const
 
 bool ChartPicture::save(const QString &path, Format format, QString *error) const
 {
+    QString refused;
+    const Target target = targetOf(path, &refused);
+    // A file one may not write is not replaced either, though the folder would allow it.
+    if (target == Target::Refused || (target == Target::RegularFile && accessError(path, W_OK) != 0)) {
+        if (error)
+            *error = target == Target::Refused ? refused : failureReason(path, QSaveFile(path));
+        return false;
+    }
     // Written beside the target and renamed over it only when complete, so a failure
     // leaves whatever was there.
     QSaveFile file(path);
@@ -215,6 +285,8 @@ void ChartPicture::saveWithDialog()
         m_dialog->setObjectName(QStringLiteral("SaveDialog"));
         m_dialog->setAcceptMode(QFileDialog::AcceptSave);
         m_dialog->setNameFilters(filters);
+        // The file finally written is asked about below, suffix included.
+        m_dialog->setOption(QFileDialog::DontConfirmOverwrite);
     }
     const QString name = QCoreApplication::applicationName() + QLatin1Char('-') + m_view->objectName().toLower();
     m_dialog->setDirectory(folder);
@@ -224,9 +296,11 @@ void ChartPicture::saveWithDialog()
     QString path = m_dialog->selectedFiles().first();
     const QString selected = m_dialog->selectedNameFilter();
     const FormatChoice *choice = &kFormats[std::max<qsizetype>(0, filters.indexOf(selected))];
-    // A suffix typed by hand chooses the format; without one, the filter's is added.
+    // A suffix typed by hand chooses the format; without one, the filter's is added,
+    // unless the name as typed is already taken by something that is no file.
     const QString suffix = QFileInfo(path).suffix().toLower();
-    if (suffix.isEmpty()) {
+    QString refused;
+    if (suffix.isEmpty() && targetOf(path, &refused) != Target::Refused) {
         path += QLatin1Char('.') + QLatin1String(choice->suffix);
     } else if (suffix != QLatin1String(choice->suffix)) {
         for (const FormatChoice &other : kFormats)
@@ -236,7 +310,24 @@ void ChartPicture::saveWithDialog()
             }
     }
     folder = QFileInfo(path).absolutePath();
+    // The dialog's own question comes before the suffix is added, so the question is
+    // asked here, about the name that will be written, and only for a regular file:
+    // anything else save() refuses.
+    if (targetOf(path, &refused) == Target::RegularFile && !confirmReplace(path))
+        return;
     saveReporting(path, choice->format);
+}
+
+bool ChartPicture::confirmReplace(const QString &path)
+{
+    QMessageBox question(QMessageBox::Question, QStringLiteral("Сохранить рисунок"),
+                         QStringLiteral("Файл «%1» уже есть. Заменить его?").arg(QFileInfo(path).fileName()),
+                         QMessageBox::Yes | QMessageBox::No, m_view->window());
+    question.setObjectName(QStringLiteral("ReplaceQuestion"));
+    question.setDefaultButton(QMessageBox::No);
+    question.setEscapeButton(QMessageBox::No);
+    question.exec();
+    return question.clickedButton() == question.button(QMessageBox::Yes);
 }
 
 QString ChartPicture::coordinatesAt(QPoint viewportPos) const

@@ -36,8 +36,9 @@ public:
     QRect shownRect() const;
     // Puts image() on the clipboard.
     void copy() const;
-    // Writes the picture to `path`; on failure leaves a file already there as it
-    // was, sets `error` to the reason in Russian and returns false.
+    // Writes the picture to `path`, which must be new or a regular file; on failure
+    // leaves a file already there as it was, sets `error` to the reason in Russian
+    // and returns false.
     bool save(const QString &path, Format format, QString *error) const;
     // Saves to `path` and says so in a message box when that fails.
     bool saveReporting(const QString &path, Format format);
@@ -54,6 +55,8 @@ protected:
 
 private:
     explicit ChartPicture(QChartView *view);
+    // Asks whether the regular file at `path` is to be replaced; true for yes.
+    bool confirmReplace(const QString &path);
     // Draws shownRect() of the view onto `painter`, from its top left.
     void drawShown(QPainter &painter) const;
 
