@@ -178,8 +178,8 @@ private slots:
             QVERIFY(pdf.open(QIODevice::ReadOnly));
             const QByteArray bytes = pdf.readAll();
             QVERIFY(bytes.startsWith("%PDF-"));
-            // One page of the chart's size, a point for a pixel.
-            const QRegularExpression page(R"(/MediaBox \[0 0 400(\.0+)? 300(\.0+)?\])");
+            // One page of the chart's size, a pixel being 1/96 inch as in the SVG and PNG.
+            const QRegularExpression page(R"(/MediaBox \[0 0 300(\.0+)? 225(\.0+)?\])");
             QVERIFY2(page.match(QString::fromLatin1(bytes)).hasMatch(), bytes.mid(bytes.indexOf("MediaBox"), 60).constData());
             break;
         }
@@ -518,7 +518,7 @@ private slots:
     }
 
     // The menu opens on a right click's release, or at once on the menu key, with
-    // the two commands; a left click opens nothing.
+    // its commands; a left click opens nothing.
     void theMenuOpensOnARightRelease()
     {
         Fixture f;
@@ -534,7 +534,7 @@ private slots:
         QStringList texts;
         for (QAction *action : menu()->actions())
             texts << action->text();
-        QCOMPARE(texts, (QStringList{"Копировать рисунок", "Сохранить рисунок…"}));
+        QCOMPARE(texts, (QStringList{"Копировать рисунок", "Копировать для печати (чёрно-белый)", "Сохранить рисунок…"}));
         QCOMPARE(menu()->actions().first()->shortcut(), QKeySequence(QKeySequence::Copy));
         menu()->close();
         QTRY_VERIFY(!menu());
