@@ -25,6 +25,7 @@
 #include <QScatterSeries>
 #include <QXYSeries>
 
+#include <algorithm>
 #include <cmath>
 #include <memory>
 #include <set>
@@ -251,6 +252,53 @@ private slots:
                      qPrintable(m.captured(1)));
         }
         QVERIFY(families > 0);
+    }
+
+    // The coordinates tooltip reads what the pixel covers, not its top left corner:
+    // on the drawn y = 0 grid line it says y = 0 (on a 2x screen the line may fall
+    // across two of the pointer's pixels, one of which says so), and no pixel of the
+    // column reads a negative zero.
+    void theTooltipReadsThePixel_data()
+    {
+        QTest::addColumn<QString>("program");
+        QTest::newRow("derivview") << "derivview";
+        QTest::newRow("iterview after Старт") << "iterview";
+    }
+
+    void theTooltipReadsThePixel()
+    {
+        QFETCH(QString, program);
+        std::unique_ptr<QWidget> form = makeForm(program);
+        form->show();
+        QVERIFY(QTest::qWaitForWindowExposed(form.get()));
+        bringTo(form.get(), program, program == "iterview" ? "off" : "start");
+        auto *view = form->findChild<QChartView *>("Chart1");
+        ChartPicture *picture = ChartPicture::of(view);
+        QChart *chart = view->chart();
+        const QRectF plot = plotOf(view);
+        // A column inside the plot, left of every series here, and the grid's rows at
+        // y = 0 there, as drawn.
+        const int x = int(plot.left()) + 3;
+        const int zero = int(view->mapFromScene(chart->mapToScene(chart->mapToPosition(QPointF(0, 0), chart->series().first()))).y());
+        const QImage image = view->grab().toImage();
+        const int dpr = int(std::lround(image.devicePixelRatio()));
+        const auto reading = [&](int y) { return picture->coordinatesAt(view->viewport()->mapFrom(view, QPoint(x, y))); };
+        QStringList onLine;
+        for (int y = zero - 2; y <= zero + 2; ++y)
+            for (int sub = 0; sub < dpr; ++sub) {
+                const QColor c = image.pixelColor(x * dpr, y * dpr + sub);
+                if (c != QColor(Qt::white) && c.saturation() < 20 && c.lightness() > 150) {
+                    onLine << reading(y);
+                    break;
+                }
+            }
+        QVERIFY2(!onLine.isEmpty(), "no grid line at y = 0");
+        QVERIFY2(onLine.size() <= 2, qPrintable(onLine.join(" | ")));
+        QVERIFY2(std::any_of(onLine.begin(), onLine.end(),
+                             [](const QString &t) { return QRegularExpression("; y = 0\\.0+$").match(t).hasMatch(); }),
+                 qPrintable(onLine.join(" | ")));
+        for (int y = int(plot.top()) + 1; y < int(plot.bottom()); ++y)
+            QVERIFY2(!QRegularExpression("-0\\.0+(;|$)").match(reading(y)).hasMatch(), qPrintable(reading(y)));
     }
 
     // The page sizes: one physical size for every format at each choice, the PNG's

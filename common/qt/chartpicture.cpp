@@ -1,6 +1,6 @@
 #include "chartpicture.h"
 
-#include "fixedtext.h"
+#include "pixelreading.h"
 #include "printstyle.h"
 #include "qtcolor.h"
 
@@ -772,9 +772,10 @@ QString ChartPicture::coordinatesAt(QPoint viewportPos) const
     QChart *chart = m_view->chart();
     if (chart->series().isEmpty())
         return {};
-    // The value at the pixel's centre, not at its top left corner.
-    const QPointF inScene = m_view->viewportTransform().inverted().map(QPointF(viewportPos) + QPointF(0.5, 0.5));
-    const QPointF inChart = chart->mapFromScene(inScene);
+    // The pixel is inside the plot by its centre, and reads a value it covers.
+    const QTransform toScene = m_view->viewportTransform().inverted();
+    const QPointF corner(viewportPos);
+    const QPointF inChart = chart->mapFromScene(toScene.map(corner + QPointF(0.5, 0.5)));
     const QRectF plot = chart->plotArea();
     if (!plot.contains(inChart))
         return {};
@@ -783,16 +784,13 @@ QString ChartPicture::coordinatesAt(QPoint viewportPos) const
     const QValueAxis *y = attachedAxis(series, Qt::Vertical);
     if (!x || !y)
         return {};
-    const QPointF value = chart->mapToValue(inChart, series);
+    const QPointF first = chart->mapToValue(chart->mapFromScene(toScene.map(corner)), series);
+    const QPointF second = chart->mapToValue(chart->mapFromScene(toScene.map(corner + QPointF(1, 1))), series);
     // Both coordinates to the finer of the two axes' decimals.
     const int decimals = std::max(decimalsFor(x, plot.width()), decimalsFor(y, plot.height()));
-    // A value that rounds to zero is 0, not -0.
-    const auto text = [decimals](double v) {
-        if (std::abs(v) < 0.5 * std::pow(10.0, -decimals))
-            v = 0;
-        return QString::fromStdString(fixedText(v, 0, decimals));
-    };
-    return QStringLiteral("x = %1; y = %2").arg(text(value.x()), text(value.y()));
+    return QStringLiteral("x = %1; y = %2")
+        .arg(QString::fromStdString(pixelReading(first.x(), second.x(), decimals)),
+             QString::fromStdString(pixelReading(first.y(), second.y(), decimals)));
 }
 
 QMenu *ChartPicture::createMenu()

@@ -68,7 +68,7 @@ public:
     bool saveReporting(const QString &path, Format format, const Options &options = Options());
     // Asks for a file name and a format, then saves.
     void saveWithDialog();
-    // The coordinates at `viewportPos` in the chart's own units, "x = 1.25; y = -0.50",
+    // The coordinates the pixel at `viewportPos` reads in the chart's own units, "x = 1.25; y = -0.50",
     // or an empty text outside the plot area.
     QString coordinatesAt(QPoint viewportPos) const;
     // The context menu, built anew; the caller shows it and it deletes itself on close.
