@@ -1,5 +1,6 @@
 #include "chartpicture.h"
 
+#include "picturemimedata.h"
 #include "pixelreading.h"
 #include "printstyle.h"
 #include "qtcolor.h"
@@ -527,7 +528,8 @@ void ChartPicture::copy() const
 
 void ChartPicture::copy(const Options &options) const
 {
-    QGuiApplication::clipboard()->setImage(image(options));
+    // Encoded once for all the requests of other programs.
+    QGuiApplication::clipboard()->setMimeData(new PictureMimeData(image(options)));
 }
 
 QByteArray ChartPicture::svg(const Options &options) const

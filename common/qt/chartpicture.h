@@ -54,7 +54,8 @@ public:
     QImage image(const Options &options) const;
     // The chart as an SVG document.
     QByteArray svg(const Options &options) const;
-    // Puts image() at the screen's resolution on the clipboard.
+    // Puts image() at the screen's resolution on the clipboard, each format other
+    // programs ask for encoded once.
     void copy() const;
     // The same in the print style.
     void copyForPrint() const;
