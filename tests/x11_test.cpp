@@ -18,6 +18,7 @@
 #include <QClipboard>
 #include <QLineSeries>
 #include <QElapsedTimer>
+#include <QFileDialog>
 #include <QKeyEvent>
 #include <QMenu>
 #include <QProcess>
@@ -30,6 +31,7 @@
 #include <QTemporaryDir>
 #include <QTemporaryFile>
 #include <QTest>
+#include <QTimer>
 #include <QToolTip>
 
 #include <ctime>
@@ -510,6 +512,52 @@ private slots:
         // One encoding of the picture (some 50 ms for XPM) and then a copy of the bytes
         // for each request; encoded anew, the requests took 13 (BMP) to 51 (XPM) ms each.
         QVERIFY2(cpu < 300 + 2 * requests, qPrintable(QString("%1 ms for %2 requests").arg(cpu).arg(requests)));
+    }
+
+    // Without a window manager nobody gives the focus back when the save dialog
+    // closes; the chart takes it back itself, so the keyboard goes on working: the
+    // X focus is on the window again, and Tab moves on from the chart.
+    void theChartHasTheFocusBackAfterTheSaveDialog()
+    {
+        testsupport::closeTitleWindowSoon();
+        derivview::TForm1 form;
+        QVERIFY(shownAndActive(&form));
+        auto *chart = form.findChild<QChartView *>("Chart1");
+        chart->setFocus();
+        QTRY_COMPARE(focused(), chart);
+        // The menu key, then the third item: «Сохранить рисунок…».
+        m_x.tap("Menu");
+        QTRY_VERIFY(qobject_cast<QMenu *>(QApplication::activePopupWidget()));
+        QCOMPARE(qobject_cast<QMenu *>(QApplication::activePopupWidget())->actions().at(2)->text(),
+                 QString("Сохранить рисунок…"));
+        for (int i = 0; i < 3; ++i)
+            m_x.tap("Down");
+        // The dialog runs its own event loop from the Return, so Escape is typed from
+        // there, once the dialog is shown and active; Return is let go first, else the
+        // server repeats it into the dialog.
+        bool escaped = false;
+        QTimer closer;
+        connect(&closer, &QTimer::timeout, [&] {
+            auto *dialog = form.findChild<QFileDialog *>("SaveDialog");
+            if (escaped || !dialog || !dialog->isVisible() || QApplication::activeWindow() != dialog)
+                return;
+            escaped = true;
+            m_x.keyUp("Return");
+            m_x.tap("Escape");
+        });
+        closer.start(50);
+        m_x.tap("Return");
+        QTRY_VERIFY(escaped);
+        QTRY_VERIFY(!form.findChild<QFileDialog *>("SaveDialog")->isVisible());
+        QTRY_COMPARE(focused(), chart);
+        QProcess xdotool;
+        QTRY_VERIFY_WITH_TIMEOUT([&] {
+            xdotool.start("xdotool", {"getwindowfocus"});
+            return xdotool.waitForFinished(5000) &&
+                   xdotool.readAllStandardOutput().trimmed().toULongLong() == form.winId();
+        }(), 3000);
+        m_x.tap("Tab");
+        QTRY_COMPARE(focusName(), QString("Memo1"));
     }
 
 private:
