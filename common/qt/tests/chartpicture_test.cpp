@@ -7,12 +7,15 @@
 
 #include <QAbstractButton>
 #include <QApplication>
+#include <QCheckBox>
 #include <QClipboard>
+#include <QComboBox>
 #include <QContextMenuEvent>
 #include <QFile>
 #include <QFileDialog>
 #include <QMenu>
 #include <QMessageBox>
+#include <QPainter>
 #include <QRegularExpression>
 #include <QSvgRenderer>
 #include <QTemporaryDir>
@@ -503,6 +506,64 @@ private slots:
         if (written.endsWith(".pdf")) {
             QFile pdf(dir.filePath(written));
             QVERIFY(pdf.open(QIODevice::ReadOnly) && pdf.read(5) == "%PDF-");
+        }
+    }
+
+    // The save dialog's own choices reach the file: a page width, a transparent
+    // background (the line stays opaque), the print style (the red line turns black).
+    void theSaveDialogsChoicesReachTheFile_data()
+    {
+        QTest::addColumn<QString>("choice");
+        QTest::addColumn<int>("width");
+        QTest::newRow("A5 column") << "A5" << 1417; // 12 cm at 300 dpi
+        QTest::newRow("transparent background") << "Transparent" << 400;
+        QTest::newRow("print style") << "PrintStyle" << 400;
+    }
+
+    void theSaveDialogsChoicesReachTheFile()
+    {
+        QFETCH(QString, choice);
+        QFETCH(int, width);
+        Fixture f;
+        QTemporaryDir dir;
+        QTimer::singleShot(0, [&] {
+            auto *dialog = f.window.findChild<QFileDialog *>("SaveDialog");
+            QVERIFY(dialog && dialog->isVisible());
+            auto *scale = dialog->findChild<QComboBox *>("PictureScale");
+            auto *transparent = dialog->findChild<QCheckBox *>("Transparent");
+            auto *print = dialog->findChild<QCheckBox *>("PrintStyle");
+            QVERIFY(scale && transparent && print);
+            if (choice == "A5")
+                scale->setCurrentIndex(scale->findText("A5", Qt::MatchContains));
+            transparent->setChecked(choice == "Transparent");
+            print->setChecked(choice == "PrintStyle");
+            dialog->selectNameFilter("Рисунок PNG (*.png)");
+            dialog->selectFile(dir.filePath("sheet"));
+            static_cast<QDialog *>(dialog)->accept();
+        });
+        f.picture()->saveWithDialog();
+        const QImage saved(dir.filePath("sheet.png"));
+        QCOMPARE(saved.width(), width);
+        QCOMPARE(qAlpha(saved.pixel(0, 0)), choice == "Transparent" ? 0 : 255);
+        const QPoint onLine = f.at(5, 5) * width / 400;
+        const QColor line = saved.pixelColor(onLine);
+        QCOMPARE(line.alpha(), 255);
+        if (choice == "PrintStyle")
+            QVERIFY2(!redNear(saved, onLine, 1) && line.lightness() < 100, qPrintable(line.name()));
+        else
+            QVERIFY(redNear(saved, onLine, width / 400 + 1));
+        if (choice == "Transparent") { // the SVG too, rendered onto nothing
+            ChartPicture::Options options;
+            options.transparent = true;
+            QString error;
+            QVERIFY2(f.picture()->save(dir.filePath("sheet.svg"), ChartPicture::Format::Svg, options, &error), qPrintable(error));
+            QImage rendered(400, 300, QImage::Format_ARGB32_Premultiplied);
+            rendered.fill(Qt::transparent);
+            QPainter painter(&rendered);
+            QSvgRenderer(dir.filePath("sheet.svg")).render(&painter);
+            painter.end();
+            QCOMPARE(qAlpha(rendered.pixel(0, 0)), 0);
+            QVERIFY(redNear(rendered, f.at(5, 5), 1));
         }
     }
 
