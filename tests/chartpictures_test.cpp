@@ -387,6 +387,45 @@ private slots:
         QCOMPARE(picture->image(1), screen);
     }
 
+    // wingmap's edits over its charts, and their labels, stay out of the picture
+    // unless asked for: what they cover on the screen, "1.5" under Edit1 among it,
+    // is the chart's own; asked for, they are all in it.
+    void theEditsStayOutUnlessAskedFor()
+    {
+        std::unique_ptr<QWidget> form = makeForm("wingmap");
+        form->show();
+        QVERIFY(QTest::qWaitForWindowExposed(form.get()));
+        auto *view = form->findChild<QChartView *>("Chart1");
+        ChartPicture *picture = ChartPicture::of(view);
+        QList<QWidget *> edits;
+        for (QWidget *child : view->findChildren<QWidget *>(Qt::FindDirectChildrenOnly))
+            if (child != view->viewport() && child->isVisible())
+                edits << child;
+        QCOMPARE(edits.size(), 9); // Xc, Yc, R with their labels, and the three key hints
+        const QImage screen = view->grab().toImage();
+        for (QWidget *edit : edits)
+            edit->hide();
+        const QImage chartAlone = view->grab().toImage();
+        for (QWidget *edit : edits)
+            edit->show();
+        ChartPicture::Options options;
+        const QImage without = picture->image(options);
+        options.withControls = true;
+        const QImage with = picture->image(options);
+        const qreal dpr = chartAlone.devicePixelRatio();
+        QCOMPARE(without.size(), chartAlone.size());
+        // Under each: the picture without them is the chart alone, with them the
+        // screen, and the two differ there.
+        for (QWidget *edit : edits) {
+            const QRect under(edit->geometry().topLeft() * dpr, edit->geometry().size() * dpr);
+            const auto share = [&](const QImage &a, const QImage &b) { return differingShare(a.copy(under), b.copy(under), 85); };
+            const QString name = edit->objectName().isEmpty() ? edit->metaObject()->className() : edit->objectName();
+            QVERIFY2(share(screen, chartAlone) > 0.01, qPrintable(name + ": the same with or without it"));
+            QVERIFY2(share(without, chartAlone) < 0.01, qPrintable(QString("%1: %2 % differ").arg(name).arg(share(without, chartAlone) * 100)));
+            QVERIFY2(share(with, screen) < 0.01, qPrintable(QString("%1: %2 % differ").arg(name).arg(share(with, screen) * 100)));
+        }
+    }
+
     // A picture keeps its design size at the chosen factor, whatever of the chart the
     // window shows and whatever the screen's scale; the copy has the screen's pixels.
     void theDesignSizeIsKept_data()

@@ -470,10 +470,10 @@ void ChartPicture::drawChart(QPainter &painter, Layers layers, bool withControls
         item->setOpacity(opacity);
     if (!withControls || layers == Layers::Below || layers == Layers::Series)
         return;
-    // The edits a window lays over its chart, where they are on the screen.
+    // The edits a window lays over its chart, and their labels, where they are on
+    // the screen, the lower first.
     for (QWidget *child : m_view->findChildren<QWidget *>(Qt::FindDirectChildrenOnly)) {
-        const bool edit = qobject_cast<QLineEdit *>(child) || child->findChild<QLineEdit *>();
-        if (child == m_view->viewport() || !child->isVisible() || !edit)
+        if (child == m_view->viewport() || !child->isVisible())
             continue;
         child->render(&painter, child->pos(), QRegion(),
                       QWidget::DrawWindowBackground | QWidget::DrawChildren);
