@@ -19,6 +19,7 @@
 #include <QClipboard>
 #include <QLineSeries>
 #include <QElapsedTimer>
+#include <QFileDialog>
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QMenu>
@@ -29,11 +30,13 @@
 #include <QRadioButton>
 #include <QScreen>
 #include <QTabWidget>
+#include <QTemporaryDir>
 #include <QTemporaryFile>
 #include <QTest>
 #include <QTimer>
 #include <QToolTip>
 
+#include <ctime>
 #include <memory>
 
 using testsupport::XInput;
@@ -599,6 +602,105 @@ private slots:
             QCOMPARE(spin->value(), valueBefore);
         stalled.kill();
         stalled.waitForFinished();
+    }
+
+    // After Ctrl+C on a chart another program asks for the picture again and again,
+    // as PNG and in formats converted from the image. The window encodes each format
+    // once and serves the copy after, so the asking costs it next to nothing.
+    void theCopiedPictureIsServedCheaply_data()
+    {
+        QTest::addColumn<QString>("target");
+        QTest::addColumn<int>("requests");
+        QTest::newRow("image/png") << "image/png" << 100;
+        QTest::newRow("image/xpm") << "image/xpm" << 200;
+        QTest::newRow("image/bmp") << "image/bmp" << 200;
+    }
+
+    void theCopiedPictureIsServedCheaply()
+    {
+        QFETCH(QString, target);
+        QFETCH(int, requests);
+        testsupport::closeTitleWindowSoon();
+        derivview::TForm1 form;
+        QVERIFY(shownAndActive(&form));
+        auto *chart = form.findChild<QChartView *>("Chart1");
+        chart->setFocus();
+        QTRY_COMPARE(focused(), chart);
+        QApplication::clipboard()->clear();
+        m_x.tap("c", "Control_L");
+        QTRY_COMPARE(QApplication::clipboard()->image().size(), chart->size() * chart->devicePixelRatio());
+        QTemporaryDir dir;
+        const QString answer = dir.filePath("answer");
+        const auto cpuMs = [] {
+            timespec t{};
+            clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &t);
+            return t.tv_sec * 1000.0 + t.tv_nsec / 1e6;
+        };
+        const double cpuBefore = cpuMs();
+        QProcess requestor;
+        requestor.start(QStringLiteral(MATHVIEWS_SOURCE_DIR "/tools/x11/clipboard-requestor.py"),
+                        {target, QString::number(requests), answer});
+        // The requests are answered by this event loop, which the wait keeps running.
+        QTRY_VERIFY_WITH_TIMEOUT(requestor.state() == QProcess::NotRunning, 120000);
+        const double cpu = cpuMs() - cpuBefore;
+        const QString report = QString::fromUtf8(requestor.readAllStandardOutput()).trimmed();
+        const QString errors = QString::fromUtf8(requestor.readAllStandardError()).trimmed();
+        QVERIFY2(requestor.exitCode() == 0, qPrintable(report + errors));
+        qInfo("%s; this program's processor time %.0f ms %s", qPrintable(report), cpu, qPrintable(errors));
+        if (target == "image/png") {
+            QVERIFY2(report.contains(QString("answered %1 ").arg(requests)), qPrintable(report));
+            const QImage served(answer, "PNG");
+            QCOMPARE(served.size(), chart->size() * chart->devicePixelRatio());
+        }
+        // One encoding of the picture (some 50 ms for XPM) and then a copy of the bytes
+        // for each request; encoded anew, the requests took 13 (BMP) to 51 (XPM) ms each.
+        QVERIFY2(cpu < 300 + 2 * requests, qPrintable(QString("%1 ms for %2 requests").arg(cpu).arg(requests)));
+    }
+
+    // Without a window manager nobody gives the focus back when the save dialog
+    // closes; the chart takes it back itself, so the keyboard goes on working: the
+    // X focus is on the window again, and Tab moves on from the chart.
+    void theChartHasTheFocusBackAfterTheSaveDialog()
+    {
+        testsupport::closeTitleWindowSoon();
+        derivview::TForm1 form;
+        QVERIFY(shownAndActive(&form));
+        auto *chart = form.findChild<QChartView *>("Chart1");
+        chart->setFocus();
+        QTRY_COMPARE(focused(), chart);
+        // The menu key, then the third item: «Сохранить рисунок…».
+        m_x.tap("Menu");
+        QTRY_VERIFY(qobject_cast<QMenu *>(QApplication::activePopupWidget()));
+        QCOMPARE(qobject_cast<QMenu *>(QApplication::activePopupWidget())->actions().at(2)->text(),
+                 QString("Сохранить рисунок…"));
+        for (int i = 0; i < 3; ++i)
+            m_x.tap("Down");
+        // The dialog runs its own event loop from the Return, so Escape is typed from
+        // there, once the dialog is shown and active; Return is let go first, else the
+        // server repeats it into the dialog.
+        bool escaped = false;
+        QTimer closer;
+        connect(&closer, &QTimer::timeout, [&] {
+            auto *dialog = form.findChild<QFileDialog *>("SaveDialog");
+            if (escaped || !dialog || !dialog->isVisible() || QApplication::activeWindow() != dialog)
+                return;
+            escaped = true;
+            m_x.keyUp("Return");
+            m_x.tap("Escape");
+        });
+        closer.start(50);
+        m_x.tap("Return");
+        QTRY_VERIFY(escaped);
+        QTRY_VERIFY(!form.findChild<QFileDialog *>("SaveDialog")->isVisible());
+        QTRY_COMPARE(focused(), chart);
+        QProcess xdotool;
+        QTRY_VERIFY_WITH_TIMEOUT([&] {
+            xdotool.start("xdotool", {"getwindowfocus"});
+            return xdotool.waitForFinished(5000) &&
+                   xdotool.readAllStandardOutput().trimmed().toULongLong() == form.winId();
+        }(), 3000);
+        m_x.tap("Tab");
+        QTRY_COMPARE(focusName(), QString("Memo1"));
     }
 
 private:

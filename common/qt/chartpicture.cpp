@@ -1,8 +1,23 @@
 #include "chartpicture.h"
 
-#include "fixedtext.h"
+#include "picturemimedata.h"
+#include "pixelreading.h"
+#include "printstyle.h"
+#include "qtcolor.h"
 
 #include <QApplication>
+#include <QBuffer>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QFontInfo>
+#include <QGraphicsScene>
+#include <QGridLayout>
+#include <QLabel>
+#include <QLegend>
+#include <QLineEdit>
+#include <QScatterSeries>
+#include <QXmlStreamReader>
+#include <QXmlStreamWriter>
 #include <QChart>
 #include <QChartView>
 #include <QClipboard>
@@ -18,6 +33,7 @@
 #include <QPainter>
 #include <QPdfWriter>
 #include <QPointer>
+#include <QScopeGuard>
 #include <QSaveFile>
 #include <QStandardPaths>
 #include <QSvgGenerator>
@@ -25,7 +41,12 @@
 #include <QValueAxis>
 
 #include <algorithm>
+#include <cerrno>
 #include <cmath>
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 namespace common {
 
@@ -45,22 +66,79 @@ constexpr FormatChoice kFormats[] = {
     {ChartPicture::Format::Pdf, "Документ PDF (*.pdf)", "pdf"},
 };
 
-// Why a file could not be written to `path`, in Russian.
+// Whether `path` may be written over: nothing there yet, or a regular file (also
+// behind a symbolic link). Anything else, a folder, a device, a FIFO, a socket or a
+// link that leads nowhere, a picture never replaces; `why` says so in Russian.
+enum class Target { New, RegularFile, Refused };
+
+Target targetOf(const QString &path, QString *why)
+{
+    const QByteArray name = QFile::encodeName(path);
+    struct stat link {};
+    if (::lstat(name.constData(), &link) != 0)
+        return Target::New; // or unreachable, which writing it will tell
+    struct stat target {};
+    if (::stat(name.constData(), &target) != 0) {
+        *why = errno == ELOOP ? QStringLiteral("это символьная ссылка, замкнутая в кольцо")
+                              : QStringLiteral("это символьная ссылка, которая никуда не ведёт");
+        return Target::Refused;
+    }
+    if (S_ISREG(target.st_mode))
+        return Target::RegularFile;
+    if (S_ISDIR(target.st_mode))
+        *why = QStringLiteral("это папка");
+    else if (S_ISFIFO(target.st_mode))
+        *why = QStringLiteral("это не обычный файл, а канал (FIFO); рисунок заменяет только обычный файл");
+    else if (S_ISCHR(target.st_mode) || S_ISBLK(target.st_mode))
+        *why = QStringLiteral("это не обычный файл, а устройство; рисунок заменяет только обычный файл");
+    else
+        *why = QStringLiteral("это не обычный файл; рисунок заменяет только обычный файл");
+    return Target::Refused;
+}
+
+// Whether the current user may write `path` (a file or a folder) with `mode`: 0, or
+// the errno. The effective user's rights are the ones that count.
+int accessError(const QString &path, int mode)
+{
+    return ::faccessat(AT_FDCWD, QFile::encodeName(path).constData(), mode, AT_EACCESS) == 0 ? 0 : errno;
+}
+
+// Why a file could not be written to `path`, in Russian. `file` failed; its error
+// alone does not tell a file one may not write from a full disk, so the folder and
+// the file are looked at again.
 QString failureReason(const QString &path, const QFileDevice &file)
 {
-    const QFileInfo folder(QFileInfo(path).absolutePath());
+    const QFileInfo info(path);
+    const QFileInfo folder(info.absolutePath());
+    const QString folderName = QDir::toNativeSeparators(folder.filePath());
     if (!folder.exists())
-        return QStringLiteral("папки «%1» нет").arg(QDir::toNativeSeparators(folder.filePath()));
+        return QStringLiteral("папки «%1» нет").arg(folderName);
     if (!folder.isDir())
-        return QStringLiteral("«%1» — не папка").arg(QDir::toNativeSeparators(folder.filePath()));
+        return QStringLiteral("«%1» — не папка").arg(folderName);
+    // A file that is there already (or any, where the file system has no unnamed
+    // files) is replaced by one written beside it, under its name and 7 characters more.
+    const long longest = ::pathconf(QFile::encodeName(folder.filePath()).constData(), _PC_NAME_MAX);
+    if (longest > 0 && QFile::encodeName(info.fileName()).size() + 7 > longest &&
+        (info.exists() || file.error() == QFileDevice::OpenError))
+        return QStringLiteral("имя файла слишком длинное");
+    const QString readOnlyMedium = QStringLiteral("папка «%1» лежит на носителе, доступном только для чтения");
+    if (const int folderError = accessError(folder.filePath(), W_OK | X_OK))
+        return folderError == EROFS ? readOnlyMedium.arg(folderName)
+                                    : QStringLiteral("нет права записи в папку «%1»").arg(folderName);
+    if (info.exists()) {
+        if (const int fileError = accessError(path, W_OK))
+            return fileError == EROFS ? readOnlyMedium.arg(folderName)
+                                      : QStringLiteral("файл защищён от записи или принадлежит другому пользователю");
+    }
     switch (file.error()) {
     case QFileDevice::OpenError:
     case QFileDevice::PermissionsError:
-        return QStringLiteral("нет права записи в папку «%1» или в этот файл")
-            .arg(QDir::toNativeSeparators(folder.filePath()));
+        return QStringLiteral("нет права записи в папку «%1» или в этот файл").arg(folderName);
     case QFileDevice::WriteError:
     case QFileDevice::ResourceError:
         return QStringLiteral("файл не удалось записать до конца; может быть, диск заполнен");
+    case QFileDevice::RenameError:
+        return QStringLiteral("прежний файл не удалось заменить: папка не даёт заменять чужие файлы");
     default:
         return QStringLiteral("файл не удалось записать (%1)").arg(file.errorString());
     }
@@ -85,6 +163,261 @@ QValueAxis *attachedAxis(QAbstractSeries *series, Qt::Orientation orientation)
     return nullptr;
 }
 
+// The z value Qt Charts gives the items of every series: below it lie the chart's
+// background, grid and axes, above it the legend.
+constexpr qreal kSeriesZ = 4;
+
+// A chart's look for a picture, set for the while it is drawn and put back after:
+// the background left out for a transparent picture, the print style, and no item
+// drawn from a cached bitmap into a vector picture.
+class PictureStyle
+{
+public:
+    PictureStyle(QChart *chart, const ChartPicture::Options &options, bool vector)
+        : m_chart(chart)
+    {
+        if (options.transparent && chart->isBackgroundVisible()) {
+            chart->setBackgroundVisible(false);
+            m_background = true;
+        }
+        if (vector) {
+            QList<QGraphicsItem *> items{chart};
+            for (qsizetype i = 0; i < items.size(); ++i) {
+                QGraphicsItem *item = items[i];
+                items.append(item->childItems());
+                if (item->cacheMode() != QGraphicsItem::NoCache) {
+                    m_caches.append({item, item->cacheMode()});
+                    item->setCacheMode(QGraphicsItem::NoCache);
+                }
+            }
+        }
+        if (options.printStyle)
+            applyPrintStyle();
+    }
+
+    ~PictureStyle()
+    {
+        for (const SeriesLook &look : m_series) {
+            look.series->setPen(look.pen);
+            if (auto scatter = qobject_cast<QScatterSeries *>(look.series)) {
+                scatter->setBrush(look.brush);
+                scatter->setPointsConfiguration(look.points);
+            }
+        }
+        for (auto [item, mode] : m_caches)
+            item->setCacheMode(mode);
+        if (m_background)
+            m_chart->setBackgroundVisible(true);
+    }
+
+    PictureStyle(const PictureStyle &) = delete;
+    PictureStyle &operator=(const PictureStyle &) = delete;
+
+private:
+    void applyPrintStyle()
+    {
+        // The texts, axes and grid are greys already; the series get the style.
+        int line = 0;
+        for (QAbstractSeries *series : m_chart->series()) {
+            auto xy = qobject_cast<QXYSeries *>(series);
+            if (!xy)
+                continue;
+            SeriesLook look{xy, xy->pen(), xy->brush(), xy->pointsConfiguration()};
+            m_series.append(look);
+            QPen pen = xy->pen();
+            if (auto scatter = qobject_cast<QScatterSeries *>(xy)) {
+                // Points: white, outlined in black; a point's own colour gives way.
+                scatter->clearPointsConfiguration();
+                scatter->setBrush(Qt::white);
+                pen.setColor(Qt::black);
+                pen.setStyle(Qt::SolidLine);
+            } else {
+                const PrintLine print = printLine(line++);
+                pen.setColor(toQColor(print.colour));
+                pen.setStyle(penStyleOf(print.dash));
+            }
+            xy->setPen(pen);
+        }
+    }
+
+    static Qt::PenStyle penStyleOf(LineDash dash)
+    {
+        switch (dash) {
+        case LineDash::Solid:
+            return Qt::SolidLine;
+        case LineDash::Dash:
+            return Qt::DashLine;
+        case LineDash::Dot:
+            return Qt::DotLine;
+        case LineDash::DashDot:
+            return Qt::DashDotLine;
+        }
+        return Qt::SolidLine;
+    }
+
+    struct SeriesLook {
+        QXYSeries *series;
+        QPen pen;
+        QBrush brush;
+        QHash<int, QHash<QXYSeries::PointConfiguration, QVariant>> points;
+    };
+    QChart *m_chart;
+    bool m_background = false;
+    QList<SeriesLook> m_series;
+    QList<std::pair<QGraphicsItem *, QGraphicsItem::CacheMode>> m_caches;
+};
+
+// An SVG picture put together from the three layers the generator drew.
+struct SvgPicture {
+    double width = 0; // on paper, in millimetres
+    double height = 0;
+    bool inPixels = false; // the design size: width and height written in CSS pixels
+    QSize design;
+    QString title;
+    QString description;
+    QRectF clip; // the plot area, which the series layer is clipped to
+};
+
+// The family `family` stands for on this machine, with the CSS generic that fits it,
+// so that a program without the family still draws the kind of face meant.
+QString cssFontFamily(const QString &family)
+{
+    const QFontInfo info{QFont(family)};
+    const QString real = info.family();
+    QString generic = QStringLiteral("sans-serif");
+    if (info.fixedPitch() || real.contains(QLatin1String("Mono"), Qt::CaseInsensitive))
+        generic = QStringLiteral("monospace");
+    else if ((real.contains(QLatin1String("Serif"), Qt::CaseInsensitive) &&
+              !real.contains(QLatin1String("Sans"), Qt::CaseInsensitive)) ||
+             real.contains(QLatin1String("Times"), Qt::CaseInsensitive))
+        generic = QStringLiteral("serif");
+    QStringList names;
+    for (const QString &name : {family, real})
+        if (!name.isEmpty() && name != QLatin1String("Sans Serif") && name != QLatin1String("Serif") &&
+            !names.contains(QLatin1Char('\'') + name + QLatin1Char('\'')))
+            names << QLatin1Char('\'') + name + QLatin1Char('\'');
+    names << generic;
+    return names.join(QLatin1String(", "));
+}
+
+// Copies the elements inside the root of `document` to `out`: text runs that the
+// generator split (at a change of script) are joined into one, and every font family
+// gets its generic.
+void copyBody(const QByteArray &document, QXmlStreamWriter &out)
+{
+    // A text element held back until it is known whether the next one continues it.
+    struct Run {
+        QXmlStreamAttributes attributes;
+        QString text;
+        bool continuedBy(const QXmlStreamAttributes &next) const
+        {
+            if (attributes.isEmpty() || next.size() != attributes.size())
+                return false;
+            for (const QXmlStreamAttribute &a : next)
+                if (a.qualifiedName() != QLatin1String("x") && attributes.value(a.qualifiedName().toString()) != a.value())
+                    return false;
+            return next.value(QLatin1String("x")).toDouble() > attributes.value(QLatin1String("x")).toDouble();
+        }
+    } run;
+    const auto writeAttributes = [&out](const QXmlStreamAttributes &attributes) {
+        for (const QXmlStreamAttribute &a : attributes) {
+            if (a.name() == QLatin1String("font-family"))
+                out.writeAttribute(a.name().toString(), cssFontFamily(a.value().toString()));
+            else
+                out.writeAttribute(a.qualifiedName().toString(), a.value().toString());
+        }
+    };
+    const auto flush = [&] {
+        if (run.attributes.isEmpty())
+            return;
+        out.writeStartElement(QStringLiteral("text"));
+        writeAttributes(run.attributes);
+        out.writeCharacters(run.text);
+        out.writeEndElement();
+        run = Run();
+    };
+    QXmlStreamReader in(document);
+    int depth = 0;
+    while (!in.atEnd()) {
+        const QXmlStreamReader::TokenType token = in.readNext();
+        if (token == QXmlStreamReader::StartElement) {
+            if (depth == 0) {
+                ++depth; // the root
+                continue;
+            }
+            if (depth == 1 && (in.name() == QLatin1String("title") || in.name() == QLatin1String("desc"))) {
+                in.skipCurrentElement();
+                continue;
+            }
+            if (in.name() == QLatin1String("text")) {
+                const QXmlStreamAttributes attributes = in.attributes();
+                const QString text = in.readElementText(QXmlStreamReader::IncludeChildElements);
+                if (run.continuedBy(attributes)) {
+                    run.text += text;
+                } else {
+                    flush();
+                    run.attributes = attributes;
+                    run.text = text;
+                }
+                continue;
+            }
+            flush();
+            ++depth;
+            out.writeStartElement(in.name().toString());
+            writeAttributes(in.attributes());
+        } else if (token == QXmlStreamReader::EndElement) {
+            flush();
+            if (depth-- > 1)
+                out.writeEndElement();
+        } else if (token == QXmlStreamReader::Characters && depth > 1 && !in.isWhitespace()) {
+            flush();
+            out.writeCharacters(in.text().toString());
+        }
+    }
+    flush();
+}
+
+QByteArray composeSvg(const SvgPicture &picture, const QByteArray &below, const QByteArray &series,
+                      const QByteArray &above)
+{
+    QByteArray result;
+    QXmlStreamWriter out(&result);
+    out.setAutoFormatting(true);
+    out.writeStartDocument();
+    out.writeStartElement(QStringLiteral("svg"));
+    out.writeDefaultNamespace(QStringLiteral("http://www.w3.org/2000/svg"));
+    out.writeAttribute(QStringLiteral("version"), QStringLiteral("1.2"));
+    out.writeAttribute(QStringLiteral("baseProfile"), QStringLiteral("tiny"));
+    const auto length = [&](double mm, int pixels) {
+        return picture.inPixels ? QString::number(pixels) : QString::number(mm, 'f', 3) + QLatin1String("mm");
+    };
+    out.writeAttribute(QStringLiteral("width"), length(picture.width, picture.design.width()));
+    out.writeAttribute(QStringLiteral("height"), length(picture.height, picture.design.height()));
+    out.writeAttribute(QStringLiteral("viewBox"),
+                       QStringLiteral("0 0 %1 %2").arg(picture.design.width()).arg(picture.design.height()));
+    out.writeTextElement(QStringLiteral("title"), picture.title);
+    out.writeTextElement(QStringLiteral("desc"), picture.description);
+    out.writeStartElement(QStringLiteral("defs"));
+    out.writeStartElement(QStringLiteral("clipPath"));
+    out.writeAttribute(QStringLiteral("id"), QStringLiteral("plot"));
+    out.writeEmptyElement(QStringLiteral("rect"));
+    out.writeAttribute(QStringLiteral("x"), QString::number(picture.clip.x()));
+    out.writeAttribute(QStringLiteral("y"), QString::number(picture.clip.y()));
+    out.writeAttribute(QStringLiteral("width"), QString::number(picture.clip.width()));
+    out.writeAttribute(QStringLiteral("height"), QString::number(picture.clip.height()));
+    out.writeEndElement();
+    out.writeEndElement();
+    copyBody(below, out);
+    out.writeStartElement(QStringLiteral("g"));
+    out.writeAttribute(QStringLiteral("clip-path"), QStringLiteral("url(#plot)"));
+    copyBody(series, out);
+    out.writeEndElement();
+    copyBody(above, out);
+    out.writeEndElement();
+    out.writeEndDocument();
+    return result;
+}
+
 } // namespace
 
 ChartPicture::ChartPicture(QChartView *view)
@@ -107,74 +440,189 @@ ChartPicture *ChartPicture::of(const QChartView *view)
                 : nullptr;
 }
 
-QRect ChartPicture::shownRect() const
+QSize ChartPicture::designSize() const
 {
-    QRect shown = m_view->rect();
-    if (QWidget *parent = m_view->parentWidget())
-        shown &= QRect(m_view->mapFrom(parent, QPoint(0, 0)), parent->size());
-    return shown.isEmpty() ? m_view->rect() : shown;
+    return m_view->size();
 }
 
-void ChartPicture::drawShown(QPainter &painter) const
+void ChartPicture::drawChart(QPainter &painter, Layers layers, bool withControls) const
 {
-    // The widget with its edits, not only the chart's scene.
-    static_cast<QWidget *>(m_view)->render(&painter, QPoint(), QRegion(shownRect()));
+    QGraphicsScene *scene = m_view->scene();
+    const QRect viewport = m_view->viewport()->geometry();
+    const QRectF source = m_view->mapToScene(QRect(QPoint(), viewport.size())).boundingRect();
+    // Only the chart's own items of the layers asked for are drawn: the others are made
+    // invisible to the painter for the while, without a change of layout.
+    QList<std::pair<QGraphicsItem *, qreal>> hidden;
+    if (layers != Layers::All) {
+        for (QGraphicsItem *item : m_view->chart()->childItems()) {
+            const qreal z = item->zValue();
+            const bool series = z == kSeriesZ;
+            const bool wanted = (layers == Layers::Series) == series &&
+                                (layers != Layers::Below || z < kSeriesZ) && (layers != Layers::Above || z > kSeriesZ);
+            if (!wanted) {
+                hidden.append({item, item->opacity()});
+                item->setOpacity(0);
+            }
+        }
+    }
+    scene->render(&painter, QRectF(viewport.topLeft(), source.size()), source, Qt::IgnoreAspectRatio);
+    for (auto [item, opacity] : hidden)
+        item->setOpacity(opacity);
+    if (!withControls || layers == Layers::Below || layers == Layers::Series)
+        return;
+    // The edits a window lays over its chart, and their labels, where they are on
+    // the screen, the lower first.
+    for (QWidget *child : m_view->findChildren<QWidget *>(Qt::FindDirectChildrenOnly)) {
+        if (child == m_view->viewport() || !child->isVisible())
+            continue;
+        child->render(&painter, child->pos(), QRegion(),
+                      QWidget::DrawWindowBackground | QWidget::DrawChildren);
+    }
 }
 
 QImage ChartPicture::image(qreal scale) const
 {
-    const QRect shown = shownRect();
-    QImage image((QSizeF(shown.size()) * scale).toSize(), QImage::Format_ARGB32_Premultiplied);
-    image.setDevicePixelRatio(scale);
-    image.fill(Qt::white);
+    Options options;
+    options.pixelScale = scale;
+    return image(options);
+}
+
+QImage ChartPicture::image(const Options &options) const
+{
+    const QSize design = designSize();
+    const PictureSize size = sizeFor(options);
+    QImage image(size.pixelsWide, size.pixelsHigh, QImage::Format_ARGB32_Premultiplied);
+    image.setDevicePixelRatio(size.pixelScale);
+    const int dotsPerMetre = int(std::lround(size.dotsPerInch / 0.0254));
+    image.setDotsPerMeterX(dotsPerMetre);
+    image.setDotsPerMeterY(dotsPerMetre);
+    image.fill(options.transparent ? Qt::transparent : Qt::white);
     QPainter painter(&image);
-    drawShown(painter);
+    // Exactly onto the pixels, whatever the rounding of the size.
+    painter.scale(size.pixelsWide / (size.pixelScale * design.width()), size.pixelsHigh / (size.pixelScale * design.height()));
+    const PictureStyle style(m_view->chart(), options, false);
+    drawChart(painter, Layers::All, options.withControls);
     return image;
+}
+
+PictureSize ChartPicture::sizeFor(const Options &options) const
+{
+    const QSize design = designSize();
+    PictureSize size = pictureSize(design.width(), design.height(), options.scale, m_view->devicePixelRatioF());
+    if (options.pixelScale > 0) {
+        // A scale of its own: the design size, at that many pixels a design pixel.
+        size.pixelScale = options.pixelScale;
+        size.pixelsWide = std::max(1, int(std::lround(design.width() * options.pixelScale)));
+        size.pixelsHigh = std::max(1, int(std::lround(design.height() * options.pixelScale)));
+        size.widthMm = design.width() * 25.4 / 96;
+        size.heightMm = design.height() * 25.4 / 96;
+        size.dotsPerInch = size.pixelsWide / (size.widthMm / 25.4);
+    }
+    return size;
 }
 
 void ChartPicture::copy() const
 {
-    QGuiApplication::clipboard()->setImage(image());
+    copy(Options());
+}
+
+void ChartPicture::copy(const Options &options) const
+{
+    // Encoded once for all the requests of other programs.
+    QGuiApplication::clipboard()->setMimeData(new PictureMimeData(image(options)));
+}
+
+QByteArray ChartPicture::svg(const Options &options) const
+{
+    const QSize design = designSize();
+    const PictureSize size = sizeFor(options);
+    const PictureStyle style(m_view->chart(), options, true);
+    // The generator clips nothing, so the series are drawn apart and put into a
+    // clipping group of the plot area: below them the background, grid and axes,
+    // above them the legend and, if asked for, the controls.
+    QByteArray layers[3];
+    const Layers order[3] = {Layers::Below, Layers::Series, Layers::Above};
+    for (int i = 0; i < 3; ++i) {
+        QBuffer buffer(&layers[i]);
+        buffer.open(QIODevice::WriteOnly);
+        QSvgGenerator generator;
+        generator.setOutputDevice(&buffer);
+        generator.setSize(design);
+        generator.setResolution(96);
+        generator.setViewBox(QRect(QPoint(), design));
+        QPainter painter;
+        if (!painter.begin(&generator))
+            return {};
+        if (i == 0 && !options.transparent)
+            painter.fillRect(QRect(QPoint(), design), Qt::white);
+        drawChart(painter, order[i], options.withControls);
+        painter.end();
+    }
+    const QRectF plot = m_view->mapFromScene(m_view->chart()->mapToScene(m_view->chart()->plotArea())).boundingRect();
+    SvgPicture picture;
+    picture.width = size.widthMm;
+    picture.height = size.heightMm;
+    picture.inPixels = options.scale == PictureScale::Screen || options.scale == PictureScale::Twice;
+    picture.design = design;
+    picture.title = m_view->accessibleName();
+    picture.description = m_view->accessibleDescription();
+    picture.clip = plot;
+    return composeSvg(picture, layers[0], layers[1], layers[2]);
 }
 
 bool ChartPicture::save(const QString &path, Format format, QString *error) const
 {
+    Options options;
+    if (format == Format::PngForPrint)
+        options.scale = PictureScale::Twice;
+    return save(path, format, options, error);
+}
+
+bool ChartPicture::save(const QString &path, Format format, const Options &options, QString *error) const
+{
+    QString refused;
+    const Target target = targetOf(path, &refused);
+    // A file one may not write is not replaced either, though the folder would allow it.
+    if (target == Target::Refused || (target == Target::RegularFile && accessError(path, W_OK) != 0)) {
+        if (error)
+            *error = target == Target::Refused ? refused : failureReason(path, QSaveFile(path));
+        return false;
+    }
+    Options chosen = options;
+    if (format == Format::PngForPrint && chosen.scale == PictureScale::Screen)
+        chosen.scale = PictureScale::Twice;
     // Written beside the target and renamed over it only when complete, so a failure
     // leaves whatever was there.
     QSaveFile file(path);
     bool drawn = file.open(QIODevice::WriteOnly);
-    const QRect shown = shownRect();
     if (drawn) {
         switch (format) {
         case Format::Png:
         case Format::PngForPrint:
-            drawn = image(format == Format::PngForPrint ? 2 : 1).save(&file, "PNG");
+            drawn = image(chosen).save(&file, "PNG");
             break;
         case Format::Svg: {
-            QSvgGenerator svg;
-            svg.setOutputDevice(&file);
-            svg.setSize(shown.size());
-            svg.setResolution(96); // a pixel of the chart is a CSS pixel
-            svg.setViewBox(QRect(QPoint(), shown.size()));
-            svg.setTitle(m_view->accessibleName());
-            svg.setDescription(m_view->accessibleDescription());
-            QPainter painter;
-            drawn = painter.begin(&svg);
-            if (drawn)
-                drawShown(painter);
+            const QByteArray text = svg(chosen);
+            drawn = !text.isEmpty() && file.write(text) == text.size();
             break;
         }
         case Format::Pdf: {
+            const QSize design = designSize();
+            const PictureSize size = sizeFor(chosen);
             QPdfWriter pdf(&file);
-            pdf.setResolution(72); // one pixel of the chart is one point of the page
-            pdf.setPageSize(QPageSize(QSizeF(shown.size()), QPageSize::Point));
+            pdf.setResolution(1200);
+            pdf.setPageSize(QPageSize(QSizeF(size.widthMm, size.heightMm), QPageSize::Millimeter));
             pdf.setPageMargins(QMarginsF(0, 0, 0, 0));
             pdf.setTitle(m_view->accessibleName());
             pdf.setCreator(QCoreApplication::applicationName());
             QPainter painter;
             drawn = painter.begin(&pdf);
-            if (drawn)
-                drawShown(painter);
+            if (drawn) {
+                // A design pixel is 1/96 inch of the page at the chosen size.
+                painter.scale(qreal(pdf.width()) / design.width(), qreal(pdf.height()) / design.height());
+                const PictureStyle style(m_view->chart(), chosen, true);
+                drawChart(painter, Layers::All, chosen.withControls);
+            }
             break;
         }
         }
@@ -187,10 +635,10 @@ bool ChartPicture::save(const QString &path, Format format, QString *error) cons
     return false;
 }
 
-bool ChartPicture::saveReporting(const QString &path, Format format)
+bool ChartPicture::saveReporting(const QString &path, Format format, const Options &options)
 {
     QString error;
-    if (save(path, format, &error))
+    if (save(path, format, options, &error))
         return true;
     QMessageBox::warning(m_view->window(), QStringLiteral("Рисунок не сохранён"),
                          QStringLiteral("Не удалось сохранить рисунок в файл «%1»: %2.")
@@ -215,7 +663,20 @@ void ChartPicture::saveWithDialog()
         m_dialog->setObjectName(QStringLiteral("SaveDialog"));
         m_dialog->setAcceptMode(QFileDialog::AcceptSave);
         m_dialog->setNameFilters(filters);
+        // The file finally written is asked about below, suffix included.
+        m_dialog->setOption(QFileDialog::DontConfirmOverwrite);
+        // Qt's own dialog, which takes the picture's options below its fields.
+        m_dialog->setOption(QFileDialog::DontUseNativeDialog);
+        addDialogOptions();
     }
+    // Wherever the dialog and its questions leave the focus (on a bare X server, on
+    // the root window), it comes back to the chart, as a window manager gives it back.
+    const auto refocus = qScopeGuard([view = QPointer<QChartView>(m_view)] {
+        if (!view)
+            return;
+        view->window()->activateWindow();
+        view->setFocus(Qt::OtherFocusReason);
+    });
     const QString name = QCoreApplication::applicationName() + QLatin1Char('-') + m_view->objectName().toLower();
     m_dialog->setDirectory(folder);
     m_dialog->selectFile(name + QStringLiteral(".png"));
@@ -224,9 +685,11 @@ void ChartPicture::saveWithDialog()
     QString path = m_dialog->selectedFiles().first();
     const QString selected = m_dialog->selectedNameFilter();
     const FormatChoice *choice = &kFormats[std::max<qsizetype>(0, filters.indexOf(selected))];
-    // A suffix typed by hand chooses the format; without one, the filter's is added.
+    // A suffix typed by hand chooses the format; without one, the filter's is added,
+    // unless the name as typed is already taken by something that is no file.
     const QString suffix = QFileInfo(path).suffix().toLower();
-    if (suffix.isEmpty()) {
+    QString refused;
+    if (suffix.isEmpty() && targetOf(path, &refused) != Target::Refused) {
         path += QLatin1Char('.') + QLatin1String(choice->suffix);
     } else if (suffix != QLatin1String(choice->suffix)) {
         for (const FormatChoice &other : kFormats)
@@ -236,7 +699,74 @@ void ChartPicture::saveWithDialog()
             }
     }
     folder = QFileInfo(path).absolutePath();
-    saveReporting(path, choice->format);
+    // The dialog's own question comes before the suffix is added, so the question is
+    // asked here, about the name that will be written, and only for a regular file:
+    // anything else save() refuses.
+    if (targetOf(path, &refused) == Target::RegularFile && !confirmReplace(path))
+        return;
+    saveReporting(path, choice->format, dialogOptions());
+}
+
+void ChartPicture::addDialogOptions()
+{
+    auto grid = qobject_cast<QGridLayout *>(m_dialog->layout());
+    if (!grid)
+        return;
+    const int row = grid->rowCount();
+    auto sizeLabel = new QLabel(QStringLiteral("Размер:"), m_dialog);
+    m_scaleChoice = new QComboBox(m_dialog);
+    m_scaleChoice->setObjectName(QStringLiteral("PictureScale"));
+    for (PictureScale scale :
+         {PictureScale::Screen, PictureScale::Twice, PictureScale::ColumnA4, PictureScale::ColumnA5})
+        m_scaleChoice->addItem(QString::fromStdString(pictureScaleText(scale)), int(scale));
+    sizeLabel->setBuddy(m_scaleChoice);
+    grid->addWidget(sizeLabel, row, 0);
+    grid->addWidget(m_scaleChoice, row, 1);
+    m_transparentChoice = new QCheckBox(QStringLiteral("Прозрачный фон (PNG и SVG)"), m_dialog);
+    m_transparentChoice->setObjectName(QStringLiteral("Transparent"));
+    grid->addWidget(m_transparentChoice, row + 1, 1);
+    m_printChoice = new QCheckBox(QStringLiteral("Для печати: чёрным по белому, линии разного вида"), m_dialog);
+    m_printChoice->setObjectName(QStringLiteral("PrintStyle"));
+    grid->addWidget(m_printChoice, row + 2, 1);
+    // Only where the window lays edits over the chart.
+    bool controls = false;
+    for (QWidget *child : m_view->findChildren<QWidget *>(Qt::FindDirectChildrenOnly))
+        controls = controls || qobject_cast<QLineEdit *>(child) || child->findChild<QLineEdit *>();
+    if (controls) {
+        m_controlsChoice = new QCheckBox(QStringLiteral("С полями ввода поверх графика"), m_dialog);
+        m_controlsChoice->setObjectName(QStringLiteral("WithControls"));
+        grid->addWidget(m_controlsChoice, row + 3, 1);
+    }
+}
+
+ChartPicture::Options ChartPicture::dialogOptions() const
+{
+    Options options;
+    if (m_scaleChoice)
+        options.scale = PictureScale(m_scaleChoice->currentData().toInt());
+    options.transparent = m_transparentChoice && m_transparentChoice->isChecked();
+    options.printStyle = m_printChoice && m_printChoice->isChecked();
+    options.withControls = m_controlsChoice && m_controlsChoice->isChecked();
+    return options;
+}
+
+void ChartPicture::copyForPrint() const
+{
+    Options options;
+    options.printStyle = true;
+    copy(options);
+}
+
+bool ChartPicture::confirmReplace(const QString &path)
+{
+    QMessageBox question(QMessageBox::Question, QStringLiteral("Сохранить рисунок"),
+                         QStringLiteral("Файл «%1» уже есть. Заменить его?").arg(QFileInfo(path).fileName()),
+                         QMessageBox::Yes | QMessageBox::No, m_view->window());
+    question.setObjectName(QStringLiteral("ReplaceQuestion"));
+    question.setDefaultButton(QMessageBox::No);
+    question.setEscapeButton(QMessageBox::No);
+    question.exec();
+    return question.clickedButton() == question.button(QMessageBox::Yes);
 }
 
 QString ChartPicture::coordinatesAt(QPoint viewportPos) const
@@ -244,7 +774,10 @@ QString ChartPicture::coordinatesAt(QPoint viewportPos) const
     QChart *chart = m_view->chart();
     if (chart->series().isEmpty())
         return {};
-    const QPointF inChart = chart->mapFromScene(m_view->mapToScene(viewportPos));
+    // The pixel is inside the plot by its centre, and reads a value it covers.
+    const QTransform toScene = m_view->viewportTransform().inverted();
+    const QPointF corner(viewportPos);
+    const QPointF inChart = chart->mapFromScene(toScene.map(corner + QPointF(0.5, 0.5)));
     const QRectF plot = chart->plotArea();
     if (!plot.contains(inChart))
         return {};
@@ -253,12 +786,13 @@ QString ChartPicture::coordinatesAt(QPoint viewportPos) const
     const QValueAxis *y = attachedAxis(series, Qt::Vertical);
     if (!x || !y)
         return {};
-    const QPointF value = chart->mapToValue(inChart, series);
+    const QPointF first = chart->mapToValue(chart->mapFromScene(toScene.map(corner)), series);
+    const QPointF second = chart->mapToValue(chart->mapFromScene(toScene.map(corner + QPointF(1, 1))), series);
     // Both coordinates to the finer of the two axes' decimals.
     const int decimals = std::max(decimalsFor(x, plot.width()), decimalsFor(y, plot.height()));
     return QStringLiteral("x = %1; y = %2")
-        .arg(QString::fromStdString(fixedText(value.x(), 0, decimals)),
-             QString::fromStdString(fixedText(value.y(), 0, decimals)));
+        .arg(QString::fromStdString(pixelReading(first.x(), second.x(), decimals)),
+             QString::fromStdString(pixelReading(first.y(), second.y(), decimals)));
 }
 
 QMenu *ChartPicture::createMenu()
@@ -266,9 +800,10 @@ QMenu *ChartPicture::createMenu()
     auto menu = new QMenu(m_view);
     menu->setObjectName(QStringLiteral("ChartMenu"));
     menu->setAttribute(Qt::WA_DeleteOnClose);
-    QAction *copyAction = menu->addAction(QStringLiteral("Копировать рисунок"), this, &ChartPicture::copy);
+    QAction *copyAction = menu->addAction(QStringLiteral("Копировать рисунок"), this, [this] { copy(); });
     copyAction->setShortcut(QKeySequence::Copy);
     copyAction->setShortcutContext(Qt::WidgetShortcut);
+    menu->addAction(QStringLiteral("Копировать для печати (чёрно-белый)"), this, &ChartPicture::copyForPrint);
     // Queued: the menu closes before the dialog opens.
     menu->addAction(QStringLiteral("Сохранить рисунок…"), this, &ChartPicture::saveWithDialog, Qt::QueuedConnection);
     return menu;

@@ -5,13 +5,17 @@
 #include "chartpicture.h"
 #include "charts.h"
 
+#include <QAbstractButton>
 #include <QApplication>
+#include <QCheckBox>
 #include <QClipboard>
+#include <QComboBox>
 #include <QContextMenuEvent>
 #include <QFile>
 #include <QFileDialog>
 #include <QMenu>
 #include <QMessageBox>
+#include <QPainter>
 #include <QRegularExpression>
 #include <QSvgRenderer>
 #include <QTemporaryDir>
@@ -19,8 +23,13 @@
 #include <QTimer>
 #include <QToolTip>
 
+#include <cstring>
+
+#include <sched.h>
 #include <sys/fsuid.h>
+#include <sys/mount.h>
 #include <sys/stat.h>
+#include <sys/sysmacros.h>
 #include <unistd.h>
 
 using common::ChartPicture;
@@ -66,11 +75,61 @@ bool redNear(const QImage &image, QPointF p, int reach)
     return false;
 }
 
+
+// The text of every visible message box, "title | text", each answered with `answer`.
+QStringList answerMessageBoxes(QMessageBox::StandardButton answer)
+{
+    QStringList said;
+    for (QWidget *w : QApplication::topLevelWidgets())
+        if (auto box = qobject_cast<QMessageBox *>(w); box && box->isVisible()) {
+            said << box->windowTitle() + " | " + box->text();
+            if (QAbstractButton *button = box->button(answer))
+                button->click();
+            else
+                box->reject();
+        }
+    return said;
+}
+
+// Accepts the save dialog of `window` with `filter` and `typed`, then answers every
+// message box that follows with `answer`, collecting what they said.
+void acceptSaveDialog(QWidget *window, const QString &filter, const QString &typed,
+                      QMessageBox::StandardButton answer, QStringList *said)
+{
+    QTimer::singleShot(0, window, [=] {
+        auto *dialog = window->findChild<QFileDialog *>("SaveDialog");
+        QVERIFY(dialog && dialog->isVisible());
+        if (!filter.isEmpty())
+            dialog->selectNameFilter(filter);
+        dialog->selectFile(typed);
+        auto *answering = new QTimer(window);
+        QObject::connect(answering, &QTimer::timeout, window, [=] { *said << answerMessageBoxes(answer); });
+        QObject::connect(dialog, &QDialog::finished, answering, [=] { answering->start(10); });
+        static_cast<QDialog *>(dialog)->accept();
+    });
+}
+
+QByteArray contentsOf(const QString &path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+void writeFile(const QString &path, const QByteArray &bytes)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size())
+        qFatal("cannot write %s", qPrintable(path));
+}
+
+const QByteArray kOld = "the lesson's picture";
 } // namespace
 
 class ChartPictureTest : public QObject
 {
     Q_OBJECT
+
+    QByteArray m_noMounts; // why the mount cases cannot run, if they cannot
 
 private slots:
     void savedPicturesLoadBack_data()
@@ -122,8 +181,8 @@ private slots:
             QVERIFY(pdf.open(QIODevice::ReadOnly));
             const QByteArray bytes = pdf.readAll();
             QVERIFY(bytes.startsWith("%PDF-"));
-            // One page of the chart's size, a point for a pixel.
-            const QRegularExpression page(R"(/MediaBox \[0 0 400(\.0+)? 300(\.0+)?\])");
+            // One page of the chart's size, a pixel being 1/96 inch as in the SVG and PNG.
+            const QRegularExpression page(R"(/MediaBox \[0 0 300(\.0+)? 225(\.0+)?\])");
             QVERIFY2(page.match(QString::fromLatin1(bytes)).hasMatch(), bytes.mid(bytes.indexOf("MediaBox"), 60).constData());
             break;
         }
@@ -178,6 +237,215 @@ private slots:
             QCOMPARE(QDir(dir.filePath("locked")).entryList(QDir::Files), QStringList{"chart.png"});
             ::chmod(QFile::encodeName(dir.filePath("locked")).constData(), 0755);
         }
+    }
+
+    // A name typed without its suffix is given the filter's, and the question about
+    // replacing is asked about the file that will really be written.
+    void replacingAFileIsAskedFirst_data()
+    {
+        QTest::addColumn<QString>("existing");
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<QString>("filter");
+        QTest::addColumn<bool>("yes");
+        QTest::addColumn<QString>("replaced"); // the file whose bytes change, if any
+        const QString png = "Рисунок PNG (*.png)";
+        const QString svg = "Векторный рисунок SVG (*.svg)";
+        QTest::newRow("keep, PNG filter, declined") << "keep.png" << "keep" << png << false << "";
+        QTest::newRow("keep, PNG filter, replaced") << "keep.png" << "keep" << png << true << "keep.png";
+        QTest::newRow("keep.png typed, declined") << "keep.png" << "keep.png" << png << false << "";
+        QTest::newRow("lesson, SVG filter, declined") << "lesson.svg" << "lesson" << svg << false << "";
+        QTest::newRow("a link to a file, declined") << "link.png>keep.png" << "link" << png << false << "";
+        QTest::newRow("a link to a file, replaced") << "link.png>keep.png" << "link" << png << true << "keep.png";
+        QTest::newRow("keep.png there, other name typed") << "keep.png" << "other" << png << false << "other.png";
+    }
+
+    void replacingAFileIsAskedFirst()
+    {
+        QFETCH(QString, existing);
+        QFETCH(QString, typed);
+        QFETCH(QString, filter);
+        QFETCH(bool, yes);
+        QFETCH(QString, replaced);
+        Fixture f;
+        QTemporaryDir dir;
+        QString linkName;
+        QString fileName = existing;
+        if (existing.contains('>')) {
+            linkName = existing.section('>', 0, 0);
+            fileName = existing.section('>', 1);
+        }
+        writeFile(dir.filePath(fileName), kOld);
+        if (!linkName.isEmpty())
+            QVERIFY(QFile::link(fileName, dir.filePath(linkName)));
+        QStringList said;
+        acceptSaveDialog(&f.window, filter, dir.filePath(typed), yes ? QMessageBox::Yes : QMessageBox::No, &said);
+        f.picture()->saveWithDialog();
+        // The name the question names: the one written, suffix added.
+        const QString written = QFileInfo(typed).suffix().isEmpty() ? typed + filter.right(5).left(4) : typed;
+        if (replaced == "other.png")
+            QCOMPARE(said, QStringList());
+        else
+            QCOMPARE(said, QStringList{"Сохранить рисунок | Файл «" + written + "» уже есть. Заменить его?"});
+        QCOMPARE(contentsOf(dir.filePath(fileName)) == kOld, replaced != fileName);
+        if (!replaced.isEmpty())
+            QVERIFY(QImage(dir.filePath(replaced)).width() == 400);
+        if (!linkName.isEmpty())
+            QVERIFY(QFileInfo(dir.filePath(linkName)).isSymLink()); // the link stays a link
+    }
+
+    // A picture replaces a regular file and nothing else: a FIFO, a device, a folder and
+    // links that lead nowhere are refused, typed with or without the suffix, through the
+    // dialog (no question is asked, the refusal is said) and through save() alike.
+    void onlyRegularFilesAreReplaced_data()
+    {
+        QTest::addColumn<QString>("kind");
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<QString>("reason");
+        const QString notAFile = "это не обычный файл, а %1; рисунок заменяет только обычный файл";
+        QTest::newRow("FIFO") << "fifo" << "node.png" << notAFile.arg("канал (FIFO)");
+        QTest::newRow("FIFO typed without the suffix") << "fifo" << "node" << notAFile.arg("канал (FIFO)");
+        QTest::newRow("device") << "device" << "node.png" << notAFile.arg("устройство");
+        QTest::newRow("device typed without the suffix") << "device" << "node" << notAFile.arg("устройство");
+        QTest::newRow("link loop") << "loop" << "node.png" << "это символьная ссылка, замкнутая в кольцо";
+        QTest::newRow("dangling link") << "dangling" << "node.png" << "это символьная ссылка, которая никуда не ведёт";
+    }
+
+    void onlyRegularFilesAreReplaced()
+    {
+        QFETCH(QString, kind);
+        QFETCH(QString, typed);
+        QFETCH(QString, reason);
+        Fixture f;
+        QTemporaryDir dir;
+        const QString node = dir.filePath(typed.endsWith(".png") ? "node.png" : "node");
+        const QByteArray nodeName = QFile::encodeName(node);
+        if (kind == "fifo") {
+            QVERIFY(::mkfifo(nodeName.constData(), 0644) == 0);
+        } else if (kind == "device") {
+            // /dev/null's numbers; making a node needs root, a link to one does not.
+            if (::mknod(nodeName.constData(), S_IFCHR | 0666, makedev(1, 3)) != 0)
+                QVERIFY(QFile::link("/dev/null", node));
+        } else if (kind == "loop") {
+            QVERIFY(QFile::link(node, node));
+        } else {
+            QVERIFY(QFile::link(dir.filePath("gone"), node));
+        }
+        struct stat before {};
+        QVERIFY(::lstat(nodeName.constData(), &before) == 0);
+        QStringList said;
+        acceptSaveDialog(&f.window, "Рисунок PNG (*.png)", dir.filePath(typed), QMessageBox::Yes, &said);
+        f.picture()->saveWithDialog();
+        const QString expected = "Рисунок не сохранён | Не удалось сохранить рисунок в файл «" + node + "»: " + reason + ".";
+        QCOMPARE(said, QStringList{expected});
+        QString error;
+        QVERIFY(!f.picture()->save(node, ChartPicture::Format::Png, &error));
+        QCOMPARE(error, reason);
+        struct stat after {};
+        QVERIFY(::lstat(nodeName.constData(), &after) == 0);
+        QCOMPARE(after.st_mode, before.st_mode);
+        QCOMPARE(after.st_ino, before.st_ino);
+        QCOMPARE(QDir(dir.path()).entryList(QDir::AllEntries | QDir::System | QDir::NoDotAndDotDot),
+                 QStringList{QFileInfo(node).fileName()});
+    }
+
+    // Mounts of this test's own: a private mount namespace, where root may mount a
+    // read-only and a full file system that vanish with the process.
+    void initTestCase()
+    {
+        if (::geteuid() != 0)
+            m_noMounts = "mounting needs root (a user namespace cannot be made in a process with threads)";
+        else if (::unshare(CLONE_NEWNS) != 0 || ::mount(nullptr, "/", nullptr, MS_REC | MS_PRIVATE, nullptr) != 0)
+            m_noMounts = QByteArray("no mount namespace here: ") + std::strerror(errno);
+    }
+
+    // Why a save failed, in Russian, for each way it fails; the old file is kept. Rights
+    // are checked as an ordinary user has them (root may write anywhere).
+    void aFailedSaveSaysWhy_data()
+    {
+        QTest::addColumn<QString>("situation");
+        QTest::addColumn<QString>("reason"); // %1: the folder
+        const QString noRights = "файл защищён от записи или принадлежит другому пользователю";
+        QTest::newRow("own file 0444") << "own-0444" << noRights;
+        QTest::newRow("another user's file in a sticky folder") << "sticky" << noRights;
+        QTest::newRow("existing file in a 0555 folder") << "folder-0555" << "нет права записи в папку «%1»";
+        QTest::newRow("read-only mount")
+            << "read-only-mount" << "папка «%1» лежит на носителе, доступном только для чтения";
+        QTest::newRow("full tmpfs") << "full" << "файл не удалось записать до конца; может быть, диск заполнен";
+        QTest::newRow("missing folder") << "missing" << "папки «%1» нет";
+        QTest::newRow("name too long") << "long-name" << "имя файла слишком длинное";
+    }
+
+    void aFailedSaveSaysWhy()
+    {
+        QFETCH(QString, situation);
+        QFETCH(QString, reason);
+        const bool root = ::geteuid() == 0;
+        if ((situation == "sticky") && !root)
+            QSKIP("a file of another user needs root to make");
+        if (situation.endsWith("mount") || situation == "full")
+            if (!m_noMounts.isEmpty())
+                QSKIP(m_noMounts.constData());
+        Fixture f;
+        QTemporaryDir dir;
+        ::chmod(QFile::encodeName(dir.path()).constData(), 0755); // reachable by the ordinary user
+        const uid_t user = root ? 65534 : ::geteuid();
+        QString folder = dir.filePath("pictures");
+        QString name = "chart.png";
+        QVERIFY(QDir().mkdir(folder));
+        const QByteArray folderName = QFile::encodeName(folder);
+        struct Unmount {
+            QByteArray path;
+            ~Unmount()
+            {
+                if (!path.isEmpty())
+                    ::umount2(path.constData(), MNT_DETACH);
+            }
+        } unmount;
+        if (situation.endsWith("mount") || situation == "full") {
+            QVERIFY(::mount("tmpfs", folderName.constData(), "tmpfs", 0, "size=64k,mode=0777") == 0);
+            unmount.path = folderName;
+        }
+        if (situation == "missing") {
+            folder = dir.filePath("missing");
+        } else {
+            if (situation == "long-name") // 253 characters, a file that is there already
+                name = QString(249, 'a') + ".png";
+            writeFile(folder + "/" + name, kOld);
+        }
+        const QByteArray fileName = QFile::encodeName(folder + "/" + name);
+        if (situation == "own-0444") {
+            QVERIFY(::chown(folderName.constData(), user, user) == 0 || !root);
+            QVERIFY(::chown(fileName.constData(), user, user) == 0 || !root);
+            QVERIFY(::chmod(fileName.constData(), 0444) == 0);
+        } else if (situation == "sticky") {
+            QVERIFY(::chmod(folderName.constData(), 01777) == 0);
+        } else if (situation == "folder-0555") {
+            QVERIFY(::chown(fileName.constData(), user, user) == 0 || !root);
+            QVERIFY(::chmod(folderName.constData(), 0555) == 0);
+        } else if (situation == "read-only-mount") {
+            QVERIFY(::mount(nullptr, folderName.constData(), nullptr, MS_REMOUNT | MS_RDONLY, nullptr) == 0);
+        } else if (situation == "full") {
+            QFile filler(folder + "/filler");
+            QVERIFY(filler.open(QIODevice::WriteOnly | QIODevice::Unbuffered));
+            const QByteArray block(4096, 'x');
+            while (filler.write(block) == block.size()) {
+            }
+        }
+        // The rights' cases as the ordinary user; the others need no rights to fail.
+        const bool asUser = root && (situation == "own-0444" || situation == "sticky" || situation == "folder-0555");
+        const uid_t before = asUser ? ::setfsuid(user) : 0;
+        QString error;
+        const bool saved = f.picture()->save(folder + "/" + name, ChartPicture::Format::Png, &error);
+        if (asUser)
+            ::setfsuid(before);
+        ::chmod(folderName.constData(), 0755);
+        QVERIFY(!saved);
+        QCOMPARE(error, reason.contains("%1") ? reason.arg(folder) : reason);
+        if (QFile::exists(folder + "/" + name))
+            QCOMPARE(contentsOf(folder + "/" + name), kOld);
+        QStringList left = QDir(folder).entryList(QDir::Files);
+        left.removeAll("filler");
+        QCOMPARE(left, situation == "missing" ? QStringList() : QStringList{name});
     }
 
     void aFailedSaveSaysSoInAMessageBox()
@@ -241,6 +509,64 @@ private slots:
         }
     }
 
+    // The save dialog's own choices reach the file: a page width, a transparent
+    // background (the line stays opaque), the print style (the red line turns black).
+    void theSaveDialogsChoicesReachTheFile_data()
+    {
+        QTest::addColumn<QString>("choice");
+        QTest::addColumn<int>("width");
+        QTest::newRow("A5 column") << "A5" << 1417; // 12 cm at 300 dpi
+        QTest::newRow("transparent background") << "Transparent" << 400;
+        QTest::newRow("print style") << "PrintStyle" << 400;
+    }
+
+    void theSaveDialogsChoicesReachTheFile()
+    {
+        QFETCH(QString, choice);
+        QFETCH(int, width);
+        Fixture f;
+        QTemporaryDir dir;
+        QTimer::singleShot(0, [&] {
+            auto *dialog = f.window.findChild<QFileDialog *>("SaveDialog");
+            QVERIFY(dialog && dialog->isVisible());
+            auto *scale = dialog->findChild<QComboBox *>("PictureScale");
+            auto *transparent = dialog->findChild<QCheckBox *>("Transparent");
+            auto *print = dialog->findChild<QCheckBox *>("PrintStyle");
+            QVERIFY(scale && transparent && print);
+            if (choice == "A5")
+                scale->setCurrentIndex(scale->findText("A5", Qt::MatchContains));
+            transparent->setChecked(choice == "Transparent");
+            print->setChecked(choice == "PrintStyle");
+            dialog->selectNameFilter("Рисунок PNG (*.png)");
+            dialog->selectFile(dir.filePath("sheet"));
+            static_cast<QDialog *>(dialog)->accept();
+        });
+        f.picture()->saveWithDialog();
+        const QImage saved(dir.filePath("sheet.png"));
+        QCOMPARE(saved.width(), width);
+        QCOMPARE(qAlpha(saved.pixel(0, 0)), choice == "Transparent" ? 0 : 255);
+        const QPoint onLine = f.at(5, 5) * width / 400;
+        const QColor line = saved.pixelColor(onLine);
+        QCOMPARE(line.alpha(), 255);
+        if (choice == "PrintStyle")
+            QVERIFY2(!redNear(saved, onLine, 1) && line.lightness() < 100, qPrintable(line.name()));
+        else
+            QVERIFY(redNear(saved, onLine, width / 400 + 1));
+        if (choice == "Transparent") { // the SVG too, rendered onto nothing
+            ChartPicture::Options options;
+            options.transparent = true;
+            QString error;
+            QVERIFY2(f.picture()->save(dir.filePath("sheet.svg"), ChartPicture::Format::Svg, options, &error), qPrintable(error));
+            QImage rendered(400, 300, QImage::Format_ARGB32_Premultiplied);
+            rendered.fill(Qt::transparent);
+            QPainter painter(&rendered);
+            QSvgRenderer(dir.filePath("sheet.svg")).render(&painter);
+            painter.end();
+            QCOMPARE(qAlpha(rendered.pixel(0, 0)), 0);
+            QVERIFY(redNear(rendered, f.at(5, 5), 1));
+        }
+    }
+
     void copyPutsThePictureOnTheClipboard()
     {
         Fixture f;
@@ -253,7 +579,7 @@ private slots:
     }
 
     // The menu opens on a right click's release, or at once on the menu key, with
-    // the two commands; a left click opens nothing.
+    // its commands; a left click opens nothing.
     void theMenuOpensOnARightRelease()
     {
         Fixture f;
@@ -269,7 +595,7 @@ private slots:
         QStringList texts;
         for (QAction *action : menu()->actions())
             texts << action->text();
-        QCOMPARE(texts, (QStringList{"Копировать рисунок", "Сохранить рисунок…"}));
+        QCOMPARE(texts, (QStringList{"Копировать рисунок", "Копировать для печати (чёрно-белый)", "Сохранить рисунок…"}));
         QCOMPARE(menu()->actions().first()->shortcut(), QKeySequence(QKeySequence::Copy));
         menu()->close();
         QTRY_VERIFY(!menu());

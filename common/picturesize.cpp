@@ -1,0 +1,65 @@
+#include "picturesize.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace common {
+
+namespace {
+
+constexpr double kMmPerInch = 25.4;
+constexpr double kDesignDpi = 96;
+constexpr double kPrintDpi = 300;
+
+// The text column of a page with ordinary margins: A4 210 mm less 2 × 20 mm, A5
+// 148 mm less 2 × 14 mm.
+constexpr double kColumnA4Mm = 170;
+constexpr double kColumnA5Mm = 120;
+
+} // namespace
+
+PictureSize pictureSize(int width, int height, PictureScale scale, double screenScale)
+{
+    PictureSize size;
+    width = std::max(width, 1);
+    height = std::max(height, 1);
+    const double designWidthMm = width * kMmPerInch / kDesignDpi;
+    double widthMm = designWidthMm;
+    switch (scale) {
+    case PictureScale::Screen:
+        size.pixelScale = std::isfinite(screenScale) && screenScale > 0 ? screenScale : 1;
+        break;
+    case PictureScale::Twice:
+        size.pixelScale = 2;
+        break;
+    case PictureScale::ColumnA4:
+    case PictureScale::ColumnA5:
+        widthMm = scale == PictureScale::ColumnA4 ? kColumnA4Mm : kColumnA5Mm;
+        size.pixelScale = widthMm / kMmPerInch * kPrintDpi / width;
+        break;
+    }
+    size.widthMm = widthMm;
+    size.heightMm = widthMm * height / width;
+    size.pixelsWide = std::max(1, int(std::lround(width * size.pixelScale)));
+    size.pixelsHigh = std::max(1, int(std::lround(height * size.pixelScale)));
+    // The tag states the pixels actually there over the physical width.
+    size.dotsPerInch = size.pixelsWide / (widthMm / kMmPerInch);
+    return size;
+}
+
+std::string pictureScaleText(PictureScale scale)
+{
+    switch (scale) {
+    case PictureScale::Screen:
+        return "как на экране";
+    case PictureScale::Twice:
+        return "тот же размер, вдвое больше точек";
+    case PictureScale::ColumnA4:
+        return "по ширине страницы A4: 17 см, 300 точек на дюйм";
+    case PictureScale::ColumnA5:
+        return "по ширине страницы A5: 12 см, 300 точек на дюйм";
+    }
+    return {};
+}
+
+} // namespace common

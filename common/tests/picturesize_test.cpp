@@ -1,0 +1,83 @@
+// The sizes of a chart's picture: one physical size for every format, the raster
+// copy's pixels and the resolution its tag must state.
+
+#include "picturesize.h"
+#include "printstyle.h"
+
+#include <gtest/gtest.h>
+
+#include <set>
+#include <utility>
+
+using common::PictureScale;
+
+namespace {
+
+struct SizeCase {
+    const char *name;
+    int width, height;
+    PictureScale scale;
+    double screenScale;
+    double widthMm, heightMm;
+    int pixelsWide, pixelsHigh;
+    double dpi;
+};
+
+void PrintTo(const SizeCase &c, std::ostream *os) { *os << c.name; }
+
+class PictureSizeTest : public testing::TestWithParam<SizeCase>
+{
+};
+
+TEST_P(PictureSizeTest, Sizes)
+{
+    const SizeCase &c = GetParam();
+    const common::PictureSize size = common::pictureSize(c.width, c.height, c.scale, c.screenScale);
+    EXPECT_NEAR(size.widthMm, c.widthMm, 0.001);
+    EXPECT_NEAR(size.heightMm, c.heightMm, 0.001);
+    EXPECT_EQ(size.pixelsWide, c.pixelsWide);
+    EXPECT_EQ(size.pixelsHigh, c.pixelsHigh);
+    EXPECT_NEAR(size.dotsPerInch, c.dpi, 0.01);
+    // The tag and the pixels give the physical size back.
+    EXPECT_NEAR(size.pixelsWide / size.dotsPerInch * 25.4, size.widthMm, 0.001);
+}
+
+// derivview's chart is 580 × 700, wingmap's 500 wide.
+INSTANTIATE_TEST_SUITE_P(
+    Choices, PictureSizeTest,
+    testing::Values(SizeCase{"derivview_screen", 580, 700, PictureScale::Screen, 1, 153.458, 185.208, 580, 700, 96},
+                    SizeCase{"derivview_twice", 580, 700, PictureScale::Twice, 1, 153.458, 185.208, 1160, 1400, 192},
+                    SizeCase{"derivview_screen_at_2", 580, 700, PictureScale::Screen, 2, 153.458, 185.208, 1160, 1400, 192},
+                    SizeCase{"derivview_twice_at_2", 580, 700, PictureScale::Twice, 2, 153.458, 185.208, 1160, 1400, 192},
+                    SizeCase{"derivview_screen_at_1_5", 580, 700, PictureScale::Screen, 1.5, 153.458, 185.208, 870, 1050, 144},
+                    SizeCase{"wingmap_screen", 500, 400, PictureScale::Screen, 1, 132.292, 105.833, 500, 400, 96},
+                    SizeCase{"derivview_a4", 580, 700, PictureScale::ColumnA4, 1, 170, 205.172, 2008, 2423, 300.02},
+                    SizeCase{"derivview_a5_at_2", 580, 700, PictureScale::ColumnA5, 2, 120, 144.828, 1417, 1711, 299.93},
+                    SizeCase{"bad_screen_scale", 100, 50, PictureScale::Screen, 0, 26.458, 13.229, 100, 50, 96}),
+    [](const testing::TestParamInfo<SizeCase> &info) { return std::string(info.param.name); });
+
+TEST(PictureSize, EveryChoiceHasAText)
+{
+    std::set<std::string> texts;
+    for (PictureScale s : {PictureScale::Screen, PictureScale::Twice, PictureScale::ColumnA4, PictureScale::ColumnA5})
+        texts.insert(common::pictureScaleText(s));
+    EXPECT_EQ(texts.size(), 4u);
+    EXPECT_EQ(texts.count(""), 0u);
+}
+
+// No two of a chart's lines look alike in print, up to twelve lines, and every one
+// is a grey (a printer makes one grey of (220, 0, 0) and (224, 0, 0)).
+TEST(PrintStyle, LinesDifferInColourOrDash)
+{
+    std::set<std::pair<common::TColor, int>> seen;
+    for (int i = 0; i < 12; ++i) {
+        const common::PrintLine line = common::printLine(i);
+        EXPECT_TRUE(seen.insert({line.colour, int(line.dash)}).second) << "line " << i;
+        EXPECT_EQ(common::redOf(line.colour), common::greenOf(line.colour)) << "line " << i;
+        EXPECT_EQ(common::greenOf(line.colour), common::blueOf(line.colour)) << "line " << i;
+    }
+    EXPECT_EQ(common::printLine(0).colour, common::clBlack);
+    EXPECT_EQ(common::printLine(0).dash, common::LineDash::Solid);
+}
+
+} // namespace
