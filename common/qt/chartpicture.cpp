@@ -117,8 +117,17 @@ QRect ChartPicture::shownRect() const
 
 void ChartPicture::drawShown(QPainter &painter) const
 {
-    // The widget with its edits, not only the chart's scene.
+    // The widget with its edits, not only the chart's scene; what shows on the screen
+    // only (the keyboard cursor's marker) stays out of the picture.
+    QList<QWidget *> screenOnly;
+    for (QWidget *w : m_view->findChildren<QWidget *>())
+        if (w->isVisible() && w->property("screenOnly").toBool()) {
+            w->hide();
+            screenOnly.append(w);
+        }
     static_cast<QWidget *>(m_view)->render(&painter, QPoint(), QRegion(shownRect()));
+    for (QWidget *w : screenOnly)
+        w->show();
 }
 
 QImage ChartPicture::image(qreal scale) const
@@ -303,7 +312,9 @@ bool ChartPicture::eventFilter(QObject *watched, QEvent *event)
         if (watched != m_view->viewport())
             return false;
         auto *help = static_cast<QHelpEvent *>(event);
-        const QString text = coordinatesAt(help->pos());
+        QString text = coordinatesAt(help->pos());
+        if (text.isEmpty()) // beside the plot area: the chart's own tooltip, if it has one
+            text = m_view->toolTip();
         if (text.isEmpty())
             QToolTip::hideText();
         else // shown until the pointer moves on, then asked for anew where it rests
