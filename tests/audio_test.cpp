@@ -53,10 +53,10 @@ private slots:
         QVERIFY2(clock.elapsed() > 2500 && clock.elapsed() < 4500, qPrintable(QString::number(clock.elapsed())));
         QTest::qWait(700); // a gap the recording sees
 
-        // Another press stops it: about one second of sound.
-        x.tap("space");
-        QTRY_VERIFY_WITH_TIMEOUT(cursor->tracePlaying(), 2000);
-        QTest::qWait(1000);
+        // A Space held for a second is one press, whatever the server repeats meanwhile;
+        // another press stops it: about one second of sound.
+        x.hold("space", 1000);
+        QVERIFY(cursor->tracePlaying());
         x.tap("space");
         QVERIFY(!cursor->tracePlaying());
         QTest::qWait(700);

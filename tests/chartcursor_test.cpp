@@ -8,6 +8,7 @@
 #include "spinedit.h"
 #include "titlewindow.h"
 #include "traceplayer.h"
+#include "xinput.h"
 
 #include "derivview/unit1.h"
 #include "iterview/unit1.h"
@@ -23,6 +24,8 @@
 #include <memory>
 
 namespace {
+
+constexpr int kSettleMs = 400; // longer than the pause after which a held key speaks
 
 // What the windows hand to the screen reader's bridge: each announcement's text, in order.
 QStringList g_spoken;
@@ -280,6 +283,31 @@ private slots:
         QCOMPARE(g_spoken.last(), QStringLiteral("кривая: x = 24.0; y = 35.4"));
     }
 
+    // The same with real X input: the server repeats a held Right for 1.5 s; the marker
+    // runs to the end of the curve, the speech comes at the first press and where it stops,
+    // and the window answers at once after the release.
+    void heldArrowUnderRealX()
+    {
+        const Window w = open("derivview", "Chart1");
+        QVERIFY(w.chart);
+        testsupport::XInput x;
+        QVERIFY(x.isOpen());
+        auto *cursor = common::ChartCursor::of(w.chart);
+        x.hold("Right", 1500);
+        QTRY_VERIFY(cursor->cursor().index() > 20);
+        const int reached = cursor->cursor().index();
+        QTest::qWait(kSettleMs);
+        QVERIFY2(g_spoken.size() >= 1 && g_spoken.size() <= 3, qPrintable(g_spoken.join(" | ")));
+        QCOMPARE(g_spoken.last(), QString::fromStdString(cursor->cursor().spokenText()));
+        QCOMPARE(cursor->cursor().index(), reached); // no queued keys run on after the release
+        QElapsedTimer clock;
+        clock.start();
+        x.tap("Home");
+        QTRY_COMPARE(cursor->cursor().index(), 0);
+        QVERIFY2(clock.elapsed() < 500, qPrintable(QString::number(clock.elapsed())));
+        QCOMPARE(g_spoken.last(), QStringLiteral("кривая: x = −36.0; y = 8.9"));
+    }
+
     // Space plays and stops the trace. Presses in a storm leave at most one trace playing,
     // and a missing sound device is told once, not at every press.
     void traceKeyStorm()
@@ -295,9 +323,8 @@ private slots:
         }
         QVERIFY2(clock.elapsed() < 3000, qPrintable(QString::number(clock.elapsed())));
         QVERIFY(!cursor->tracePlaying()); // an even number of presses
-        QVERIFY(g_spoken.count(QString::fromUtf8(common::NoSoundDeviceText)) <= 1);
-        if (!g_spoken.isEmpty())
-            QCOMPARE(g_spoken.count(), 1); // the storm said nothing else
+        // There is no sound server here: said at the first press, then the storm is silent.
+        QCOMPARE(g_spoken, QStringList{QString::fromUtf8(common::NoSoundDeviceText)});
         QTest::keyClick(w.chart, Qt::Key_Space);
         // Leaving the chart stops its sound.
         w.chart->clearFocus();

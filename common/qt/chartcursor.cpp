@@ -184,6 +184,7 @@ bool ChartCursor::eventFilter(QObject *watched, QEvent *event)
         placeMarker();
         return false;
     case QEvent::FocusOut:
+        m_heldKey = 0; // its release goes elsewhere
         m_marker->hide();
         if (m_playing)
             toggleTrace();
@@ -192,6 +193,10 @@ bool ChartCursor::eventFilter(QObject *watched, QEvent *event)
         auto *key = static_cast<QKeyEvent *>(event);
         if (key->modifiers() & ~Qt::KeypadModifier)
             return false;
+        // With detectable auto-repeat the X server repeats a held key as presses without
+        // releases, which Qt does not mark as repeated.
+        const bool repeated = key->isAutoRepeat() || key->key() == m_heldKey;
+        m_heldKey = key->key();
         std::optional<PointCursor::Key> move;
         switch (key->key()) {
         case Qt::Key_Left: move = PointCursor::Key::Left; break;
@@ -201,21 +206,25 @@ bool ChartCursor::eventFilter(QObject *watched, QEvent *event)
         case Qt::Key_Up: move = PointCursor::Key::Up; break;
         case Qt::Key_Down: move = PointCursor::Key::Down; break;
         case Qt::Key_Space:
-            if (!key->isAutoRepeat()) // a held Space is one press
+            if (!repeated) // a held Space is one press
                 toggleTrace();
             return true;
         default: return false;
         }
         if (m_cursor.press(*move))
-            moved(key->isAutoRepeat());
-        else if (!key->isAutoRepeat())
+            moved(repeated);
+        else if (!repeated)
             speak(); // at an end: the point is said again
         return true;
     }
     case QEvent::KeyRelease: {
         auto *key = static_cast<QKeyEvent *>(event);
+        if (key->isAutoRepeat())
+            return false;
+        if (key->key() == m_heldKey)
+            m_heldKey = 0;
         // The end of a held key: say where it stopped.
-        if (!key->isAutoRepeat() && m_speech.isActive())
+        if (m_speech.isActive())
             speak();
         return false;
     }

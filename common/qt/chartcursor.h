@@ -51,6 +51,7 @@ private:
     PointCursor m_cursor;
     QWidget *m_marker;
     QTimer m_speech; // a held key speaks where it stops, not every point it passes
+    int m_heldKey = 0; // the key down now: X's detectable auto-repeat sends presses alone
     bool m_playing = false;
 };
 
