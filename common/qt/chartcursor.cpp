@@ -81,14 +81,15 @@ ChartCursor *ChartCursor::of(const QChartView *view)
 ChartCursor::ChartCursor(QChartView *view, CursorPlan plan)
     : QObject(view)
     , m_view(view)
+    , m_viewport(view->viewport())
     , m_cursor(std::move(plan))
-    , m_marker(new Marker(view->viewport()))
+    , m_marker(new Marker(m_viewport))
 {
     setObjectName(QStringLiteral("ChartCursor"));
     view->setFocusPolicy(Qt::StrongFocus);
     view->setToolTip(QString::fromUtf8(CursorKeysHelp));
     view->installEventFilter(this);
-    view->viewport()->installEventFilter(this);
+    m_viewport->installEventFilter(this);
     m_speech.setSingleShot(true);
     m_speech.setInterval(kSpeechPauseMs);
     connect(&m_speech, &QTimer::timeout, this, &ChartCursor::speak);
@@ -174,11 +175,15 @@ void ChartCursor::moved(bool repeated)
 
 bool ChartCursor::eventFilter(QObject *watched, QEvent *event)
 {
-    if (watched == m_view->viewport()) {
+    if (watched == m_viewport) {
         if (event->type() == QEvent::Resize)
             placeMarker();
         return false;
     }
+    // A view being destroyed is a chart view no more (its viewport and the marker may be
+    // gone already), but it still gets events: they are left alone.
+    if (!qobject_cast<QChartView *>(watched))
+        return false;
     switch (event->type()) {
     case QEvent::FocusIn:
         placeMarker();

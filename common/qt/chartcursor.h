@@ -48,6 +48,7 @@ private:
     void placeMarker();
 
     QChartView *m_view;
+    QWidget *m_viewport; // the view's, kept: the view cannot be asked for it while it is destroyed
     PointCursor m_cursor;
     QWidget *m_marker;
     QTimer m_speech; // a held key speaks where it stops, not every point it passes
