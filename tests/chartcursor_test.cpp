@@ -283,9 +283,10 @@ private slots:
         QCOMPARE(g_spoken.last(), QStringLiteral("кривая: x = 24.0; y = 35.4"));
     }
 
-    // The same with real X input: the server repeats a held Right for 1.5 s; the marker
-    // runs to the end of the curve, the speech comes at the first press and where it stops,
-    // and the window answers at once after the release.
+    // The same with real X input: the server repeats a held Right for 1.5 s (presses
+    // without releases, as the windows ask for); the marker runs on point by point, the
+    // speech comes at the first press and where it stops, and the window answers at once
+    // after the release.
     void heldArrowUnderRealX()
     {
         const Window w = open("derivview", "Chart1");
