@@ -2,7 +2,7 @@
 """The chart's point cursor as a screen reader hears it, through AT-SPI.
 
 Run inside a D-Bus session and on an X display of its own:
-    tools/x11/run-under-xvfb.sh dbus-run-session -- tests/atspi_cursor.py BINDIR
+    tools/x11/dbus-session.sh tools/x11/run-under-xvfb.sh tests/atspi_cursor.py BINDIR
 Starts iterview, presses Start through its action, gives the chart the focus, then
 presses Right, End and Down with real X input and checks what each press told the
 screen reader: an announcement, or (before Qt 6.8) the chart's new description.
