@@ -26,6 +26,13 @@
 namespace {
 
 constexpr int kSettleMs = 400; // longer than the pause after which a held key speaks
+// What 60 Space presses may take: each one looks for a sound device and finds none.
+// Under the sanitizers and a full parallel suite a press was measured at 80 ms.
+#ifdef MATHVIEWS_SANITIZED
+constexpr int kStormBudgetMs = 10000;
+#else
+constexpr int kStormBudgetMs = 3000;
+#endif
 
 // What the windows hand to the screen reader's bridge: each announcement's text, in order.
 QStringList g_spoken;
@@ -322,7 +329,7 @@ private slots:
             QTest::keyClick(w.chart, Qt::Key_Space);
             QCoreApplication::processEvents();
         }
-        QVERIFY2(clock.elapsed() < 3000, qPrintable(QString::number(clock.elapsed())));
+        QVERIFY2(clock.elapsed() < kStormBudgetMs, qPrintable(QString::number(clock.elapsed())));
         QVERIFY(!cursor->tracePlaying()); // an even number of presses
         // There is no sound server here: said at the first press, then the storm is silent.
         QCOMPARE(g_spoken, QStringList{QString::fromUtf8(common::NoSoundDeviceText)});
