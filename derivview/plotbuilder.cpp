@@ -35,4 +35,13 @@ void DrawPlot(const Kalku &cubic, SeriesSink &chart)
     }
 }
 
+common::CursorPlan cursorPlan(const common::SeriesPoints &chart)
+{
+    return {{{chart(psCurve), "кривая"},
+             {chart(psTangent), "касательная"},
+             {chart(psLeftVertical), "левая вертикаль"},
+             {chart(psRightVertical), "правая вертикаль"}},
+            1};
+}
+
 } // namespace derivview

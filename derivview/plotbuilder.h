@@ -1,5 +1,6 @@
 #pragma once
 
+#include "pointcursor.h"
 #include "seriessink.h"
 
 namespace derivview {
@@ -16,5 +17,9 @@ double sampleX(int i);
 // curve (red) and of the tangent (black), the verticals at x = −30 and x = 30
 // between curve and tangent, and the tangent point (0, a0), all blue.
 void DrawPlot(const Kalku &cubic, common::SeriesSink &chart);
+
+// What the keyboard cursor walks on the chart: the curve, the tangent and the two
+// verticals, spoken with one decimal.
+common::CursorPlan cursorPlan(const common::SeriesPoints &chart);
 
 } // namespace derivview

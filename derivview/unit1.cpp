@@ -1,6 +1,7 @@
 #include "unit1.h"
 
 #include "aboutbox.h"
+#include "chartcursor.h"
 #include "charts.h"
 #include "controls.h"
 #include "fonts.h"
@@ -155,6 +156,9 @@ void TForm1::createControls()
     centreGridBetweenLabels(chart, bottom);
     m_series = std::make_unique<SeriesBatch>(all);
     m_series->setFlushed([this] { describeChart(); });
+    // The keyboard explores the picture point by point and by ear.
+    ChartCursor::install(m_chart1, cursorPlan([this](int series) { return &m_series->points(series); }));
+    setAccessibleDescription(QString::fromUtf8(CursorKeysHelp));
 
     // Tab order: Memo1, Memo2, Panel2 (its spin edits, labelled edits and Memo3), Memo4.
     setTabChain({m_memo1, m_memo2, m_spinEdit[0], m_spinEdit[1], m_spinEdit[2], m_spinEdit[3], m_labeledEdit[0],

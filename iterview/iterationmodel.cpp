@@ -100,4 +100,9 @@ TVerdict IterationModel::Verdict() const
     return {"процесс сходится", clRed, "", std::nullopt};
 }
 
+common::CursorPlan cursorPlan(const common::SeriesPoints &chart)
+{
+    return {{{chart(ilPath), "путь"}, {chart(ilReference), "прямая y = x"}, {chart(ilFunction), "прямая y = \u22122x"}}, 2};
+}
+
 } // namespace iterview

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "pointcursor.h"
 #include "seriessink.h"
 
 #include <cstdint>
@@ -64,5 +65,9 @@ private:
 
     common::SeriesSink &m_chart;
 };
+
+// What the keyboard cursor walks on the chart: the path step by step, then the two
+// lines; two decimals, as the coefficient's text.
+common::CursorPlan cursorPlan(const common::SeriesPoints &chart);
 
 } // namespace iterview

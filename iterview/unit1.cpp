@@ -1,5 +1,6 @@
 #include "unit1.h"
 
+#include "chartcursor.h"
 #include "charts.h"
 #include "controls.h"
 #include "fixedtext.h"
@@ -79,6 +80,9 @@ TForm1::TForm1(QWidget *parent)
     m_series->setOrderNone(ilPath);
     m_series->setFlushed([this] { describeChart(); });
     m_model = std::make_unique<IterationModel>(*m_series);
+    // The keyboard explores the picture point by point and by ear.
+    ChartCursor::install(m_chart1, cursorPlan([this](int series) { return &m_series->points(series); }));
+    setAccessibleDescription(QString::fromUtf8(CursorKeysHelp));
     describeChart();
     m_tabSheet1->installEventFilter(this);
 

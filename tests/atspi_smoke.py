@@ -2,7 +2,7 @@
 """The programs as a screen reader meets them, end to end through AT-SPI.
 
 Run inside a D-Bus session and on an X display of its own:
-    dbus-run-session -- tools/x11/run-under-xvfb.sh tests/atspi_smoke.py BINDIR
+    tools/x11/dbus-session.sh tools/x11/run-under-xvfb.sh tests/atspi_smoke.py BINDIR
 Starts wingmap, closes its title window through its OK buttons' actions, presses
 F2 with real X input and reads Xc; starts iterview and sets step mode through the
 radio item's action, then reads that ШАГ became usable.

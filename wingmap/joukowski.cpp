@@ -93,4 +93,17 @@ void Joukowski::DrawPlanes()
     }
 }
 
+CursorPlan cursorPlan(bool functionPlane, const SeriesPoints &argument, const SeriesPoints &function)
+{
+    CursorTrack marks{functionPlane ? function(slMarks) : argument(slMarks), "метка"};
+    marks.ownCurve = functionPlane ? function(slCurve) : argument(slCurve);
+    marks.pairCurve = functionPlane ? argument(slCurve) : function(slCurve);
+    marks.ownPlane = functionPlane ? "W" : "Z";
+    marks.pairPlane = functionPlane ? "Z" : "W";
+    marks.pairFirst = functionPlane;
+    if (functionPlane)
+        return {{{function(slCurve), "профиль", TraceOrder::AroundFromLeadingEdge}, marks}, 2};
+    return {{{argument(slCurve), "окружность", TraceOrder::AroundFromLeft}, marks}, 2};
+}
+
 } // namespace wingmap

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "extended.h"
+#include "pointcursor.h"
 #include "seriessink.h"
 
 #include <string>
@@ -64,5 +65,10 @@ private:
     common::SeriesSink &m_function;
     ParameterTextSink &m_texts;
 };
+
+// What the keyboard cursor walks on a plane: the circle (or the profile) and the seven
+// marks, each mark spoken with its pair, the point on Z first; two decimals.
+common::CursorPlan cursorPlan(bool functionPlane, const common::SeriesPoints &argument,
+                              const common::SeriesPoints &function);
 
 } // namespace wingmap

@@ -1,6 +1,7 @@
 #include "wingform.h"
 
 #include "aboutbox.h"
+#include "chartcursor.h"
 #include "charts.h"
 #include "controls.h"
 #include "fixedtext.h"
@@ -142,6 +143,12 @@ void TForm1::createControls()
     m_argument->setFlushed([this] { describePlanes(); });
     // The model draws on the two planes and writes its texts to this window.
     m_model = std::make_unique<Joukowski>(*m_argument, *m_function, static_cast<ParameterTextSink &>(*this));
+    // The keyboard explores each plane point by point and by ear.
+    const SeriesPoints argumentPoints = [this](int series) { return &m_argument->points(series); };
+    const SeriesPoints functionPoints = [this](int series) { return &m_function->points(series); };
+    ChartCursor::install(m_chart1, cursorPlan(false, argumentPoints, functionPoints));
+    ChartCursor::install(m_chart2, cursorPlan(true, argumentPoints, functionPoints));
+    setAccessibleDescription(QString::fromUtf8(CursorKeysHelp));
 
     connect(m_button1, &QPushButton::clicked, this, &TForm1::Button1Click);
     connect(m_button3, &QPushButton::clicked, this, &TForm1::Button3Click);

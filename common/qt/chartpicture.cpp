@@ -473,7 +473,8 @@ void ChartPicture::drawChart(QPainter &painter, Layers layers, bool withControls
     // The edits a window lays over its chart, and their labels, where they are on
     // the screen, the lower first.
     for (QWidget *child : m_view->findChildren<QWidget *>(Qt::FindDirectChildrenOnly)) {
-        if (child == m_view->viewport() || !child->isVisible())
+        // What shows on the screen only (the keyboard cursor's marker) stays out.
+        if (child == m_view->viewport() || !child->isVisible() || child->property("screenOnly").toBool())
             continue;
         child->render(&painter, child->pos(), QRegion(),
                       QWidget::DrawWindowBackground | QWidget::DrawChildren);
@@ -838,7 +839,9 @@ bool ChartPicture::eventFilter(QObject *watched, QEvent *event)
         if (watched != m_view->viewport())
             return false;
         auto *help = static_cast<QHelpEvent *>(event);
-        const QString text = coordinatesAt(help->pos());
+        QString text = coordinatesAt(help->pos());
+        if (text.isEmpty()) // beside the plot area: the chart's own tooltip, if it has one
+            text = m_view->toolTip();
         if (text.isEmpty())
             QToolTip::hideText();
         else // shown until the pointer moves on, then asked for anew where it rests

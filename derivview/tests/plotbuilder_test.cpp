@@ -97,4 +97,59 @@ TEST(PlotBuilder, RepeatedCallsDoNotAccumulate)
     EXPECT_EQ(p[0].points, first);
 }
 
+// The keyboard cursor on the start picture: y = 1 + 0.6x + 0.03x² + 0.0002x³, its
+// tangent y = 1 + 0.6x, the verticals at x = −30 and x = 30 from curve to tangent.
+struct CursorCase
+{
+    const char *name;
+    std::vector<common::PointCursor::Key> keys;
+    int track;
+    int index;
+    const char *spoken;
+};
+
+class DerivviewCursor : public testing::TestWithParam<CursorCase>
+{
+};
+
+TEST_P(DerivviewCursor, KeysLeadTo)
+{
+    const Plot p;
+    common::PointCursor cursor(cursorPlan([&p](int s) { return &p[s]; }));
+    for (auto key : GetParam().keys)
+        cursor.press(key);
+    EXPECT_EQ(cursor.track(), GetParam().track);
+    EXPECT_EQ(cursor.index(), GetParam().index);
+    EXPECT_EQ(cursor.spokenText(), GetParam().spoken);
+}
+
+using K = common::PointCursor::Key;
+INSTANTIATE_TEST_SUITE_P(
+    StartPicture, DerivviewCursor,
+    testing::Values(CursorCase{"CurveFirst", {}, 0, 0, "кривая: x = \u221236.0; y = 8.9"},
+                    CursorCase{"RightOneSample", {K::Right}, 0, 1, "кривая: x = \u221235.4; y = 8.5"},
+                    CursorCase{"ToTheTangentPoint", std::vector<K>(60, K::Right), 0, 60, "кривая: x = 0.0; y = 1.0"},
+                    CursorCase{"EndOfTheCurve", {K::End}, 0, 120, "кривая: x = 36.0; y = 70.8"},
+                    CursorCase{"TangentAtTheSameX", {K::End, K::Down}, 1, 120, "касательная: x = 36.0; y = 22.6"},
+                    CursorCase{"TangentFromTheStart", {K::Down}, 1, 0, "касательная: x = \u221236.0; y = \u221220.6"},
+                    CursorCase{"LeftVerticalOnTheCurve", {K::Down, K::Down}, 2, 0, "левая вертикаль: x = \u221230.0; y = 4.6"},
+                    CursorCase{"LeftVerticalOnTheTangent", {K::Down, K::Down, K::Right}, 2, 1,
+                               "левая вертикаль: x = \u221230.0; y = \u221217.0"},
+                    CursorCase{"RightVertical", {K::Down, K::Down, K::Down}, 3, 0, "правая вертикаль: x = 30.0; y = 51.4"},
+                    CursorCase{"NoSeriesBelowTheVerticals", {K::Down, K::Down, K::Down, K::Down, K::End}, 3, 1,
+                               "правая вертикаль: x = 30.0; y = 19.0"},
+                    CursorCase{"BackUpToTheCurve", {K::Down, K::Down, K::Down, K::Up, K::Up, K::Up, K::Up}, 0, 10,
+                               "кривая: x = \u221230.0; y = 4.6"}),
+    [](const auto &info) { return std::string(info.param.name); });
+
+TEST(DerivviewCursor, TraceRunsFromTheLeft)
+{
+    const Plot p;
+    const common::PointCursor cursor(cursorPlan([&p](int s) { return &p[s]; }));
+    const auto trace = cursor.tracePoints();
+    ASSERT_EQ(trace.size(), 121u);
+    EXPECT_EQ(trace.front().x, -36.0);
+    EXPECT_EQ(trace.back().x, 36.0);
+}
+
 } // namespace

@@ -188,4 +188,58 @@ TEST(IterationModel, StepBeforeAnyRunDoesNothing)
     EXPECT_EQ(f.model.Current, 0.0);
 }
 
+// The keyboard cursor on the divergent run, b = 0 from u = −5: the path step by step,
+// then the two lines.
+struct CursorCase
+{
+    const char *name;
+    std::vector<common::PointCursor::Key> keys;
+    int track;
+    int index;
+    const char *spoken;
+};
+
+class IterviewCursor : public testing::TestWithParam<CursorCase>
+{
+};
+
+TEST_P(IterviewCursor, KeysLeadTo)
+{
+    Fixture f;
+    f.run(0);
+    common::PointCursor cursor(cursorPlan([&f](int s) { return &f.chart.series(s); }));
+    for (auto key : GetParam().keys)
+        cursor.press(key);
+    EXPECT_EQ(cursor.track(), GetParam().track);
+    EXPECT_EQ(cursor.index(), GetParam().index);
+    EXPECT_EQ(cursor.spokenText(), GetParam().spoken);
+}
+
+using K = common::PointCursor::Key;
+INSTANTIATE_TEST_SUITE_P(
+    DivergentRun, IterviewCursor,
+    testing::Values(CursorCase{"PathFirst", {}, 0, 0, "путь: x = \u22125.00; y = \u22125.00"},
+                    CursorCase{"FirstStepUp", {K::Right}, 0, 1, "путь: x = \u22125.00; y = 10.00"},
+                    CursorCase{"OverToTheReference", {K::Right, K::Right}, 0, 2, "путь: x = 10.00; y = 10.00"},
+                    CursorCase{"SecondStep", {K::Right, K::Right, K::Right}, 0, 3, "путь: x = 10.00; y = \u221220.00"},
+                    CursorCase{"ReferenceLine", {K::Down}, 1, 13, "прямая y = x: x = \u221210.00; y = \u221210.00"},
+                    CursorCase{"FunctionLine", {K::Down, K::Down}, 2, 13, "прямая y = \u22122x: x = \u221210.00; y = 20.00"},
+                    CursorCase{"FunctionLineEnd", {K::Down, K::Down, K::End}, 2, 28,
+                               "прямая y = \u22122x: x = 140.00; y = \u2212280.00"}),
+    [](const auto &info) { return std::string(info.param.name); });
+
+TEST(IterviewCursor, BeforeStartThereIsNoPath)
+{
+    Fixture f;
+    common::PointCursor cursor(cursorPlan([&f](int s) { return &f.chart.series(s); }));
+    EXPECT_EQ(cursor.spokenText(), "путь: нет точек");
+    EXPECT_FALSE(cursor.press(K::Right));
+    // The path's trace plays its values in the order of the steps.
+    f.run(0);
+    const auto trace = cursor.tracePoints();
+    ASSERT_GE(trace.size(), 4u);
+    EXPECT_EQ(trace[1].y, 10.0);
+    EXPECT_EQ(trace[3].y, -20.0);
+}
+
 } // namespace

@@ -194,4 +194,93 @@ TEST(Joukowski, CircleThroughTheOriginGivesNonFinitePointsWithoutTrapping)
     EXPECT_TRUE(std::isfinite(image[0].x));
 }
 
+// The keyboard cursor on both planes at the reset parameters. Marks are sorted by x on
+// their plane and spoken with their pair, the point on Z first.
+struct CursorCase
+{
+    const char *name;
+    bool functionPlane;
+    std::vector<common::PointCursor::Key> keys;
+    int track;
+    int index;
+    const char *spoken;
+};
+
+class WingmapCursor : public testing::TestWithParam<CursorCase>
+{
+};
+
+common::PointCursor cursorOn(const Fixture &f, bool functionPlane)
+{
+    return common::PointCursor(cursorPlan(
+        functionPlane, [&f](int s) { return &f.argument.series(s); }, [&f](int s) { return &f.function.series(s); }));
+}
+
+TEST_P(WingmapCursor, KeysLeadTo)
+{
+    const Fixture f;
+    common::PointCursor cursor = cursorOn(f, GetParam().functionPlane);
+    for (auto key : GetParam().keys)
+        cursor.press(key);
+    EXPECT_EQ(cursor.track(), GetParam().track);
+    EXPECT_EQ(cursor.index(), GetParam().index);
+    EXPECT_EQ(cursor.spokenText(), GetParam().spoken);
+}
+
+using K = common::PointCursor::Key;
+INSTANTIATE_TEST_SUITE_P(
+    ResetPlanes, WingmapCursor,
+    testing::Values(
+        CursorCase{"CircleFromAngleZero", false, {}, 0, 0, "окружность: x = 1.20; y = 0.10"},
+        CursorCase{"CircleAtNinetyDegrees", false, std::vector<K>(18, K::Right), 0, 18, "окружность: x = 0.10; y = 1.20"},
+        CursorCase{"CircleClosesOnItsStart", false, {K::End}, 0, 72, "окружность: x = 1.20; y = 0.10"},
+        CursorCase{"MarkAtTheSameX", false, {K::Down}, 1, 6,
+                   "метка: Z x = 1.20; y = 0.10, W x = 2.03; y = 0.03"},
+        CursorCase{"LeftmostMark", false, {K::Down, K::Home}, 1, 0,
+                   "метка: Z x = \u22121.00; y = 0.10, W x = \u22121.99; y = 0.00"},
+        CursorCase{"MarkAtOneHundredFifty", false, {K::Down, K::Home, K::Right, K::Right, K::Right}, 1, 3,
+                   "метка: Z x = \u22120.85; y = 0.65, W x = \u22121.59; y = 0.08"},
+        CursorCase{"ProfileFromAngleZero", true, {}, 0, 0, "профиль: x = 2.03; y = 0.03"},
+        CursorCase{"ProfileAtTwoSeventy", true, std::vector<K>(54, K::Right), 0, 54, "профиль: x = 0.20; y = \u22120.01"},
+        CursorCase{"ImageMarkSaysZFirst", true, {K::Down}, 1, 6,
+                   "метка: Z x = 1.20; y = 0.10, W x = 2.03; y = 0.03"},
+        CursorCase{"LeftmostImageMark", true, {K::Down, K::Home}, 1, 0,
+                   "метка: Z x = \u22121.00; y = 0.10, W x = \u22121.99; y = 0.00"}),
+    [](const auto &info) { return std::string(info.param.name); });
+
+TEST(WingmapCursor, CircleTraceStartsAtTheLeftAndProfileAtItsLeadingEdge)
+{
+    const Fixture f;
+    const auto circle = cursorOn(f, false).tracePoints();
+    ASSERT_EQ(circle.size(), 73u);
+    EXPECT_NEAR(circle.front().x, -1.0, 1e-12); // i = 36
+    EXPECT_NEAR(circle.front().y, 0.1, 1e-12);
+    EXPECT_EQ(circle.back().x, circle.front().x);
+
+    // The circle passes close to z = −1, whose image W = −2 is the cusp, the trailing edge;
+    // the profile is played from the round nose on the right.
+    const auto profile = cursorOn(f, true).tracePoints();
+    ASSERT_EQ(profile.size(), 73u);
+    EXPECT_GT(profile.front().x, 2.0);
+    EXPECT_EQ(profile.back().x, profile.front().x);
+    EXPECT_EQ(profile.back().y, profile.front().y);
+}
+
+TEST(WingmapCursor, AMarkWhoseImageIsUndrawableSaysSo)
+{
+    // A circle through the origin, centre (0.55, 0) and radius 0.55: the image of its point
+    // at 180 degrees is infinite, and that mark is the leftmost.
+    Fixture f;
+    f.model.Xc = 0.55;
+    f.model.Yc = 0;
+    f.model.R = 0.55;
+    f.model.DrawPlanes();
+    common::PointCursor cursor = cursorOn(f, false);
+    cursor.press(K::Down);
+    cursor.press(K::Home);
+    const std::string spoken = cursor.spokenText();
+    EXPECT_EQ(spoken.rfind("метка: Z x = ", 0), 0u) << spoken;
+    EXPECT_NE(spoken.find("W вне плоскости"), std::string::npos) << spoken;
+}
+
 } // namespace

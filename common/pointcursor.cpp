@@ -1,0 +1,207 @@
+#include "pointcursor.h"
+
+#include "fixedtext.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace common {
+
+namespace {
+
+bool drawablePoint(const ChartPoint &p) { return std::isfinite(p.x) && std::isfinite(p.y); }
+
+double distance(TracePoint a, TracePoint b) { return std::hypot(a.x - b.x, a.y - b.y); }
+
+// Whether the curve ends where it starts, to within rounding.
+bool closed(const std::vector<TracePoint> &points)
+{
+    if (points.size() < 3)
+        return false;
+    double scale = 0;
+    for (const TracePoint &p : points)
+        scale = std::max({scale, std::abs(p.x), std::abs(p.y)});
+    return distance(points.front(), points.back()) <= 1e-9 * std::max(scale, 1.0);
+}
+
+// The curve around from point `start`: a closed curve returns to it at the end.
+std::vector<TracePoint> around(const std::vector<TracePoint> &points, std::size_t start)
+{
+    if (!closed(points))
+        return points;
+    const std::size_t n = points.size() - 1; // the last point repeats the first
+    std::vector<TracePoint> result;
+    result.reserve(n + 1);
+    for (std::size_t k = 0; k <= n; ++k)
+        result.push_back(points[(start + k) % n]);
+    return result;
+}
+
+// How sharply a closed curve turns at point `i`: the angle between its incoming and
+// outgoing directions, 0 straight on, π a full turn back.
+double turn(const std::vector<TracePoint> &points, std::size_t i)
+{
+    const std::size_t n = points.size() - 1;
+    const TracePoint prev = points[(i + n - 1) % n], here = points[i % n], next = points[(i + 1) % n];
+    const double a1 = std::atan2(here.y - prev.y, here.x - prev.x);
+    const double a2 = std::atan2(next.y - here.y, next.x - here.x);
+    double d = std::abs(a2 - a1);
+    if (d > M_PI)
+        d = 2 * M_PI - d;
+    return d;
+}
+
+} // namespace
+
+std::vector<TracePoint> orderedForTrace(const std::vector<TracePoint> &points, TraceOrder order)
+{
+    if (points.empty() || order == TraceOrder::AsDrawn)
+        return points;
+    if (order == TraceOrder::AroundFromLeft) {
+        const auto leftmost = std::min_element(points.begin(), points.end(),
+                                               [](TracePoint a, TracePoint b) { return a.x < b.x; });
+        return around(points, std::size_t(leftmost - points.begin()));
+    }
+    if (!closed(points))
+        return points;
+    // The chord's two ends are the points farthest apart; the cusp (the trailing edge)
+    // is the one where the profile turns more sharply, the leading edge the other.
+    const std::size_t n = points.size() - 1;
+    std::size_t a = 0, b = 0;
+    double widest = -1;
+    for (std::size_t i = 0; i < n; ++i)
+        for (std::size_t j = i + 1; j < n; ++j)
+            if (const double d = distance(points[i], points[j]); d > widest) {
+                widest = d;
+                a = i;
+                b = j;
+            }
+    return around(points, turn(points, a) > turn(points, b) ? b : a);
+}
+
+PointCursor::PointCursor(CursorPlan plan)
+    : m_tracks(std::move(plan.tracks))
+    , m_decimals(plan.decimals)
+{
+}
+
+const std::vector<ChartPoint> &PointCursor::points() const { return currentTrack().series->points; }
+
+int PointCursor::drawable(int from, int step) const
+{
+    const std::vector<ChartPoint> &p = points();
+    for (int i = from; i >= 0 && i < int(p.size()); i += step)
+        if (drawablePoint(p[std::size_t(i)]))
+            return i;
+    return -1;
+}
+
+int PointCursor::index() const
+{
+    // A redraw may have shortened the series or made the point undrawable: the nearest
+    // drawable point at or before it stands in, else the first one after it.
+    const int size = int(points().size());
+    if (size == 0)
+        return -1;
+    const int at = std::min(m_index, size - 1);
+    const int before = drawable(at, -1);
+    return before >= 0 ? before : drawable(at, +1);
+}
+
+std::optional<ChartPoint> PointCursor::point() const
+{
+    const int i = index();
+    if (i < 0)
+        return std::nullopt;
+    return points()[std::size_t(i)];
+}
+
+bool PointCursor::press(Key key)
+{
+    const int now = index();
+    switch (key) {
+    case Key::Left:
+    case Key::Right: {
+        if (now < 0)
+            return false;
+        const int next = drawable(now + (key == Key::Right ? 1 : -1), key == Key::Right ? 1 : -1);
+        if (next < 0)
+            return false;
+        m_index = next;
+        return true;
+    }
+    case Key::Home:
+    case Key::End: {
+        const int end = key == Key::Home ? drawable(0, 1) : drawable(int(points().size()) - 1, -1);
+        if (end < 0 || end == now)
+            return false;
+        m_index = end;
+        return true;
+    }
+    case Key::Up:
+    case Key::Down: {
+        const int next = m_track + (key == Key::Down ? 1 : -1);
+        if (next < 0 || next >= trackCount())
+            return false;
+        // The new series starts at its point nearest in x to where the cursor was.
+        const std::optional<ChartPoint> was = point();
+        m_track = next;
+        m_index = 0;
+        if (was) {
+            double best = INFINITY;
+            const std::vector<ChartPoint> &p = points();
+            for (std::size_t i = 0; i < p.size(); ++i)
+                if (drawablePoint(p[i]) && std::abs(p[i].x - was->x) < best) {
+                    best = std::abs(p[i].x - was->x);
+                    m_index = int(i);
+                }
+        }
+        return true;
+    }
+    }
+    return false;
+}
+
+std::string PointCursor::number(double v) const
+{
+    std::string text = fixedText(v, 0, m_decimals);
+    if (!text.empty() && text.front() == '-')
+        text.replace(0, 1, "\u2212");
+    return text;
+}
+
+std::string PointCursor::spokenText() const
+{
+    const CursorTrack &t = currentTrack();
+    const std::optional<ChartPoint> p = point();
+    if (!p)
+        return t.name + ": нет точек";
+    const auto coordinates = [this](double x, double y) { return "x = " + number(x) + "; y = " + number(y); };
+    if (t.ownCurve && t.pairCurve) {
+        const std::vector<ChartPoint> &own = t.ownCurve->points;
+        const std::vector<ChartPoint> &pair = t.pairCurve->points;
+        for (std::size_t i = 0; i < own.size() && i < pair.size(); ++i) {
+            if (own[i].x != p->x || own[i].y != p->y)
+                continue;
+            std::string first = t.ownPlane + " " + coordinates(p->x, p->y);
+            std::string second = drawablePoint(pair[i])
+                                     ? t.pairPlane + " " + coordinates(pair[i].x, pair[i].y)
+                                     : t.pairPlane + " вне плоскости";
+            if (t.pairFirst)
+                std::swap(first, second);
+            return t.name + ": " + first + ", " + second;
+        }
+    }
+    return t.name + ": " + coordinates(p->x, p->y);
+}
+
+std::vector<TracePoint> PointCursor::tracePoints() const
+{
+    std::vector<TracePoint> drawn;
+    for (const ChartPoint &p : points())
+        if (drawablePoint(p))
+            drawn.push_back({p.x, p.y});
+    return orderedForTrace(drawn, currentTrack().order);
+}
+
+} // namespace common

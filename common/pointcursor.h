@@ -1,0 +1,102 @@
+#pragma once
+
+#include "recordingchart.h"
+
+#include <functional>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace common {
+
+// The order in which the audio trace plays a series.
+enum class TraceOrder {
+    AsDrawn,               // the series' own order: by x for sorted series, step by step for a path
+    AroundFromLeft,        // a closed curve, around from its leftmost point
+    AroundFromLeadingEdge, // a wing profile, around from its leading edge (the end opposite the cusp)
+};
+
+// One series a keyboard user can walk along.
+struct CursorTrack
+{
+    const RecordedSeries *series = nullptr;
+    std::string name; // spoken before the point, «кривая»
+    TraceOrder order = TraceOrder::AsDrawn;
+    // Marks that lie on a curve are spoken with their pair: the point of the same number on
+    // `pairCurve` (the same curve on the other plane). `pairFirst` speaks the pair first.
+    const RecordedSeries *ownCurve = nullptr;
+    const RecordedSeries *pairCurve = nullptr;
+    std::string ownPlane = {}, pairPlane = {}; // «Z», «W»
+    bool pairFirst = false;
+};
+
+// What a chart offers the cursor: its series in the order Up and Down go through them,
+// and the decimals of the window's read-outs.
+struct CursorPlan
+{
+    std::vector<CursorTrack> tracks;
+    int decimals = 2;
+};
+
+// The chart's series by index, as the chart holds them.
+using SeriesPoints = std::function<const RecordedSeries *(int series)>;
+
+// The keys of a chart, for its tooltip and the window's description.
+inline constexpr const char *CursorKeysHelp =
+    "На графике в фокусе: стрелки влево и вправо ведут по точкам линии, Home и End — к её концам, "
+    "стрелки вверх и вниз выбирают линию; пробел играет линию звуком (высота тона — y), "
+    "повторное нажатие останавливает звук.";
+// Said once when there is no sound device.
+inline constexpr const char *NoSoundDeviceText = "Звука нет: не найдено звуковое устройство.";
+
+// A point the trace plays: its coordinates in the chart's units.
+struct TracePoint
+{
+    double x = 0;
+    double y = 0;
+};
+
+// The keyboard point cursor of one chart: which series it is on, at which point, and
+// what is spoken about it. Left and Right step along the series, Home and End go to its
+// ends, Up and Down choose the series. Points that cannot be drawn (infinite or NaN) are
+// stepped over. The series are read where the chart keeps them, so a redraw is followed.
+class PointCursor
+{
+public:
+    enum class Key { Left, Right, Home, End, Up, Down };
+
+    explicit PointCursor(CursorPlan plan);
+
+    // Moves the cursor; returns false when it stays where it was (at an end, say).
+    bool press(Key key);
+
+    int track() const { return m_track; }
+    int trackCount() const { return int(m_tracks.size()); }
+    const CursorTrack &currentTrack() const { return m_tracks.at(std::size_t(m_track)); }
+    // The point's number in its series, or -1 when the series has no point to show.
+    int index() const;
+    // The point under the cursor, if the series has one.
+    std::optional<ChartPoint> point() const;
+    // What a move says: «кривая: x = −12.0; y = 3.4», or «кривая: нет точек».
+    std::string spokenText() const;
+    // The current series in the order the audio trace plays it (drawable points only).
+    std::vector<TracePoint> tracePoints() const;
+
+    // A number as the read-outs write it, with a true minus sign for speech.
+    std::string number(double v) const;
+
+private:
+    // The drawable point nearest to `from` in the direction `step` (+1, -1), or -1.
+    int drawable(int from, int step) const;
+    const std::vector<ChartPoint> &points() const;
+
+    std::vector<CursorTrack> m_tracks;
+    int m_decimals;
+    int m_track = 0;
+    int m_index = 0;
+};
+
+// The trace order of `points`, which are drawable, for `order` (see TraceOrder).
+std::vector<TracePoint> orderedForTrace(const std::vector<TracePoint> &points, TraceOrder order);
+
+} // namespace common

@@ -1,0 +1,151 @@
+#include "pointcursor.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+using namespace common;
+using Key = PointCursor::Key;
+
+namespace {
+
+// Two series on a chart of its own: a line with an undrawable point in it, and a short one.
+struct Fixture
+{
+    Fixture()
+    {
+        chart.setOrderNone(0);
+        for (double x : {-2.0, -1.0, 0.0, 1.0, 2.0})
+            chart.addXY(0, x, x == 0 ? NAN : -x * 1.25, "", clRed);
+        chart.addXY(1, -1.5, 7, "", clRed);
+        chart.addXY(1, 1.5, 8, "", clRed);
+    }
+    PointCursor cursor() const { return PointCursor({{{&chart.series(0), "линия"}, {&chart.series(1), "отрезок"}}, 1}); }
+    RecordingChart chart{2};
+};
+
+struct KeysCase
+{
+    const char *name;
+    std::vector<Key> keys;
+    int track;
+    int index;
+    const char *spoken;
+};
+
+class CursorKeys : public testing::TestWithParam<KeysCase>
+{
+};
+
+TEST_P(CursorKeys, EndsWhereExpected)
+{
+    Fixture f;
+    PointCursor cursor = f.cursor();
+    for (Key k : GetParam().keys)
+        cursor.press(k);
+    EXPECT_EQ(cursor.track(), GetParam().track);
+    EXPECT_EQ(cursor.index(), GetParam().index);
+    EXPECT_EQ(cursor.spokenText(), GetParam().spoken);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Generic, CursorKeys,
+    testing::Values(
+        KeysCase{"StartsAtTheFirstPoint", {}, 0, 0, "линия: x = \u22122.0; y = 2.5"},
+        KeysCase{"LeftAtTheStartStays", {Key::Left, Key::Home}, 0, 0, "линия: x = \u22122.0; y = 2.5"},
+        KeysCase{"RightSkipsTheUndrawablePoint", {Key::Right, Key::Right}, 0, 3, "линия: x = 1.0; y = \u22121.3"},
+        KeysCase{"LeftSkipsItBack", {Key::End, Key::Left, Key::Left}, 0, 1, "линия: x = \u22121.0; y = 1.3"},
+        KeysCase{"RightAtTheEndStays", {Key::End, Key::Right}, 0, 4, "линия: x = 2.0; y = \u22122.5"},
+        KeysCase{"DownGoesToTheNearestX", {Key::End, Key::Down}, 1, 1, "отрезок: x = 1.5; y = 8.0"},
+        KeysCase{"DownAtTheLastSeriesStays", {Key::Down, Key::Down}, 1, 0, "отрезок: x = \u22121.5; y = 7.0"},
+        KeysCase{"UpComesBack", {Key::End, Key::Down, Key::Up}, 0, 3, "линия: x = 1.0; y = \u22121.3"},
+        KeysCase{"UpAtTheFirstSeriesStays", {Key::Up}, 0, 0, "линия: x = \u22122.0; y = 2.5"}),
+    [](const auto &info) { return std::string(info.param.name); });
+
+TEST(PointCursor, PressSaysWhetherItMoved)
+{
+    Fixture f;
+    PointCursor cursor = f.cursor();
+    EXPECT_FALSE(cursor.press(Key::Left));
+    EXPECT_FALSE(cursor.press(Key::Home));
+    EXPECT_FALSE(cursor.press(Key::Up));
+    EXPECT_TRUE(cursor.press(Key::End));
+    EXPECT_FALSE(cursor.press(Key::Right));
+    EXPECT_TRUE(cursor.press(Key::Down));
+}
+
+TEST(PointCursor, FollowsARedraw)
+{
+    Fixture f;
+    PointCursor cursor = f.cursor();
+    cursor.press(Key::End);
+    // The series is drawn anew, shorter: the cursor stands on its new last point.
+    f.chart.clear(0);
+    f.chart.addXY(0, 5, 6, "", clRed);
+    f.chart.addXY(0, 7, NAN, "", clRed);
+    EXPECT_EQ(cursor.index(), 0);
+    EXPECT_EQ(cursor.spokenText(), "линия: x = 5.0; y = 6.0");
+    // Emptied, it has nothing to say but that, and no key moves it.
+    f.chart.clear(0);
+    EXPECT_EQ(cursor.index(), -1);
+    EXPECT_FALSE(cursor.point());
+    EXPECT_EQ(cursor.spokenText(), "линия: нет точек");
+    EXPECT_FALSE(cursor.press(Key::Right));
+    EXPECT_FALSE(cursor.press(Key::End));
+    EXPECT_TRUE(cursor.tracePoints().empty());
+    // A series of undrawable points only is as empty.
+    f.chart.addXY(0, INFINITY, 1, "", clRed);
+    EXPECT_EQ(cursor.index(), -1);
+}
+
+TEST(PointCursor, NumbersHaveATrueMinusAndTheReadOutsDecimals)
+{
+    RecordingChart chart(1);
+    const PointCursor cursor({{{&chart.series(0), "a"}}, 2});
+    EXPECT_EQ(cursor.number(-0.004), "\u22120.00");
+    EXPECT_EQ(cursor.number(12.345), "12.35");
+    EXPECT_EQ(cursor.number(-12), "\u221212.00");
+}
+
+// A closed curve: a square traced from its top right corner, corner back to corner.
+std::vector<TracePoint> square()
+{
+    return {{1, 1}, {-1, 1}, {-1, -1}, {1, -1}, {1, 1}};
+}
+
+TEST(TraceOrder, AroundFromLeftStartsAtTheLeftmostPointAndCloses)
+{
+    const std::vector<TracePoint> trace = orderedForTrace(square(), TraceOrder::AroundFromLeft);
+    ASSERT_EQ(trace.size(), 5u);
+    EXPECT_EQ(trace.front().x, -1);
+    EXPECT_EQ(trace.front().y, 1);
+    EXPECT_EQ(trace[1].y, -1);
+    EXPECT_EQ(trace.back().x, trace.front().x);
+    EXPECT_EQ(trace.back().y, trace.front().y);
+}
+
+TEST(TraceOrder, AnOpenCurveKeepsItsOrder)
+{
+    const std::vector<TracePoint> open{{3, 0}, {-3, 1}, {0, 2}};
+    for (TraceOrder order : {TraceOrder::AsDrawn, TraceOrder::AroundFromLeft, TraceOrder::AroundFromLeadingEdge}) {
+        const std::vector<TracePoint> trace = orderedForTrace(open, order);
+        ASSERT_EQ(trace.size(), 3u);
+        EXPECT_EQ(trace.front().x, 3);
+    }
+}
+
+TEST(TraceOrder, AProfileStartsAtTheEndOppositeItsCusp)
+{
+    // A teardrop: round on the left, a sharp tail at (4, 0). Sampled from the tail.
+    std::vector<TracePoint> drop;
+    for (int i = 0; i <= 36; ++i) {
+        const double t = 2 * M_PI * i / 36;
+        drop.push_back({2 + 2 * std::cos(t), std::sin(t) * (1 - std::cos(t)) * 0.8});
+    }
+    const std::vector<TracePoint> trace = orderedForTrace(drop, TraceOrder::AroundFromLeadingEdge);
+    ASSERT_EQ(trace.size(), drop.size());
+    EXPECT_NEAR(trace.front().x, 0, 1e-9); // the round nose, not the tail
+    EXPECT_EQ(trace.back().x, trace.front().x);
+}
+
+} // namespace

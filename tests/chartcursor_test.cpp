@@ -1,0 +1,367 @@
+// The keyboard point cursor and the audio trace on every chart of the three windows,
+// under X: the keys a student presses on a focused chart, the marker, and what a
+// screen reader is told, observed where the screen reader's bridge observes it.
+
+#include "aboutbox.h"
+#include "chartcursor.h"
+#include "chartpicture.h"
+#include "spinedit.h"
+#include "titlewindow.h"
+#include "traceplayer.h"
+#include "xinput.h"
+
+#include "derivview/unit1.h"
+#include "iterview/unit1.h"
+#include "wingmap/wingform.h"
+
+#include <QAccessible>
+#include <QChart>
+#include <QChartView>
+#include <QElapsedTimer>
+#include <QTest>
+#include <QXYSeries>
+
+#include <memory>
+
+namespace {
+
+constexpr int kSettleMs = 400; // longer than the pause after which a held key speaks
+// What 60 Space presses may take: each one looks for a sound device and finds none.
+// Under the sanitizers and a full parallel suite a press was measured at 80 ms.
+#ifdef MATHVIEWS_SANITIZED
+constexpr int kStormBudgetMs = 10000;
+#else
+constexpr int kStormBudgetMs = 3000;
+#endif
+
+// What the windows hand to the screen reader's bridge: each announcement's text, in order.
+QStringList g_spoken;
+QAccessible::UpdateHandler g_previousHandler = nullptr;
+
+void recordAnnouncement(QAccessibleEvent *event)
+{
+#if QT_VERSION >= QT_VERSION_CHECK(6, 8, 0)
+    if (event->type() == QAccessible::Announcement)
+        g_spoken << static_cast<QAccessibleAnnouncementEvent *>(event)->message();
+#else
+    // Before Qt 6.8 an announcement is a change of its source's description.
+    if (event->type() == QAccessible::DescriptionChanged)
+        if (QAccessibleInterface *iface = event->accessibleInterface())
+            if (iface->role() == QAccessible::Chart)
+                g_spoken << iface->text(QAccessible::Description);
+#endif
+}
+
+// A main window of one of the programs, shown, with the chart the row is about.
+struct Window
+{
+    std::unique_ptr<QWidget> form;
+    QChartView *chart = nullptr;
+};
+
+Window open(const QString &program, const QString &chart)
+{
+    Window w;
+    if (program == "derivview") {
+        testsupport::closeTitleWindowSoon();
+        w.form = std::make_unique<derivview::TForm1>();
+    } else if (program == "wingmap") {
+        testsupport::closeTitleWindowSoon();
+        w.form = std::make_unique<wingmap::TForm1>();
+    } else {
+        auto form = std::make_unique<iterview::TForm1>();
+        form->show();
+        form->Button1Click(); // Start: the lines and the divergent path
+        w.form = std::move(form);
+    }
+    w.form->show();
+    if (!QTest::qWaitForWindowActive(w.form.get()))
+        return {};
+    w.chart = w.form->findChild<QChartView *>(chart);
+    if (w.chart) {
+        w.chart->setFocus(Qt::TabFocusReason);
+        QCoreApplication::processEvents();
+    }
+    g_spoken.clear(); // what the first picture told is not the cursor's
+    return w;
+}
+
+// Keys as a row writes them: L R H E U D for the arrows, Home and End, F for F2.
+void press(QWidget *target, const QString &keys)
+{
+    for (QChar c : keys) {
+        switch (c.toLatin1()) {
+        case 'L': QTest::keyClick(target, Qt::Key_Left); break;
+        case 'R': QTest::keyClick(target, Qt::Key_Right); break;
+        case 'H': QTest::keyClick(target, Qt::Key_Home); break;
+        case 'E': QTest::keyClick(target, Qt::Key_End); break;
+        case 'U': QTest::keyClick(target, Qt::Key_Up); break;
+        case 'D': QTest::keyClick(target, Qt::Key_Down); break;
+        case 'F': QTest::keyClick(target, Qt::Key_F2); break;
+        default: break;
+        }
+    }
+}
+
+} // namespace
+
+class ChartCursorTest : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase()
+    {
+        // The bridge turns active once it has reached the accessibility bus.
+        QTRY_VERIFY_WITH_TIMEOUT(QAccessible::isActive(), 10000);
+        g_previousHandler = QAccessible::installUpdateHandler(recordAnnouncement);
+    }
+    void cleanupTestCase() { QAccessible::installUpdateHandler(g_previousHandler); }
+    void init() { g_spoken.clear(); }
+    void cleanup()
+    {
+        common::TracePlayer::instance()->stop();
+        frmAbout::ReleaseTitleWindow();
+    }
+
+    void keysMoveTheMarkerAndAreSpoken_data()
+    {
+        QTest::addColumn<QString>("program");
+        QTest::addColumn<QString>("chart");
+        QTest::addColumn<QString>("keys");
+        QTest::addColumn<int>("track");
+        QTest::addColumn<int>("index");
+        QTest::addColumn<QString>("spoken");
+        QTest::addColumn<bool>("shown");
+        QTest::newRow("derivview: Right on the curve") << "derivview" << "Chart1" << "R" << 0 << 1
+                                                       << "кривая: x = −35.4; y = 8.5" << true;
+        QTest::newRow("derivview: End, then the tangent") << "derivview" << "Chart1" << "ED" << 1 << 120
+                                                          << "касательная: x = 36.0; y = 22.6" << true;
+        QTest::newRow("derivview: the right vertical's foot") << "derivview" << "Chart1" << "DDDE" << 3 << 1
+                                                              << "правая вертикаль: x = 30.0; y = 19.0" << true;
+        QTest::newRow("derivview: Left at the start says the point again") << "derivview" << "Chart1" << "L" << 0 << 0
+                                                                           << "кривая: x = −36.0; y = 8.9" << true;
+        QTest::newRow("wingmap Z: a mark with its image") << "wingmap" << "Chart1" << "DH" << 1 << 0
+                                                          << "метка: Z x = −1.00; y = 0.10, W x = −1.99; y = 0.00" << true;
+        QTest::newRow("wingmap W: the profile at 270°") << "wingmap" << "Chart2" << QString(54, 'R') << 0 << 54
+                                                        << "профиль: x = 0.20; y = −0.01" << true;
+        // F2 keeps its meaning on a focused chart: the centre moves right, the cursor
+        // stays on its point number and speaks the moved point.
+        QTest::newRow("wingmap Z: F2, then Right") << "wingmap" << "Chart1" << "FR" << 0 << 1
+                                                   << "окружность: x = 1.22; y = 0.20" << true;
+        QTest::newRow("iterview: the first step") << "iterview" << "Chart1" << "R" << 0 << 1
+                                                  << "путь: x = −5.00; y = 10.00" << true;
+        QTest::newRow("iterview: the function line") << "iterview" << "Chart1" << "DD" << 2 << 13
+                                                     << "прямая y = −2x: x = −10.00; y = 20.00" << true;
+        // Beyond the axes the point is spoken but not marked.
+        QTest::newRow("iterview: the function line's end") << "iterview" << "Chart1" << "DDE" << 2 << 28
+                                                           << "прямая y = −2x: x = 140.00; y = −280.00" << false;
+    }
+    void keysMoveTheMarkerAndAreSpoken()
+    {
+        QFETCH(QString, program);
+        QFETCH(QString, chart);
+        QFETCH(QString, keys);
+        const Window w = open(program, chart);
+        QVERIFY(w.chart);
+        QVERIFY(w.chart->hasFocus());
+        auto *cursor = common::ChartCursor::of(w.chart);
+        QVERIFY(cursor);
+        press(w.chart, keys);
+        QFETCH(int, track);
+        QFETCH(int, index);
+        QFETCH(QString, spoken);
+        QCOMPARE(cursor->cursor().track(), track);
+        QCOMPARE(cursor->cursor().index(), index);
+        QVERIFY(!g_spoken.isEmpty());
+        QCOMPARE(g_spoken.last(), spoken);
+
+        // The marker stands on the point, where the chart draws it.
+        const std::optional<common::ChartPoint> p = cursor->cursor().point();
+        QVERIFY(p);
+        QFETCH(bool, shown);
+        if (!shown) {
+            QVERIFY(!cursor->marker()->isVisible());
+            return;
+        }
+        QChart *c = w.chart->chart();
+        const QPoint drawn = w.chart->mapFromScene(
+            c->mapToScene(c->mapToPosition(QPointF(p->x, p->y), c->series().first())));
+        QVERIFY(cursor->marker()->isVisible());
+        QVERIFY2((cursor->marker()->geometry().center() - drawn).manhattanLength() <= 2,
+                 qPrintable(QStringLiteral("marker at %1,%2, point at %3,%4")
+                                .arg(cursor->marker()->geometry().center().x())
+                                .arg(cursor->marker()->geometry().center().y())
+                                .arg(drawn.x())
+                                .arg(drawn.y())));
+    }
+
+    // The marker is in the picture on the screen, never in the picture a teacher copies or
+    // saves, and it goes when the chart loses the focus.
+    void markerShowsOnTheScreenOnly()
+    {
+        const Window w = open("derivview", "Chart1");
+        QVERIFY(w.chart);
+        press(w.chart, QString(60, 'R')); // the tangent point, in the middle of the plot
+        auto *cursor = common::ChartCursor::of(w.chart);
+        QVERIFY(cursor->marker()->isVisible());
+        const QImage screen = w.chart->grab().toImage();
+        const QImage picture = common::ChartPicture::of(w.chart)->image();
+        QVERIFY(cursor->marker()->isVisible()); // shown again after the picture was taken
+        const QRect around = cursor->marker()->geometry();
+        int differ = 0;
+        for (int y = around.top(); y <= around.bottom(); ++y)
+            for (int x = around.left(); x <= around.right(); ++x)
+                differ += screen.pixel(x, y) != picture.convertToFormat(screen.format()).pixel(x, y);
+        QVERIFY2(differ > 20, "the marker's outline is not on the screen");
+        // Away from the marker the two are the same picture.
+        w.chart->clearFocus();
+        QVERIFY(!cursor->marker()->isVisible());
+        QCOMPARE(w.chart->grab().toImage().convertToFormat(QImage::Format_RGB32),
+                 picture.convertToFormat(QImage::Format_RGB32));
+    }
+
+    // The keys are named where a student looks for help: the chart's tooltip and the
+    // window's accessible description.
+    void helpNamesTheKeys_data()
+    {
+        QTest::addColumn<QString>("program");
+        QTest::addColumn<QString>("chart");
+        QTest::newRow("derivview") << "derivview" << "Chart1";
+        QTest::newRow("wingmap Z") << "wingmap" << "Chart1";
+        QTest::newRow("wingmap W") << "wingmap" << "Chart2";
+        QTest::newRow("iterview") << "iterview" << "Chart1";
+    }
+    void helpNamesTheKeys()
+    {
+        QFETCH(QString, program);
+        QFETCH(QString, chart);
+        const Window w = open(program, chart);
+        QVERIFY(w.chart);
+        for (const QString &text : {w.chart->toolTip(), QAccessible::queryAccessibleInterface(w.form.get())
+                                                             ->text(QAccessible::Description)})
+            for (const char *key : {"влево и вправо", "Home", "End", "вверх и вниз", "пробел"})
+                QVERIFY2(text.contains(QString::fromUtf8(key)), qPrintable(text));
+    }
+
+    // The spin fields keep their arrows: Up outside the chart steps the coefficient and
+    // leaves the cursor alone.
+    void arrowsOutsideTheChartKeepTheirMeaning()
+    {
+        const Window w = open("derivview", "Chart1");
+        QVERIFY(w.chart);
+        auto *spin = w.form->findChild<common::SpinEdit *>("SpinEdit1");
+        QVERIFY(spin);
+        spin->field()->setFocus();
+        const int before = spin->value();
+        QTest::keyClick(spin->field(), Qt::Key_Up);
+        QCOMPARE(spin->value(), before + 100);
+        QCOMPARE(common::ChartCursor::of(w.chart)->cursor().track(), 0);
+        QVERIFY(!common::ChartCursor::of(w.chart)->marker()->isVisible());
+    }
+
+    // A held arrow key moves the marker at every repeat but speaks only where it stops:
+    // no queue of stale speech. The window answers at once throughout.
+    void heldArrowSpeaksWhereItStops()
+    {
+        const Window w = open("derivview", "Chart1");
+        QVERIFY(w.chart);
+        auto *cursor = common::ChartCursor::of(w.chart);
+        QElapsedTimer clock;
+        clock.start();
+        QKeyEvent first(QEvent::KeyPress, Qt::Key_Right, Qt::NoModifier);
+        QCoreApplication::sendEvent(w.chart, &first);
+        for (int i = 0; i < 100; ++i) {
+            QKeyEvent repeat(QEvent::KeyPress, Qt::Key_Right, Qt::NoModifier, QString(), true);
+            QCoreApplication::sendEvent(w.chart, &repeat);
+            QCoreApplication::processEvents();
+        }
+        QCOMPARE(cursor->cursor().index(), 101);
+        QCOMPARE(g_spoken.size(), 1); // the first press only
+        QKeyEvent release(QEvent::KeyRelease, Qt::Key_Right, Qt::NoModifier);
+        QCoreApplication::sendEvent(w.chart, &release);
+        QCOMPARE(g_spoken.size(), 2);
+        QCOMPARE(g_spoken.last(), cursor->cursor().spokenText().c_str());
+        QVERIFY2(clock.elapsed() < 2000, qPrintable(QString::number(clock.elapsed())));
+        // A repeat whose release is lost still speaks once the key rests.
+        QKeyEvent repeat(QEvent::KeyPress, Qt::Key_Left, Qt::NoModifier, QString(), true);
+        QCoreApplication::sendEvent(w.chart, &repeat);
+        QTRY_COMPARE(g_spoken.size(), 3);
+        QCOMPARE(g_spoken.last(), QStringLiteral("кривая: x = 24.0; y = 35.4"));
+    }
+
+    // The same with real X input: the server repeats a held Right for 1.5 s (presses
+    // without releases, as the windows ask for); the marker runs on point by point, the
+    // speech comes at the first press and where it stops, and the window answers at once
+    // after the release.
+    void heldArrowUnderRealX()
+    {
+        const Window w = open("derivview", "Chart1");
+        QVERIFY(w.chart);
+        testsupport::XInput x;
+        QVERIFY(x.isOpen());
+        auto *cursor = common::ChartCursor::of(w.chart);
+        x.hold("Right", 1500);
+        QTRY_VERIFY(cursor->cursor().index() > 20);
+        const int reached = cursor->cursor().index();
+        QTest::qWait(kSettleMs);
+        QVERIFY2(g_spoken.size() >= 1 && g_spoken.size() <= 3, qPrintable(g_spoken.join(" | ")));
+        QCOMPARE(g_spoken.last(), QString::fromStdString(cursor->cursor().spokenText()));
+        QCOMPARE(cursor->cursor().index(), reached); // no queued keys run on after the release
+        QElapsedTimer clock;
+        clock.start();
+        x.tap("Home");
+        QTRY_COMPARE(cursor->cursor().index(), 0);
+        QVERIFY2(clock.elapsed() < 500, qPrintable(QString::number(clock.elapsed())));
+        QCOMPARE(g_spoken.last(), QStringLiteral("кривая: x = −36.0; y = 8.9"));
+    }
+
+    // Space plays and stops the trace. Presses in a storm leave at most one trace playing,
+    // and a missing sound device is told once, not at every press.
+    void traceKeyStorm()
+    {
+        const Window w = open("iterview", "Chart1");
+        QVERIFY(w.chart);
+        auto *cursor = common::ChartCursor::of(w.chart);
+        QElapsedTimer clock;
+        clock.start();
+        for (int i = 0; i < 60; ++i) {
+            QTest::keyClick(w.chart, Qt::Key_Space);
+            QCoreApplication::processEvents();
+        }
+        QVERIFY2(clock.elapsed() < kStormBudgetMs, qPrintable(QString::number(clock.elapsed())));
+        QVERIFY(!cursor->tracePlaying()); // an even number of presses
+        // There is no sound server here: said at the first press, then the storm is silent.
+        QCOMPARE(g_spoken, QStringList{QString::fromUtf8(common::NoSoundDeviceText)});
+        QTest::keyClick(w.chart, Qt::Key_Space);
+        // Leaving the chart stops its sound.
+        w.chart->clearFocus();
+        QVERIFY(!cursor->tracePlaying());
+    }
+
+    // The trace the window plays is its chart's series in the model's order: the path's
+    // values step by step.
+    void traceIsTheChosenSeries()
+    {
+        const Window w = open("iterview", "Chart1");
+        QVERIFY(w.chart);
+        auto *cursor = common::ChartCursor::of(w.chart);
+        const common::ToneTrace trace = cursor->trace();
+        QCOMPARE(qsizetype(trace.samples.size()), qsizetype(3 * common::ToneSynthesiser::SampleRate));
+        QCOMPARE(cursor->range().yMin, -200.0);
+        QCOMPARE(cursor->range().xMax, 135.0);
+        // The path crosses y = 0 at every step until it leaves the axes.
+        QVERIFY(trace.clicks.size() >= 4);
+    }
+};
+
+int main(int argc, char **argv)
+{
+    // No sound server: the test hears nothing and starts none.
+    qputenv("PULSE_SERVER", "unix:/nonexistent/mathviews-no-sound");
+    QApplication app(argc, argv);
+    ChartCursorTest test;
+    return QTest::qExec(&test, argc, argv);
+}
+
+#include "chartcursor_test.moc"
