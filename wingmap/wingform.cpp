@@ -1,6 +1,7 @@
 #include "wingform.h"
 
 #include "aboutbox.h"
+#include "announcement.h"
 #include "charts.h"
 #include "controls.h"
 #include "fixedtext.h"
@@ -169,8 +170,12 @@ void TForm1::FormShow()
 
 void TForm1::FormKeyUp(int keyCode)
 {
-    if (keyCode >= kVkF1 && keyCode <= kVkF1 + 5)
-        redraw([this, keyCode] { m_model->ChangeParameters(TParamAction(keyCode - kVkF1 + 1)); });
+    if (keyCode < kVkF1 || keyCode > kVkF1 + 5)
+        return;
+    redraw([this, keyCode] { m_model->ChangeParameters(TParamAction(keyCode - kVkF1 + 1)); });
+    // A screen reader hears the parameter the key changed, as its edit and label show it.
+    if (!m_changedTexts.isEmpty())
+        announce(m_labeledEdit[m_changedTexts.first()], spokenTexts());
 }
 
 void TForm1::Button1Click()
@@ -194,9 +199,20 @@ void TForm1::Button3Click()
 
 template <typename Change> void TForm1::redraw(Change change)
 {
-    BatchScope argument(*m_argument);
-    BatchScope function(*m_function);
-    change();
+    m_changedTexts.clear();
+    {
+        BatchScope argument(*m_argument);
+        BatchScope function(*m_function);
+        change();
+    }
+}
+
+QString TForm1::spokenTexts() const
+{
+    QStringList parts;
+    for (int edit : m_changedTexts)
+        parts << m_labeledEdit[edit]->accessibleName() + QLatin1Char(' ') + m_labeledEdit[edit]->text().trimmed();
+    return parts.join(QStringLiteral(", "));
 }
 
 void TForm1::describePlanes()
@@ -222,8 +238,14 @@ void TForm1::describePlanes()
 
 void TForm1::setParameterText(int edit, const std::string &text)
 {
-    if (edit >= 0 && edit < 3)
-        m_labeledEdit[edit]->setText(QString::fromStdString(text));
+    if (edit < 0 || edit >= 3)
+        return;
+    // Set only when it changes: each setText tells a screen reader of a new text.
+    const QString now = QString::fromStdString(text);
+    if (m_labeledEdit[edit]->text() == now)
+        return;
+    m_labeledEdit[edit]->setText(now);
+    m_changedTexts.append(edit);
 }
 
 void TForm1::showEvent(QShowEvent *event)

@@ -9,6 +9,7 @@ namespace common {
 namespace {
 
 const char *const kMainWindow = "mathviewsMainWindow";
+const char *const kNotification = "mathviewsNotification";
 
 QAccessibleInterface *accessibleFactory(const QString &, QObject *object)
 {
@@ -18,6 +19,8 @@ QAccessibleInterface *accessibleFactory(const QString &, QObject *object)
     // QAccessibleWidget lists every child widget: the viewport and the edits on the chart.
     if (qobject_cast<QChartView *>(w))
         return new QAccessibleWidget(w, QAccessible::Chart);
+    if (w->property(kNotification).toBool())
+        return new QAccessibleWidget(w, QAccessible::Notification);
     if (w->isWindow() && w->property(kMainWindow).toBool())
         return new QAccessibleWidget(w, QAccessible::Window);
     return nullptr;
@@ -38,6 +41,12 @@ void markMainWindow(QWidget *form)
 {
     installAccessibility();
     form->setProperty(kMainWindow, true);
+}
+
+void markNotification(QWidget *w)
+{
+    installAccessibility();
+    w->setProperty(kNotification, true);
 }
 
 } // namespace common

@@ -1,0 +1,34 @@
+#pragma once
+
+#include <QString>
+
+class QObject;
+
+namespace common {
+
+// Tells a screen reader `text` once, as it would read a polite announcement: the
+// words of a change that a key press or a click made, spoken without moving the
+// focus. `source` is the control whose change it is.
+//
+// Announcements are coalesced: each one replaces the one still waiting, and the
+// latest is delivered once the program has been idle for a short moment
+// (kAnnouncementDelayMs), so a held key that steps a value twenty times a second
+// is heard once, with its last value, rather than queueing stale numbers.
+// An empty text, or the very text delivered last from the same source, is not
+// delivered again. Nothing is sent while no assistive technology listens.
+//
+// Qt 6.8 and later deliver it as an announcement event. Before 6.8 Qt has none;
+// there it is delivered as a change of the accessible description of the control
+// that has the keyboard focus (the source when none has it), the one change
+// Orca speaks as it comes, word for word, for the object it reads. The control's
+// own description is put back at once, without telling the screen reader, so the
+// announcement does not stay in it.
+void announce(QObject *source, const QString &text);
+
+// How long the program must be idle before a waiting announcement is delivered.
+constexpr int kAnnouncementDelayMs = 120;
+
+// The text of the announcement still waiting, empty when none is (for tests).
+QString pendingAnnouncement();
+
+} // namespace common
