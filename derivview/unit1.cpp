@@ -1,6 +1,7 @@
 #include "unit1.h"
 
 #include "aboutbox.h"
+#include "announcement.h"
 #include "charts.h"
 #include "controls.h"
 #include "fonts.h"
@@ -13,6 +14,7 @@
 #include <QValueAxis>
 
 #include <algorithm>
+#include <cmath>
 
 namespace derivview {
 
@@ -139,7 +141,7 @@ void TForm1::createControls()
     chart->legend()->setAlignment(Qt::AlignBottom);
     // The bottom axis spans the data, which is always the sample grid.
     QValueAxis *bottom = addAxis(chart, Qt::AlignBottom, sampleX(0), sampleX(120));
-    QValueAxis *right = addAxis(chart, Qt::AlignRight, -38, 52);
+    QValueAxis *right = addAxis(chart, Qt::AlignRight, kAxisMinY, kAxisMaxY);
     auto curve = lineSeries(QStringLiteral("Функция"), 220, 2);
     auto tangent = lineSeries(QStringLiteral("Касат"), 224, 2);
     auto left = lineSeries(QStringLiteral("Левая Верт "), clBlue, 2);
@@ -220,10 +222,28 @@ void TForm1::Button1Click()
 
 void TForm1::SpinEdit1Change()
 {
+    const auto coefficients = m_kalku.CoefficientTexts();
     setCoefficients();
     ShowValues();
     m_memo3->show();
     DrawPlot();
+    announceChange(coefficients);
+}
+
+void TForm1::announceChange(const std::array<std::string, 4> &coefficientsBefore)
+{
+    // The coefficient that changed and the read-out that follows it, in the words
+    // and numbers the window shows: "a1 = 0.70; 1-я производная Y' 0.70".
+    const auto coefficients = m_kalku.CoefficientTexts();
+    QStringList parts;
+    for (std::size_t i = 0; i < 4; ++i) {
+        if (coefficients[i] != coefficientsBefore[i])
+            parts << QStringLiteral("a%1 = %2").arg(i).arg(QString::fromStdString(coefficients[i]));
+    }
+    for (int i : std::as_const(m_changedReadouts))
+        parts << m_labeledEdit[i]->accessibleName() + QLatin1Char(' ') + m_labeledEdit[i]->text().trimmed();
+    if (!parts.isEmpty())
+        announce(this, parts.join(QStringLiteral("; ")));
 }
 
 void TForm1::SpinEdit4MouseUp()
@@ -274,8 +294,15 @@ void TForm1::LabeledEdit4Change()
 void TForm1::ShowValues()
 {
     const auto texts = m_kalku.DisplayTexts();
-    for (int i = 0; i < 4; ++i)
-        m_labeledEdit[i]->setText(QString::fromStdString(texts[std::size_t(i)]));
+    m_changedReadouts.clear();
+    for (int i = 0; i < 4; ++i) {
+        // Set only when it changes: each setText tells a screen reader of a new text.
+        const QString text = QString::fromStdString(texts[std::size_t(i)]);
+        if (m_labeledEdit[i]->text() == text)
+            continue;
+        m_labeledEdit[i]->setText(text);
+        m_changedReadouts.append(i);
+    }
 }
 
 void TForm1::DrawPlot()
@@ -287,11 +314,15 @@ void TForm1::DrawPlot()
 void TForm1::describeChart()
 {
     const QString slope = QString::fromStdString(m_kalku.DisplayTexts()[1]).trimmed();
-    const char *verticals = m_kalku.A3 > 0   ? "правая вертикаль длиннее левой, значит y‴ > 0"
-                            : m_kalku.A3 < 0 ? "левая вертикаль длиннее правой, значит y‴ < 0"
-                                             : "вертикали равны, значит y‴ = 0";
+    // The verticals as drawn, with what lies beyond the chart's axis.
+    const auto ends = [this](int s) {
+        const std::vector<ChartPoint> &points = m_series->points(s).points;
+        return points.size() == 2 ? VerticalEnds{points[0].y, points[1].y} : VerticalEnds{NAN, NAN};
+    };
+    const std::string verticals = DescribeVerticals(ends(psLeftVertical), ends(psRightVertical));
     m_chart1->setAccessibleDescription(QString::fromUtf8(kChartLegend) + QStringLiteral(" Сейчас наклон касательной ") +
-                                       slope + QStringLiteral(", ") + QString::fromUtf8(verticals) + QLatin1Char('.'));
+                                       slope + QStringLiteral(", ") + QString::fromStdString(verticals) +
+                                       QLatin1Char('.'));
 }
 
 void TForm1::ShowRemarks()

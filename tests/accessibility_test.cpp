@@ -71,11 +71,15 @@ private slots:
         QAccessibleInterface *chart = find(&form, "ГЕОМЕТРИЧЕСКИЙ СМЫСЛ ВЫСШИХ ПРОИЗВОДНЫХ", QAccessible::Chart);
         QVERIFY(chart);
         const QString before = chart->text(QAccessible::Description);
-        QVERIFY2(before.contains("наклон касательной") && before.contains("y‴ > 0"), qPrintable(before));
-        // a3 down to a negative value: the left vertical becomes the longer one.
+        QVERIFY2(before.contains("наклон касательной 0.60") && before.contains("правая вертикаль длиннее левой"),
+                 qPrintable(before));
+        // a3 down to a negative value: the left vertical becomes the longer one, and both
+        // now run past the chart's edges.
         auto *a3 = form.findChild<common::SpinEdit *>("SpinEdit3");
         a3->setValue(-50);
-        QTRY_VERIFY(chart->text(QAccessible::Description).contains("y‴ < 0"));
+        QTRY_VERIFY2(chart->text(QAccessible::Description)
+                         .contains("левая вертикаль длиннее правой, обе выходят за край графика"),
+                     qPrintable(chart->text(QAccessible::Description)));
     }
 
     void wingmapValuesAreInTheTree()
