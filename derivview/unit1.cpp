@@ -75,6 +75,11 @@ TForm1::TForm1(QWidget *parent)
 {
     setUpForm(this, QRect(1, 99, 888, 645 - 34));
     setProgramIcon(this, QStringLiteral("org.mathviews.derivview"));
+    // The caption is the designed "Form1"; a screen reader says what the window is and its keys.
+    setAccessibleName(QStringLiteral("Геометрический смысл производных"));
+    setAccessibleDescription(QStringLiteral("Стрелки вверх и вниз меняют коэффициент в поле на один шаг, Page Up и "
+                                            "Page Down — на десять шагов. На графике клавиша контекстного меню "
+                                            "открывает меню рисунка, Ctrl+C копирует рисунок."));
     // The title window comes first; the controls below are not needed until it has closed.
     FormCreate();
     createControls();

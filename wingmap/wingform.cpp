@@ -89,6 +89,12 @@ TForm1::TForm1(QWidget *parent)
 {
     setUpForm(this, QRect(49, 116, 944, 775));
     setProgramIcon(this, QStringLiteral("org.mathviews.wingmap"));
+    // The caption is the designed "Form1"; a screen reader says what the window is and its keys.
+    setAccessibleName(QStringLiteral("Преобразование Жуковского"));
+    setAccessibleDescription(QStringLiteral("F1 и F2 сдвигают центр окружности влево и вправо на 0.02, F3 и F4 — вниз "
+                                            "и вверх на 0.02, F5 и F6 уменьшают и увеличивают радиус на 0.01. На "
+                                            "графике клавиша контекстного меню открывает меню рисунка, Ctrl+C "
+                                            "копирует рисунок."));
     // The title window comes first; the controls below are not needed until it has closed.
     FormCreate();
     createControls();
@@ -99,6 +105,9 @@ void TForm1::createControls()
     // In creation order: a later control lies above an earlier sibling it overlaps.
     m_button1 = addButton(this, "Button1", QRect(56, 640, 75, 25), QStringLiteral("Button1"));
     m_button2 = addButton(this, "Button2", QRect(376, 544, 75, 25), QStringLiteral("Button2"));
+    // Their captions are the designed placeholders; a screen reader says what they do.
+    m_button1->setAccessibleName(QStringLiteral("Перерисовать (Button1)"));
+    m_button2->setAccessibleName(QStringLiteral("Без действия (Button2)"));
     const char *const argumentNames[4] = {"Series1", "Series2", "Series3", "Series4"};
     const Plane argument =
         addPlane(this, "Chart1", QRect(10, 12, 500, 600), QStringLiteral("Преобразование Жуковского - аргумент Z"),

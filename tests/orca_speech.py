@@ -1,0 +1,273 @@
+#!/usr/bin/python3
+"""What a blind student hears: the programs with Orca in the loop.
+
+Run inside a D-Bus session and on an X display of its own:
+    dbus-run-session -- tools/x11/run-under-xvfb.sh tests/orca_speech.py BINDIR
+Starts speech-dispatcher (espeak-ng, its sound sent to libao's null device) and
+Orca with a debug log, then each program; presses real keys through xdotool and
+waits until Orca's log speaks what the case asks for (its `SPEECH OUTPUT` lines).
+"""
+import os
+import re
+import shutil
+import signal
+import subprocess
+import sys
+import tempfile
+import time
+
+pyatspi = None  # imported once Orca has brought the accessibility bus up
+
+BINDIR = sys.argv[1]
+WORK = tempfile.mkdtemp(prefix="mathviews-orca-")
+LOG = os.path.join(WORK, "orca.log")
+BASE_ENV = dict(os.environ, HOME=WORK, XDG_RUNTIME_DIR=os.path.join(WORK, "run"),
+                XDG_CONFIG_HOME=os.path.join(WORK, "config"), XDG_DATA_HOME=os.path.join(WORK, "data"),
+                XDG_CACHE_HOME=os.path.join(WORK, "cache"), LANG="ru_RU.UTF-8", LANGUAGE="ru",
+                LC_ALL="ru_RU.UTF-8")
+APP_ENV = dict(BASE_ENV, QT_QPA_PLATFORM="xcb", QT_LINUX_ACCESSIBILITY_ALWAYS_ON="1", QT_ACCESSIBILITY="1")
+processes = []
+
+
+def fail(message):
+    print("orca: " + message, file=sys.stderr)
+    print("orca: what Orca said:\n  " + "\n  ".join(spoken()), file=sys.stderr)
+    sys.exit(1)
+
+
+def start(command, env, **kw):
+    proc = subprocess.Popen(command, env=env, **kw)
+    processes.append(proc)
+    return proc
+
+
+def stop(proc):
+    if proc.poll() is None:
+        proc.send_signal(signal.SIGTERM)
+        try:
+            proc.wait(5)
+        except subprocess.TimeoutExpired:
+            proc.kill()
+            proc.wait()
+
+
+def log_text():
+    try:
+        with open(LOG, encoding="utf-8", errors="replace") as f:
+            return f.read()
+    except FileNotFoundError:
+        return ""
+
+
+SPEECH = re.compile(r"SPEECH OUTPUT: '(.*?)' ?(?:\{|$)", re.M)
+
+
+def spoken(since=0):
+    """The utterances logged after position `since` of the log."""
+    return [m.group(1) for m in SPEECH.finditer(log_text()[since:])]
+
+
+def until(check, what, timeout=10):
+    deadline = time.time() + timeout
+    while time.time() < deadline:
+        if check():
+            return
+        time.sleep(0.05)
+    fail(what)
+
+
+def speech_dispatcher():
+    """speech-dispatcher on a socket of this run, espeak-ng into libao's null device."""
+    conf = os.path.join(WORK, "speechd")
+    os.makedirs(os.path.join(conf, "modules"))
+    os.makedirs(APP_ENV["XDG_RUNTIME_DIR"], mode=0o700)
+    shutil.copy("/etc/speech-dispatcher/modules/espeak-ng.conf", os.path.join(conf, "modules"))
+    with open(os.path.join(conf, "speechd.conf"), "w") as f:
+        f.write('AddModule "espeak-ng" "sd_espeak-ng" "espeak-ng.conf"\n'
+                'DefaultModule espeak-ng\nAudioOutputMethod "libao"\nDefaultLanguage "ru"\n')
+    with open(os.path.join(WORK, ".libao"), "w") as f:
+        f.write("default_driver=null\n")
+    socket = os.path.join(WORK, "run", "speechd.sock")
+    BASE_ENV["SPEECHD_ADDRESS"] = "unix_socket:" + socket
+    start(["speech-dispatcher", "-s", "-t", "0", "-C", conf, "-c", "unix_socket", "-S", socket,
+           "-P", os.path.join(WORK, "speechd.pid"), "-L", WORK], BASE_ENV,
+          stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+    until(lambda: os.path.exists(socket), "speech-dispatcher opened no socket")
+
+
+def orca():
+    prefs = os.path.join(WORK, "orca-prefs")
+    os.makedirs(prefs)
+    start(["orca", "--replace", "-u", prefs, "--debug-file", LOG], BASE_ENV,
+          stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+    until(lambda: spoken(), "Orca did not start", timeout=30)
+
+
+def key(*names):
+    subprocess.run(["xdotool", "key", "--delay", "60", *names], check=True, env=APP_ENV)
+
+
+def hears(what, since, timeout=8):
+    """Waits until one utterance after `since` contains `what`."""
+    until(lambda: any(what in line for line in spoken(since)),
+          f"{what!r} was never spoken; after the keys Orca said {spoken(since)}", timeout)
+
+
+def application(name, timeout=20):
+    deadline = time.time() + timeout
+    while time.time() < deadline:
+        for app in pyatspi.Registry.getDesktop(0):
+            if app is not None and app.name == name:
+                return app
+        time.sleep(0.1)
+    fail(f"{name} did not appear on the accessibility bus")
+
+
+def nodes(root):
+    stack = [root]
+    while stack:
+        node = stack.pop()
+        if node is None:
+            continue
+        yield node
+        try:
+            stack.extend(node[i] for i in range(node.childCount))
+        except Exception:
+            pass
+
+
+def find(app, name, role, description=None, timeout=10):
+    deadline = time.time() + timeout
+    while time.time() < deadline:
+        for node in nodes(app):
+            try:
+                if node.name == name and node.getRole() == role and \
+                        (description is None or node.description == description) and \
+                        node.getState().contains(pyatspi.STATE_SHOWING):
+                    return node
+            except Exception:
+                continue
+        time.sleep(0.1)
+    fail(f"no {name!r} in the tree")
+
+
+def press(app, name):
+    node = find(app, name, pyatspi.ROLE_PUSH_BUTTON)
+    actions = node.queryAction()
+    for i in range(actions.nActions):
+        if actions.getName(i).lower() in ("press", "click"):
+            actions.doAction(i)
+            return
+    fail(f"{name!r} cannot be pressed")
+
+
+def settle(timeout=5):
+    """Waits until Orca has logged nothing new for 0.7 s."""
+    last, quiet_since = len(log_text()), time.time()
+    deadline = time.time() + timeout
+    while time.time() < deadline and time.time() - quiet_since < 0.7:
+        time.sleep(0.05)
+        now = len(log_text())
+        if now != last:
+            last, quiet_since = now, time.time()
+
+
+def tab_to(name, most=10):
+    """Presses Tab until Orca names the control `name`."""
+    for _ in range(most):
+        mark = len(log_text())
+        key("Tab")
+        try:
+            until(lambda: any(line.startswith(name) for line in spoken(mark)), "", timeout=2)
+            return
+        except SystemExit:
+            continue
+    fail(f"Tab never reached {name!r}")
+
+
+def hear(expected):
+    return lambda since: hears(expected, since)
+
+
+def whole_number(number):
+    """The number spoken to its last digit, and never one character short."""
+    def check(since):
+        hears(number, since)
+        settle()
+        cut = [line for line in spoken(since) if number[:-1] in line and number not in line]
+        if cut:
+            fail(f"{number!r} was also spoken one character short: {cut}")
+    return check
+
+
+def session(program, close_title, cases):
+    """Starts `program`, closes its title window, then runs its cases in order."""
+    proc = start([os.path.join(BINDIR, program)], APP_ENV)
+    app = application(program)
+    mark = len(log_text())
+    close_title(app)
+    for name, steps in cases:
+        for step in steps:
+            if isinstance(step, str):
+                mark = len(log_text())
+                key(step)
+            else:
+                step(mark)
+        print(f"orca: {program}: {name}: spoken as it should")
+    stop(proc)
+
+
+def press_ok(*descriptions):
+    """Presses the OK buttons of a title window, told apart by their descriptions."""
+    def close(app):
+        for description in descriptions:
+            node = find(app, "OK", pyatspi.ROLE_PUSH_BUTTON, description)
+            actions = node.queryAction()
+            names = [actions.getName(i).lower() for i in range(actions.nActions)]
+            actions.doAction(names.index("press"))
+    return close
+
+
+# The cases, each a list of steps: a key name is pressed for real, a function waits
+# for what Orca must say after the last key. Orca speaks Russian here, so a window
+# is "<name> рамка".
+CASES = {
+    "derivview": (press_ok("Закрыть титульное окно"), [
+        ("the main window gets the focus", [hear("Геометрический смысл производных рамка")]),
+        ("Up on a1", [lambda since: tab_to("Коэффициент a1"), "Up", hear("0.70")]),
+        ("Tab onto Y‴", [lambda since: settle(), lambda since: tab_to("3-я производная"),
+                         whole_number("0.0012")]),
+    ]),
+    "wingmap": (press_ok("Открыть страницу справки", "Закрыть справку и открыть главное окно"), [
+        ("the main window gets the focus", [hear("Преобразование Жуковского рамка")]),
+        ("F2", [lambda since: settle(), "F2", hear("0.12")]),
+    ]),
+    "iterview": (lambda app: None, [
+        ("the main window gets the focus", [hear("Сходимость итераций рамка")]),
+        ("step mode, the third ШАГ", [lambda since: tab_to("автоматический"), "Down", hear("пошаговый"),
+                                      lambda since: tab_to("ШАГ"), "space", "space", "space",
+                                      hear("процесс расходится")]),
+    ]),
+}
+
+
+def main():
+    global pyatspi
+    speech_dispatcher()
+    orca()
+    import pyatspi
+    only = sys.argv[2:] or list(CASES)
+    for program in only:
+        close_title, cases = CASES[program]
+        session(program, close_title, cases)
+
+
+try:
+    main()
+finally:
+    for p in reversed(processes):
+        stop(p)
+    if os.environ.get("ORCA_KEEP"):
+        print("orca: log kept in " + LOG)
+    else:
+        shutil.rmtree(WORK, ignore_errors=True)
