@@ -215,6 +215,10 @@ void TForm1::setCoefficients()
 {
     m_kalku.SetCoefficients(m_spinEdit[0]->value(), m_spinEdit[1]->value(), m_spinEdit[2]->value(),
                             m_spinEdit[3]->value());
+    // A screen reader hears a spin field as the coefficient it stands for.
+    const auto coefficients = m_kalku.CoefficientTexts();
+    for (std::size_t i = 0; i < 4; ++i)
+        m_spinEdit[i]->setSpokenValue(QString::fromStdString(coefficients[i]));
 }
 
 void TForm1::Button1Click()
