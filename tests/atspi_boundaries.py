@@ -110,7 +110,7 @@ def check(program, node, text):
     return count
 
 
-def run(program, title_oks):
+def run(program, title_oks, least):
     proc = subprocess.Popen([os.path.join(BINDIR, program)], env=ENV)
     try:
         app = application(program)
@@ -120,8 +120,8 @@ def run(program, title_oks):
         for node, text in texts(app):
             check(program, node, text)
             checked += 1
-        if checked < 3:
-            fail(f"{program}: only {checked} text objects found")
+        if checked < least:
+            fail(f"{program}: only {checked} text objects found, not {least}")
         print(f"atspi-boundaries: {program}: {checked} text objects answer every boundary query")
     finally:
         proc.kill()
@@ -130,6 +130,8 @@ def run(program, title_oks):
 
 # An answer that does not come within a second is a hang.
 Atspi.set_timeout(1000, 15000)
-run("derivview", 1)
-run("wingmap", 2)
-run("iterview", 0)
+# derivview: 4 spin fields, 4 read-outs and 4 memos; wingmap: Xc, Yc, R and the four
+# key hints on its planes; iterview shows its texts in labels only.
+run("derivview", 1, 12)
+run("wingmap", 2, 7)
+run("iterview", 0, 0)

@@ -59,7 +59,8 @@ def log_text():
         return ""
 
 
-SPEECH = re.compile(r"SPEECH OUTPUT: '(.*?)' ?(?:\{|$)", re.M)
+# One utterance; a memo read whole spans lines.
+SPEECH = re.compile(r"SPEECH OUTPUT: '(.*?)' ?\{'established'", re.S)
 
 
 def spoken(since=0):
@@ -67,13 +68,19 @@ def spoken(since=0):
     return [m.group(1) for m in SPEECH.finditer(log_text()[since:])]
 
 
-def until(check, what, timeout=10):
+def waits(check, timeout):
+    """Waits until `check()` holds; False when it did not within `timeout` seconds."""
     deadline = time.time() + timeout
     while time.time() < deadline:
         if check():
-            return
+            return True
         time.sleep(0.05)
-    fail(what)
+    return False
+
+
+def until(check, what, timeout=10):
+    if not waits(check, timeout):
+        fail(what)
 
 
 def speech_dispatcher():
@@ -95,11 +102,28 @@ def speech_dispatcher():
     until(lambda: os.path.exists(socket), "speech-dispatcher opened no socket")
 
 
+# Orca writes its debug log through a buffered file, so the last utterance may wait
+# in the buffer for seconds; this starts Orca with that one file written line by line.
+ORCA_LINE_BUFFERED = """
+import builtins, runpy, sys
+log = sys.argv[2]
+plain_open = builtins.open
+def line_buffered(file, mode="r", *args, **kwargs):
+    if file == log and "w" in mode and not args:
+        kwargs["buffering"] = 1
+    return plain_open(file, mode, *args, **kwargs)
+builtins.open = line_buffered
+sys.argv = ["orca", "--replace", "-u", sys.argv[1], "--debug-file", log]
+runpy.run_path(shutil_which, run_name="__main__")
+"""
+
+
 def orca():
     prefs = os.path.join(WORK, "orca-prefs")
     os.makedirs(prefs)
-    start(["orca", "--replace", "-u", prefs, "--debug-file", LOG], BASE_ENV,
-          stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+    program = shutil.which("orca")
+    start([sys.executable, "-c", ORCA_LINE_BUFFERED.replace("shutil_which", repr(program)), prefs, LOG],
+          BASE_ENV, stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
     until(lambda: spoken(), "Orca did not start", timeout=30)
 
 
@@ -177,16 +201,20 @@ def tab_to(name, most=10):
     for _ in range(most):
         mark = len(log_text())
         key("Tab")
-        try:
-            until(lambda: any(line.startswith(name) for line in spoken(mark)), "", timeout=2)
+        if waits(lambda: any(line.startswith(name) for line in spoken(mark)), timeout=2):
             return
-        except SystemExit:
-            continue
     fail(f"Tab never reached {name!r}")
 
 
 def hear(expected):
-    return lambda since: hears(expected, since)
+    """`expected` is spoken, and only once: no utterance repeats it."""
+    def check(since):
+        hears(expected, since)
+        settle()
+        times = [line for line in spoken(since) if expected in line]
+        if len(times) > 1:
+            fail(f"{expected!r} was spoken {len(times)} times: {times}")
+    return check
 
 
 def whole_number(number):
@@ -228,17 +256,39 @@ def press_ok(*descriptions):
     return close
 
 
+def help_page_read_whole(app):
+    """wingmap's title window: OK turns to the help page, whose memo is heard whole
+    (its text begins with an empty line), then the help page's OK."""
+    mark = len(log_text())
+    press_ok("Открыть страницу справки")(app)
+    settle()
+    mark = len(log_text())
+    key("shift+Tab")
+    hears("между точками на плоскостях аргумента и функции", mark)
+    press_ok("Закрыть справку и открыть главное окно")(app)
+
+
 # The cases, each a list of steps: a key name is pressed for real, a function waits
 # for what Orca must say after the last key. Orca speaks Russian here, so a window
-# is "<name> рамка".
+# is "<name> рамка", a spin field "<name> <value> кнопка вращения".
 CASES = {
     "derivview": (press_ok("Закрыть титульное окно"), [
         ("the main window gets the focus", [hear("Геометрический смысл производных рамка")]),
-        ("Up on a1", [lambda since: tab_to("Коэффициент a1"), "Up", hear("0.70")]),
+        ("Tab onto the instruction memo, read whole", [
+            lambda since: tab_to("Указание"),
+            hear("Меняйте значения параметров (кнопками вверх-вниз) и следите, как меняется при этом вид "
+                 "кривой и касательной к ней.")]),
+        ("Tab onto a1, a spin button of its coefficient", [
+            lambda since: tab_to("Коэффициент a1"), hear("Коэффициент a1: 1-я производная Y' 0.60 кнопка вращения")]),
+        ("Up on a1", [lambda since: settle(), "Up", hear("a1 = 0.70; 1-я производная Y' 0.70")]),
+        ("Page Up on a1, ten steps", [lambda since: settle(), "Prior", hear("a1 = 1.70; 1-я производная Y' 1.70")]),
         ("Tab onto Y‴", [lambda since: settle(), lambda since: tab_to("3-я производная"),
                          whole_number("0.0012")]),
+        ("the menu key on the chart", [lambda since: tab_to("ГЕОМЕТРИЧЕСКИЙ СМЫСЛ ВЫСШИХ ПРОИЗВОДНЫХ"),
+                                       lambda since: settle(), "Menu", hear("Копировать рисунок"),
+                                       "Escape"]),
     ]),
-    "wingmap": (press_ok("Открыть страницу справки", "Закрыть справку и открыть главное окно"), [
+    "wingmap": (help_page_read_whole, [
         ("the main window gets the focus", [hear("Преобразование Жуковского рамка")]),
         ("F2", [lambda since: settle(), "F2", hear("0.12")]),
     ]),
