@@ -343,7 +343,9 @@ void TForm1::setHint(TColor colour, const QString &text)
 {
     m_hintColour = colour;
     setTextColour(m_memo3, colour);
-    m_memo3->setText(text);
+    // Set only when it changes: each setText tells a screen reader of a new text.
+    if (m_memo3->text() != text)
+        m_memo3->setText(text);
 }
 
 void TForm1::NoteFunction()
