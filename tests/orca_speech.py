@@ -228,6 +228,23 @@ def whole_number(number):
     return check
 
 
+def held(name, seconds, words):
+    """Holds key `name` down for `seconds` (the server repeats it some twenty times):
+    the first step is spoken, before the repeat starts, and the value it ends at
+    after the release; no utterance with `words` for each repeat."""
+    def check(since):
+        mark = len(log_text())
+        subprocess.run(["xdotool", "keydown", name], check=True, env=APP_ENV)
+        time.sleep(seconds)
+        subprocess.run(["xdotool", "keyup", name], check=True, env=APP_ENV)
+        hears(words, mark)
+        settle()
+        times = [line for line in spoken(mark) if words in line]
+        if len(times) > 2 or len(set(times)) != len(times):
+            fail(f"a held {name} was spoken {len(times)} times: {times}")
+    return check
+
+
 def session(program, close_title, cases):
     """Starts `program`, closes its title window, then runs its cases in order."""
     proc = start([os.path.join(BINDIR, program)], APP_ENV)
@@ -282,6 +299,7 @@ CASES = {
             lambda since: tab_to("Коэффициент a1"), hear("Коэффициент a1: 1-я производная Y' 0.60 кнопка вращения")]),
         ("Up on a1", [lambda since: settle(), "Up", hear("a1 = 0.70; 1-я производная Y' 0.70")]),
         ("Page Up on a1, ten steps", [lambda since: settle(), "Prior", hear("a1 = 1.70; 1-я производная Y' 1.70")]),
+        ("Down held on a1", [held("Down", 1.5, "a1 = ")]),
         ("Tab onto Y‴", [lambda since: settle(), lambda since: tab_to("3-я производная"),
                          whole_number("0.0012")]),
         ("the menu key on the chart", [lambda since: tab_to("ГЕОМЕТРИЧЕСКИЙ СМЫСЛ ВЫСШИХ ПРОИЗВОДНЫХ"),
