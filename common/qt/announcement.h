@@ -13,16 +13,15 @@ namespace common {
 // Announcements are coalesced: each one replaces the one still waiting, and the
 // latest is delivered once the program has been idle for a short moment
 // (kAnnouncementDelayMs), so a held key that steps a value twenty times a second
-// is heard once, with its last value, rather than queueing stale numbers.
+// is heard at its first step and then with its last value, rather than queueing
+// stale numbers.
 // An empty text, or the very text delivered last from the same source, is not
 // delivered again. Nothing is sent while no assistive technology listens.
 //
 // Qt 6.8 and later deliver it as an announcement event. Before 6.8 Qt has none;
-// there it is delivered as a change of the accessible description of the control
-// that has the keyboard focus (the source when none has it), the one change
-// Orca speaks as it comes, word for word, for the object it reads. The control's
-// own description is put back at once, without telling the screen reader, so the
-// announcement does not stay in it.
+// there the window's hidden notification object takes the text as its name and is
+// shown and hidden again at once: Orca speaks a notification as it is shown ("уведомление"
+// and its name), wherever the focus is, and nothing is drawn.
 void announce(QObject *source, const QString &text);
 
 // How long the program must be idle before a waiting announcement is delivered.
