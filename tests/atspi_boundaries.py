@@ -37,9 +37,11 @@ def fail(message):
     sys.exit(1)
 
 
-def application(name, timeout=20):
+def application(name, proc, timeout=20):
     deadline = time.time() + timeout
     while time.time() < deadline:
+        if proc.poll() is not None:
+            fail(f"{name} exited with code {proc.returncode} before it appeared on the accessibility bus")
         for app in pyatspi.Registry.getDesktop(0):
             if app is not None and app.name == name:
                 return app
@@ -113,7 +115,7 @@ def check(program, node, text):
 def run(program, title_oks, least):
     proc = subprocess.Popen([os.path.join(BINDIR, program)], env=ENV)
     try:
-        app = application(program)
+        app = application(program, proc)
         press_until_gone(app, "OK", pyatspi.ROLE_PUSH_BUTTON, title_oks)
         time.sleep(0.5)
         checked = 0

@@ -137,9 +137,11 @@ def hears(what, since, timeout=8):
           f"{what!r} was never spoken; after the keys Orca said {spoken(since)}", timeout)
 
 
-def application(name, timeout=20):
+def application(name, proc, timeout=20):
     deadline = time.time() + timeout
     while time.time() < deadline:
+        if proc.poll() is not None:
+            fail(f"{name} exited with code {proc.returncode} before it appeared on the accessibility bus")
         for app in pyatspi.Registry.getDesktop(0):
             if app is not None and app.name == name:
                 return app
@@ -248,7 +250,7 @@ def held(name, seconds, words):
 def session(program, close_title, cases):
     """Starts `program`, closes its title window, then runs its cases in order."""
     proc = start([os.path.join(BINDIR, program)], APP_ENV)
-    app = application(program)
+    app = application(program, proc)
     mark = len(log_text())
     close_title(app)
     for name, steps in cases:
