@@ -311,6 +311,9 @@ CASES = {
     "wingmap": (help_page_read_whole, [
         ("the main window gets the focus", [hear("Преобразование Жуковского рамка")]),
         ("F2", [lambda since: settle(), "F2", hear("0.12")]),
+        ("F2 with the focus in Xc", [lambda since: tab_to("Xc"), lambda since: settle(), "F2", hear("0.14")]),
+        ("F6 on the Z chart", [lambda since: tab_to("Преобразование Жуковского - аргумент Z", most=20),
+                               lambda since: settle(), "F6", hear("1.11")]),
     ]),
     "iterview": (lambda app: None, [
         ("the main window gets the focus", [hear("Сходимость итераций рамка")]),
