@@ -320,6 +320,10 @@ CASES = {
         ("step mode, the third ШАГ", [lambda since: tab_to("автоматический"), "Down", hear("пошаговый"),
                                       lambda since: tab_to("ШАГ"), "space", "space", "space",
                                       hear("процесс расходится")]),
+        ("automatic mode, Return on Старт (b is shown already), then on Увеличить", [
+            lambda since: tab_to("пошаговый"), "Up", hear("автоматический"),
+            lambda since: tab_to(" Старт "), "Return", hear("уведомление Увеличить"),
+            lambda since: settle(), "Return", hear("b = 0.10")]),
     ]),
 }
 
