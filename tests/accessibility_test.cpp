@@ -259,6 +259,31 @@ private slots:
         QCOMPARE(text->textAtOffset(text->cursorPosition(), QAccessible::LineBoundary, &start, &end), whole);
         QCOMPARE(text->textAtOffset(20, QAccessible::WordBoundary, &start, &end), QString("Жуковского"));
         QVERIFY(text->characterRect(1).isValid());
+
+        // Text inserted through the interface is held to the memo's limit, as a paste is.
+        QAccessibleEditableTextInterface *edit = QAccessible::queryAccessibleInterface(&memo)->editableTextInterface();
+        QVERIFY(edit);
+        edit->insertText(0, QString(common::Memo::kMaxLength, QLatin1Char('x')));
+        QCOMPARE(memo.length(), common::Memo::kMaxLength);
+        memo.setReadOnly(true);
+        edit->deleteText(0, 10);
+        QCOMPARE(memo.length(), common::Memo::kMaxLength);
+    }
+
+    // A read-out cannot be typed into; nor can it be edited through its interface.
+    void readOutsRefuseEdits()
+    {
+        testsupport::closeTitleWindowSoon();
+        derivview::TForm1 form;
+        form.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&form));
+        QAccessibleInterface *readOut = find(&form, "1-я производная Y'", QAccessible::EditableText);
+        QVERIFY(readOut && readOut->editableTextInterface() && readOut->state().readOnly);
+        const QString before = readOut->textInterface()->text(0, -1);
+        readOut->editableTextInterface()->insertText(0, "9");
+        readOut->editableTextInterface()->deleteText(0, 4);
+        readOut->setText(QAccessible::Value, "1.00");
+        QCOMPARE(readOut->textInterface()->text(0, -1), before);
     }
 
     void pictureMenuFromTheKeyboardSelectsItsFirstItem()
