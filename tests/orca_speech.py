@@ -102,27 +102,31 @@ def speech_dispatcher():
     until(lambda: os.path.exists(socket), "speech-dispatcher opened no socket")
 
 
-# Orca writes its debug log through a buffered file, so the last utterance may wait
-# in the buffer for seconds; this starts Orca with that one file written line by line.
-ORCA_LINE_BUFFERED = """
-import builtins, runpy, sys
-log = sys.argv[2]
-plain_open = builtins.open
-def line_buffered(file, mode="r", *args, **kwargs):
-    if file == log and "w" in mode and not args:
-        kwargs["buffering"] = 1
-    return plain_open(file, mode, *args, **kwargs)
-builtins.open = line_buffered
-sys.argv = ["orca", "--replace", "-u", sys.argv[1], "--debug-file", log]
-runpy.run_path(shutil_which, run_name="__main__")
+# Orca is started as /usr/bin/orca's main() does, with two differences. Its debug log
+# is written line by line (Orca's own file is buffered, so the last utterance could
+# wait in the buffer for seconds). And it neither kills other Orcas of this user, as
+# --replace does, nor refuses to start beside them, nor takes the process name
+# "orca": other screen readers on this machine are left alone, and they leave it.
+ORCA_LAUNCHER = """
+import sys
+prefs, log = sys.argv[1], sys.argv[2]
+sys.argv = ["orca"]
+from orca import debug
+debug.debugLevel = debug.LEVEL_ALL
+debug.eventDebugLevel = debug.LEVEL_OFF
+debug.debugFile = open(log, "w", buffering=1)
+from orca import orca
+manager = orca.getSettingsManager()
+manager.activate(prefs, {})
+sys.path.insert(0, manager.getPrefsDir())
+sys.exit(orca.main())
 """
 
 
 def orca():
     prefs = os.path.join(WORK, "orca-prefs")
     os.makedirs(prefs)
-    program = shutil.which("orca")
-    start([sys.executable, "-c", ORCA_LINE_BUFFERED.replace("shutil_which", repr(program)), prefs, LOG],
+    start([sys.executable, "-c", ORCA_LAUNCHER, prefs, LOG],
           BASE_ENV, stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
     until(lambda: spoken(), "Orca did not start", timeout=30)
 
