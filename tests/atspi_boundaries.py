@@ -37,18 +37,6 @@ def fail(message):
     sys.exit(1)
 
 
-def application(name, proc, timeout=20):
-    deadline = time.time() + timeout
-    while time.time() < deadline:
-        if proc.poll() is not None:
-            fail(f"{name} exited with code {proc.returncode} before it appeared on the accessibility bus")
-        for app in pyatspi.Registry.getDesktop(0):
-            if app is not None and app.name == name:
-                return app
-        time.sleep(0.1)
-    fail(f"{name} did not appear on the accessibility bus")
-
-
 def nodes(root):
     stack = [root]
     while stack:
@@ -112,10 +100,37 @@ def check(program, node, text):
     return count
 
 
+def display_answers():
+    return subprocess.run(["xdpyinfo"], stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL).returncode == 0
+
+
+def started(program):
+    """Starts `program` and finds it on the bus. A program that could not reach the X
+    display is started once more, saying so: seen twice in full parallel suites, with
+    the display answering again afterwards."""
+    for attempt in range(2):
+        proc = subprocess.Popen([os.path.join(BINDIR, program)], env=ENV)
+        deadline = time.time() + 20
+        while time.time() < deadline:
+            if proc.poll() is not None:
+                break
+            for app in pyatspi.Registry.getDesktop(0):
+                if app is not None and app.name == program:
+                    return proc, app
+            time.sleep(0.1)
+        if proc.poll() is None:
+            proc.kill()
+            proc.wait()
+            fail(f"{program} did not appear on the accessibility bus")
+        if attempt == 0:
+            print(f"atspi-boundaries: {program} exited with code {proc.returncode} at start "
+                  f"(the display answers: {display_answers()}); starting it once more", file=sys.stderr)
+    fail(f"{program} exited with code {proc.returncode} before it appeared on the accessibility bus")
+
+
 def run(program, title_oks, least):
-    proc = subprocess.Popen([os.path.join(BINDIR, program)], env=ENV)
+    proc, app = started(program)
     try:
-        app = application(program, proc)
         press_until_gone(app, "OK", pyatspi.ROLE_PUSH_BUTTON, title_oks)
         time.sleep(0.5)
         checked = 0
