@@ -50,4 +50,10 @@ std::array<std::string, 4> Kalku::DisplayTexts() const
             common::fixedText(v.Y3, 8, 4)};
 }
 
+std::array<std::string, 4> Kalku::CoefficientTexts() const
+{
+    return {common::fixedText(A0, 0, 1), common::fixedText(A1, 0, 2), common::fixedText(A2, 0, 3),
+            common::fixedText(A3, 0, 4)};
+}
+
 } // namespace derivview

@@ -38,6 +38,10 @@ public:
 
     // Returns the four values of TangentPointValues as fixed-point texts 8:1, 8:2, 8:3 and 8:4.
     std::array<std::string, 4> DisplayTexts() const;
+
+    // Returns a0 .. a3 as fixed-point texts with the decimals of their read-outs
+    // (1, 2, 3 and 4) and no leading blanks: "1.0", "0.60", "0.030", "0.0002".
+    std::array<std::string, 4> CoefficientTexts() const;
 };
 
 } // namespace derivview

@@ -2,6 +2,9 @@
 
 #include "kalku.h"
 
+#include <algorithm>
+#include <cmath>
+
 namespace derivview {
 
 using namespace common;
@@ -42,6 +45,52 @@ common::CursorPlan cursorPlan(const common::SeriesPoints &chart)
              {chart(psLeftVertical), "левая вертикаль"},
              {chart(psRightVertical), "правая вертикаль"}},
             1};
+}
+
+} // namespace derivview
+
+namespace derivview {
+
+namespace {
+
+enum class Seen { Off, Partly, Whole };
+
+Seen seen(VerticalEnds v, double minY, double maxY)
+{
+    if (!std::isfinite(v.a) || !std::isfinite(v.b))
+        return Seen::Off;
+    const double low = std::min(v.a, v.b), high = std::max(v.a, v.b);
+    if (high < minY || low > maxY)
+        return Seen::Off;
+    return low >= minY && high <= maxY ? Seen::Whole : Seen::Partly;
+}
+
+} // namespace
+
+std::string DescribeVerticals(VerticalEnds left, VerticalEnds right, double minY, double maxY)
+{
+    const Seen l = seen(left, minY, maxY), r = seen(right, minY, maxY);
+    if (l == Seen::Off && r == Seen::Off)
+        return "обе вертикали вне графика";
+    if (l == Seen::Off)
+        return "левая вертикаль вне графика, видна только правая";
+    if (r == Seen::Off)
+        return "правая вертикаль вне графика, видна только левая";
+    const double leftLength = std::fabs(left.a - left.b), rightLength = std::fabs(right.a - right.b);
+    std::string text;
+    if (std::fabs(leftLength - rightLength) <= 1e-9 * std::max(leftLength, rightLength))
+        text = "вертикали равны";
+    else if (leftLength > rightLength)
+        text = "левая вертикаль длиннее правой";
+    else
+        text = "правая вертикаль длиннее левой";
+    if (l == Seen::Partly && r == Seen::Partly)
+        text += ", обе выходят за край графика";
+    else if (l == Seen::Partly)
+        text += ", левая выходит за край графика";
+    else if (r == Seen::Partly)
+        text += ", правая выходит за край графика";
+    return text;
 }
 
 } // namespace derivview

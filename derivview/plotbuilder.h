@@ -3,6 +3,8 @@
 #include "pointcursor.h"
 #include "seriessink.h"
 
+#include <string>
+
 namespace derivview {
 
 class Kalku;
@@ -21,5 +23,24 @@ void DrawPlot(const Kalku &cubic, common::SeriesSink &chart);
 // What the keyboard cursor walks on the chart: the curve, the tangent and the two
 // verticals, spoken with one decimal.
 common::CursorPlan cursorPlan(const common::SeriesPoints &chart);
+
+// The range of the chart's vertical axis.
+inline constexpr double kAxisMinY = -38;
+inline constexpr double kAxisMaxY = 52;
+
+// One vertical as drawn: the y of its two ends (at the curve and at the tangent).
+struct VerticalEnds
+{
+    double a = 0;
+    double b = 0;
+};
+
+// Says how the two verticals look on a chart whose vertical axis runs from minY to
+// maxY: which of them lies wholly off the chart, and, when both can be seen, which
+// is longer as drawn (equal within a billionth of the longer) and which runs past
+// the chart's edge. A vertical with an end that is not finite counts as off the chart.
+// "левая вертикаль длиннее правой", "обе вертикали вне графика", …
+std::string DescribeVerticals(VerticalEnds left, VerticalEnds right, double minY = kAxisMinY,
+                              double maxY = kAxisMaxY);
 
 } // namespace derivview

@@ -1,6 +1,7 @@
 #include "unit1.h"
 
 #include "aboutbox.h"
+#include "announcement.h"
 #include "chartcursor.h"
 #include "charts.h"
 #include "controls.h"
@@ -14,6 +15,7 @@
 #include <QValueAxis>
 
 #include <algorithm>
+#include <cmath>
 
 namespace derivview {
 
@@ -74,6 +76,11 @@ TForm1::TForm1(QWidget *parent)
 {
     setUpForm(this, QRect(1, 99, 888, 645 - 34));
     setProgramIcon(this, QStringLiteral("org.mathviews.derivview"));
+    // The caption is the designed "Form1"; a screen reader says what the window is and its keys.
+    setAccessibleName(QStringLiteral("Геометрический смысл производных"));
+    setAccessibleDescription(QStringLiteral("Стрелки вверх и вниз меняют коэффициент в поле на один шаг, Page Up и "
+                                            "Page Down — на десять шагов. На графике клавиша контекстного меню "
+                                            "открывает меню рисунка, Ctrl+C копирует рисунок."));
     // The title window comes first; the controls below are not needed until it has closed.
     FormCreate();
     createControls();
@@ -140,7 +147,7 @@ void TForm1::createControls()
     chart->legend()->setAlignment(Qt::AlignBottom);
     // The bottom axis spans the data, which is always the sample grid.
     QValueAxis *bottom = addAxis(chart, Qt::AlignBottom, sampleX(0), sampleX(120));
-    QValueAxis *right = addAxis(chart, Qt::AlignRight, -38, 52);
+    QValueAxis *right = addAxis(chart, Qt::AlignRight, kAxisMinY, kAxisMaxY);
     auto curve = lineSeries(QStringLiteral("Функция"), 220, 2);
     auto tangent = lineSeries(QStringLiteral("Касат"), 224, 2);
     auto left = lineSeries(QStringLiteral("Левая Верт "), clBlue, 2);
@@ -158,7 +165,8 @@ void TForm1::createControls()
     m_series->setFlushed([this] { describeChart(); });
     // The keyboard explores the picture point by point and by ear.
     ChartCursor::install(m_chart1, cursorPlan([this](int series) { return &m_series->points(series); }));
-    setAccessibleDescription(QString::fromUtf8(CursorKeysHelp));
+    // The window's own keys, then the chart's.
+    setAccessibleDescription(accessibleDescription() + QLatin1Char(' ') + QString::fromUtf8(CursorKeysHelp));
 
     // Tab order: Memo1, Memo2, Panel2 (its spin edits, labelled edits and Memo3), Memo4.
     setTabChain({m_memo1, m_memo2, m_spinEdit[0], m_spinEdit[1], m_spinEdit[2], m_spinEdit[3], m_labeledEdit[0],
@@ -212,6 +220,10 @@ void TForm1::setCoefficients()
 {
     m_kalku.SetCoefficients(m_spinEdit[0]->value(), m_spinEdit[1]->value(), m_spinEdit[2]->value(),
                             m_spinEdit[3]->value());
+    // A screen reader hears a spin field as the coefficient it stands for.
+    const auto coefficients = m_kalku.CoefficientTexts();
+    for (std::size_t i = 0; i < 4; ++i)
+        m_spinEdit[i]->setSpokenValue(QString::fromStdString(coefficients[i]));
 }
 
 void TForm1::Button1Click()
@@ -224,10 +236,28 @@ void TForm1::Button1Click()
 
 void TForm1::SpinEdit1Change()
 {
+    const auto coefficients = m_kalku.CoefficientTexts();
     setCoefficients();
     ShowValues();
     m_memo3->show();
     DrawPlot();
+    announceChange(coefficients);
+}
+
+void TForm1::announceChange(const std::array<std::string, 4> &coefficientsBefore)
+{
+    // The coefficient that changed and the read-out that follows it, in the words
+    // and numbers the window shows: "a1 = 0.70; 1-я производная Y' 0.70".
+    const auto coefficients = m_kalku.CoefficientTexts();
+    QStringList parts;
+    for (std::size_t i = 0; i < 4; ++i) {
+        if (coefficients[i] != coefficientsBefore[i])
+            parts << QStringLiteral("a%1 = %2").arg(i).arg(QString::fromStdString(coefficients[i]));
+    }
+    for (int i : std::as_const(m_changedReadouts))
+        parts << m_labeledEdit[i]->accessibleName() + QLatin1Char(' ') + m_labeledEdit[i]->text().trimmed();
+    if (!parts.isEmpty())
+        announce(this, parts.join(QStringLiteral("; ")));
 }
 
 void TForm1::SpinEdit4MouseUp()
@@ -278,8 +308,15 @@ void TForm1::LabeledEdit4Change()
 void TForm1::ShowValues()
 {
     const auto texts = m_kalku.DisplayTexts();
-    for (int i = 0; i < 4; ++i)
-        m_labeledEdit[i]->setText(QString::fromStdString(texts[std::size_t(i)]));
+    m_changedReadouts.clear();
+    for (int i = 0; i < 4; ++i) {
+        // Set only when it changes: each setText tells a screen reader of a new text.
+        const QString text = QString::fromStdString(texts[std::size_t(i)]);
+        if (m_labeledEdit[i]->text() == text)
+            continue;
+        m_labeledEdit[i]->setText(text);
+        m_changedReadouts.append(i);
+    }
 }
 
 void TForm1::DrawPlot()
@@ -291,11 +328,15 @@ void TForm1::DrawPlot()
 void TForm1::describeChart()
 {
     const QString slope = QString::fromStdString(m_kalku.DisplayTexts()[1]).trimmed();
-    const char *verticals = m_kalku.A3 > 0   ? "правая вертикаль длиннее левой, значит y‴ > 0"
-                            : m_kalku.A3 < 0 ? "левая вертикаль длиннее правой, значит y‴ < 0"
-                                             : "вертикали равны, значит y‴ = 0";
+    // The verticals as drawn, with what lies beyond the chart's axis.
+    const auto ends = [this](int s) {
+        const std::vector<ChartPoint> &points = m_series->points(s).points;
+        return points.size() == 2 ? VerticalEnds{points[0].y, points[1].y} : VerticalEnds{NAN, NAN};
+    };
+    const std::string verticals = DescribeVerticals(ends(psLeftVertical), ends(psRightVertical));
     m_chart1->setAccessibleDescription(QString::fromUtf8(kChartLegend) + QStringLiteral(" Сейчас наклон касательной ") +
-                                       slope + QStringLiteral(", ") + QString::fromUtf8(verticals) + QLatin1Char('.'));
+                                       slope + QStringLiteral(", ") + QString::fromStdString(verticals) +
+                                       QLatin1Char('.'));
 }
 
 void TForm1::ShowRemarks()
@@ -307,7 +348,9 @@ void TForm1::setHint(TColor colour, const QString &text)
 {
     m_hintColour = colour;
     setTextColour(m_memo3, colour);
-    m_memo3->setText(text);
+    // Set only when it changes: each setText tells a screen reader of a new text.
+    if (m_memo3->text() != text)
+        m_memo3->setText(text);
 }
 
 void TForm1::NoteFunction()

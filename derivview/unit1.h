@@ -4,7 +4,11 @@
 #include "seriesbatch.h"
 #include "tcolor.h"
 
+#include <QList>
 #include <QWidget>
+
+#include <array>
+#include <string>
 
 #include <memory>
 
@@ -81,6 +85,8 @@ private:
     void createControls();
     void setHint(common::TColor colour, const QString &text);
     void setCoefficients();
+    // Tells a screen reader the coefficient and the read-out a spin change altered.
+    void announceChange(const std::array<std::string, 4> &coefficientsBefore);
 
     Kalku m_kalku;
     common::Panel *m_panel1 = nullptr;
@@ -95,6 +101,7 @@ private:
     QChartView *m_chart1 = nullptr;
     std::unique_ptr<common::SeriesBatch> m_series;
     common::TColor m_hintColour = common::clBlack;
+    QList<int> m_changedReadouts; // the read-outs whose text the last ShowValues changed
 };
 
 } // namespace derivview

@@ -1,5 +1,6 @@
 #include "unit1.h"
 
+#include "announcement.h"
 #include "chartcursor.h"
 #include "charts.h"
 #include "controls.h"
@@ -10,6 +11,7 @@
 #include "pagecontrol.h"
 
 #include <QChartView>
+#include <QScopeGuard>
 #include <QPushButton>
 #include <QTabWidget>
 
@@ -37,6 +39,11 @@ TForm1::TForm1(QWidget *parent)
 {
     setUpForm(this, QRect(157, 122, 851 - 8, 699 - 34));
     setProgramIcon(this, QStringLiteral("org.mathviews.iterview"));
+    // The caption is the designed "Form1"; a screen reader says what the window is and its keys.
+    setAccessibleName(QStringLiteral("Сходимость итераций"));
+    setAccessibleDescription(QStringLiteral("Пробел или Enter нажимает кнопку в фокусе, стрелки выбирают режим "
+                                            "расчета. На графике клавиша контекстного меню открывает меню рисунка, "
+                                            "Ctrl+C копирует рисунок."));
 
     m_panel1 = new Panel(this);
     place(m_panel1, "Panel1", 0, 0, kPanelWidth, 664);
@@ -59,6 +66,10 @@ TForm1::TForm1(QWidget *parent)
     m_tabSheet1 = m_pageControl1->addPage("TabSheet1", QStringLiteral("TabSheet1"));
     m_tabSheet1->setFont(designFont(DesignFamily::MsSansSerif, 15));
     m_pageControl1->addPage("TabSheet2", QStringLiteral("TabSheet2"));
+    // The tabs' captions are the designed placeholders; a screen reader says what the pages hold.
+    m_pageControl1->setAccessibleName(QStringLiteral("Страницы"));
+    m_pageControl1->setAccessiblePageName(0, QStringLiteral("График итераций (TabSheet1)"));
+    m_pageControl1->setAccessiblePageName(1, QStringLiteral("Пустая страница (TabSheet2)"));
 
     m_chart1 = addChartView(m_tabSheet1, "Chart1", QRect(94, 0, kChartWidth, 636), QStringLiteral("TChart"),
                             QString::fromUtf8(kChartLegend));
@@ -82,7 +93,8 @@ TForm1::TForm1(QWidget *parent)
     m_model = std::make_unique<IterationModel>(*m_series);
     // The keyboard explores the picture point by point and by ear.
     ChartCursor::install(m_chart1, cursorPlan([this](int series) { return &m_series->points(series); }));
-    setAccessibleDescription(QString::fromUtf8(CursorKeysHelp));
+    // The window's own keys, then the chart's.
+    setAccessibleDescription(accessibleDescription() + QLatin1Char(' ') + QString::fromUtf8(CursorKeysHelp));
     describeChart();
     m_tabSheet1->installEventFilter(this);
 
@@ -136,6 +148,8 @@ void TForm1::startRun()
 
 void TForm1::Button1Click()
 {
+    const QStringList before = shownTexts();
+    const auto told = qScopeGuard([&] { announceChanges(sender(), before); });
     BatchScope scope(*m_series);
     m_proc->setCaption(QStringLiteral(" "));
     m_proc1->setCaption(QStringLiteral(" "));
@@ -159,6 +173,8 @@ void TForm1::Button1Click()
 
 void TForm1::Button2Click()
 {
+    const QStringList before = shownTexts();
+    const auto told = qScopeGuard([&] { announceChanges(sender(), before); });
     BatchScope scope(*m_series);
     m_model->ClearSeries();
     m_proc->setCaption(QStringLiteral(" "));
@@ -185,6 +201,8 @@ void TForm1::disableButton(QPushButton *button)
 
 void TForm1::Button3Click()
 {
+    const QStringList before = shownTexts();
+    const auto told = qScopeGuard([&] { announceChanges(sender(), before); });
     BatchScope scope(*m_series);
     // A step before any run: prepare one at the current coefficient first, so the
     // student sees the lines and a first step rather than a division by a zero slope.
@@ -196,6 +214,24 @@ void TForm1::Button3Click()
         ShowVerdict();
     m_button1->setEnabled(true);
     m_button2->setEnabled(true);
+}
+
+QStringList TForm1::shownTexts() const
+{
+    return {m_button1->text(), m_varb->text(), m_proc->text(), m_proc1->text()};
+}
+
+void TForm1::announceChanges(QObject *source, const QStringList &before)
+{
+    const QStringList after = shownTexts();
+    QStringList parts;
+    for (qsizetype i = 0; i < after.size(); ++i) {
+        const QString text = after[i].simplified();
+        if (after[i] != before.value(i) && !text.isEmpty())
+            parts << text;
+    }
+    if (!parts.isEmpty())
+        announce(source ? source : this, parts.join(QStringLiteral(", ")));
 }
 
 void TForm1::RadioGroup1Click()

@@ -3,6 +3,7 @@
 #include "iterationmodel.h"
 #include "seriesbatch.h"
 
+#include <QStringList>
 #include <QWidget>
 
 #include <memory>
@@ -68,6 +69,10 @@ private:
     void describeChart();
     // Disables `button`; when it had the focus, Button3 takes it.
     void disableButton(QPushButton *button);
+    // The texts a press can change, as shown: Button1's caption, b and the verdict.
+    QStringList shownTexts() const;
+    // Tells a screen reader those of the shown texts that differ from `before`.
+    void announceChanges(QObject *source, const QStringList &before);
 
     common::Panel *m_panel1;
     common::RadioGroup *m_radioGroup1;

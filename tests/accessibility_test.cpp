@@ -3,7 +3,9 @@
 // radio items' Toggle action, and chart descriptions that follow the picture.
 
 #include "aboutbox.h"
+#include "announcement.h"
 #include "controls.h"
+#include "lineeditaccessible.h"
 #include "spinedit.h"
 #include "titlewindow.h"
 
@@ -12,6 +14,8 @@
 #include "wingmap/wingform.h"
 
 #include <QAccessible>
+#include <QChartView>
+#include <QMenu>
 #include <QPushButton>
 #include <QTest>
 
@@ -63,19 +67,39 @@ private slots:
             QVERIFY2(value, name);
             QVERIFY2(!value->text(QAccessible::Value).trimmed().isEmpty(), name);
         }
-        QAccessibleInterface *spin = find(&form, "Коэффициент a1: 1-я производная Y'", QAccessible::EditableText);
-        QVERIFY2(spin, "the field of SpinEdit1 does not say its coefficient");
+        // A spin field is a spin button whose text is its coefficient, as the read-out shows it.
+        QAccessibleInterface *spin = find(&form, "Коэффициент a1: 1-я производная Y'", QAccessible::SpinBox);
+        QVERIFY2(spin && spin->textInterface(), "the field of SpinEdit1 is no spin button");
+        QCOMPARE(spin->textInterface()->text(0, -1), QString("0.60"));
+        QVERIFY(!spin->editableTextInterface());
+        // Page Up steps by ten, and the coefficient follows; so does the announcement.
+        auto *a1 = form.findChild<common::SpinEdit *>("SpinEdit1");
+        QTest::keyClick(a1->field(), Qt::Key_PageUp);
+        QCOMPARE(a1->value(), 2600);
+        QCOMPARE(spin->textInterface()->text(0, -1), QString("1.60"));
+        QCOMPARE(common::pendingAnnouncement(), QString("a1 = 1.60; 1-я производная Y' 1.60"));
+        QTest::keyClick(a1->field(), Qt::Key_PageDown);
+        QTest::keyClick(a1->field(), Qt::Key_Down);
+        QCOMPARE(a1->value(), 1500);
+        QCOMPARE(common::pendingAnnouncement(), QString("a1 = 0.50; 1-я производная Y' 0.50"));
+        QTest::keyClick(a1->field(), Qt::Key_Up);
+        QCOMPARE(a1->value(), 1600);
+        QTRY_COMPARE(common::pendingAnnouncement(), QString());
         QVERIFY(find(&form, "Увеличить", QAccessible::Button) && find(&form, "Уменьшить", QAccessible::Button));
         QVERIFY(!find(&form, "Up") && !find(&form, "Down"));
 
         QAccessibleInterface *chart = find(&form, "ГЕОМЕТРИЧЕСКИЙ СМЫСЛ ВЫСШИХ ПРОИЗВОДНЫХ", QAccessible::Chart);
         QVERIFY(chart);
         const QString before = chart->text(QAccessible::Description);
-        QVERIFY2(before.contains("наклон касательной") && before.contains("y‴ > 0"), qPrintable(before));
-        // a3 down to a negative value: the left vertical becomes the longer one.
+        QVERIFY2(before.contains("наклон касательной 0.60") && before.contains("правая вертикаль длиннее левой"),
+                 qPrintable(before));
+        // a3 down to a negative value: the left vertical becomes the longer one, and both
+        // now run past the chart's edges.
         auto *a3 = form.findChild<common::SpinEdit *>("SpinEdit3");
         a3->setValue(-50);
-        QTRY_VERIFY(chart->text(QAccessible::Description).contains("y‴ < 0"));
+        QTRY_VERIFY2(chart->text(QAccessible::Description)
+                         .contains("левая вертикаль длиннее правой, обе выходят за край графика"),
+                     qPrintable(chart->text(QAccessible::Description)));
     }
 
     void wingmapValuesAreInTheTree()
@@ -102,6 +126,16 @@ private slots:
         form.findChild<QPushButton *>("Button1")->setFocus();
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_F2);
         QTRY_COMPARE(xc->text(QAccessible::Value).trimmed(), QString("0.12"));
+        // Keys in quick succession are told once, with the last value.
+        QCOMPARE(common::pendingAnnouncement(), QString("Xc 0.12"));
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_F2);
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_F6);
+        QCOMPARE(common::pendingAnnouncement(), QString("R 1.11"));
+        QTRY_COMPARE(common::pendingAnnouncement(), QString());
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_F1);
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_F5);
+        QCOMPARE(common::pendingAnnouncement(), QString("R 1.10"));
+        QTRY_COMPARE(common::pendingAnnouncement(), QString());
         QVERIFY2(argument->text(QAccessible::Description).contains("центр (0.12; 0.10), радиус 1.10"),
                  qPrintable(argument->text(QAccessible::Description)));
         QVERIFY(function->text(QAccessible::Description) != profile);
@@ -136,6 +170,137 @@ private slots:
         find(&form, " Старт ", QAccessible::Button)->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
         QTRY_VERIFY(form.model().IterCount > 1);
         QVERIFY(chart->text(QAccessible::Description).contains("процесс расходится"));
+    }
+
+    void iterviewTellsCaptionCoefficientAndVerdict()
+    {
+        iterview::TForm1 form;
+        form.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&form));
+        auto *start = form.findChild<QPushButton *>("Button1");
+        start->click();
+        QCOMPARE(common::pendingAnnouncement(), QString("Увеличить, b = 0.00"));
+        QTRY_COMPARE(common::pendingAnnouncement(), QString());
+        // Automatic mode shows no verdict. Step mode: the verdict is told with the step
+        // that shows it, not before.
+        iterview::TForm1 stepping;
+        stepping.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&stepping));
+        find(&stepping, "пошаговый", QAccessible::RadioButton)
+            ->actionInterface()
+            ->doAction(QAccessibleActionInterface::toggleAction());
+        auto *step = stepping.findChild<QPushButton *>("Button3");
+        QStringList told;
+        for (int i = 0; i < 3; ++i) {
+            step->click();
+            told << common::pendingAnnouncement();
+            QTRY_COMPARE(common::pendingAnnouncement(), QString());
+        }
+        QCOMPARE(told.last(), QString("процесс расходится"));
+        QVERIFY2(!told[0].contains("процесс") && !told[1].contains("процесс"), qPrintable(told.join(" | ")));
+    }
+
+    // The pieces a screen reader asks of a one-line text: always within the text, at its
+    // end the last piece, and the line the whole text.
+    void lineEditTextBoundaries_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<int>("offset");
+        QTest::addColumn<int>("boundary");
+        QTest::addColumn<QString>("at");
+        QTest::addColumn<QString>("before");
+        QTest::addColumn<QString>("after");
+        const int word = QAccessible::WordBoundary, line = QAccessible::LineBoundary, chr = QAccessible::CharBoundary;
+        QTest::newRow("read-out, word at the end") << "  0.0012" << 8 << word << "0.0012" << "  " << "";
+        QTest::newRow("read-out, word at 0") << "  0.0012" << 0 << word << "  " << "" << "0.0012";
+        QTest::newRow("read-out, line at the end") << "  0.0012" << 8 << line << "  0.0012" << "" << "";
+        QTest::newRow("read-out, line at 0") << "  0.0012" << 0 << line << "  0.0012" << "" << "";
+        QTest::newRow("read-out, char at the end") << "  0.0012" << 8 << chr << "" << "2" << "";
+        QTest::newRow("read-out, last char") << "  0.0012" << 7 << chr << "2" << "1" << "";
+        QTest::newRow("spin text, word at the end") << "200" << 3 << word << "200" << "" << "";
+        QTest::newRow("Xc, word at the end") << " 0.10" << 5 << word << "0.10" << " " << "";
+        QTest::newRow("two words, the middle") << "Xc 0.10" << 3 << word << "0.10" << " " << "";
+        QTest::newRow("beyond the end") << "0.10" << 99 << word << "0.10" << "" << "";
+        QTest::newRow("empty, word") << "" << 0 << word << "" << "" << "";
+        QTest::newRow("empty, line") << "" << 0 << line << "" << "" << "";
+        QTest::newRow("memo, line is the whole text") << "\nA b.\nC d." << 0 << line << "\nA b.\nC d." << ""
+                                                      << "";
+    }
+
+    void lineEditTextBoundaries()
+    {
+        QFETCH(QString, text);
+        QFETCH(int, offset);
+        QFETCH(int, boundary);
+        const auto type = QAccessible::TextBoundaryType(boundary);
+        int start = -1, end = -1;
+        const QString at = common::LineEditAccessible::pieceAt(text, offset, type, &start, &end);
+        QTEST(at, "at");
+        QVERIFY(0 <= start && start <= end && end <= text.size());
+        QCOMPARE(text.mid(start, end - start), at);
+        QTEST(common::LineEditAccessible::pieceBefore(text, offset, type, &start, &end), "before");
+        QCOMPARE(text.mid(start, end - start), common::LineEditAccessible::pieceBefore(text, offset, type, &start, &end));
+        QTEST(common::LineEditAccessible::pieceAfter(text, offset, type, &start, &end), "after");
+    }
+
+    void memosAreReadWhole()
+    {
+        // wingmap's help text begins with an empty line; derivview's hint wraps.
+        common::Memo memo;
+        memo.resize(200, 300);
+        memo.setText(QString("\r\nПреобразование Жуковского на плоскости комплексного\r\nпеременного."));
+        memo.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&memo));
+        QAccessibleTextInterface *text = QAccessible::queryAccessibleInterface(&memo)->textInterface();
+        QVERIFY(text);
+        const QString whole("\nПреобразование Жуковского на плоскости комплексного\nпеременного.");
+        QCOMPARE(text->text(0, -1), whole);
+        int start = -1, end = -1;
+        QCOMPARE(text->textAtOffset(text->cursorPosition(), QAccessible::LineBoundary, &start, &end), whole);
+        QCOMPARE(text->textAtOffset(20, QAccessible::WordBoundary, &start, &end), QString("Жуковского"));
+        QVERIFY(text->characterRect(1).isValid());
+
+        // Text inserted through the interface is held to the memo's limit, as a paste is.
+        QAccessibleEditableTextInterface *edit = QAccessible::queryAccessibleInterface(&memo)->editableTextInterface();
+        QVERIFY(edit);
+        edit->insertText(0, QString(common::Memo::kMaxLength, QLatin1Char('x')));
+        QCOMPARE(memo.length(), common::Memo::kMaxLength);
+        memo.setReadOnly(true);
+        edit->deleteText(0, 10);
+        QCOMPARE(memo.length(), common::Memo::kMaxLength);
+    }
+
+    // A read-out cannot be typed into; nor can it be edited through its interface.
+    void readOutsRefuseEdits()
+    {
+        testsupport::closeTitleWindowSoon();
+        derivview::TForm1 form;
+        form.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&form));
+        QAccessibleInterface *readOut = find(&form, "1-я производная Y'", QAccessible::EditableText);
+        QVERIFY(readOut && readOut->editableTextInterface() && readOut->state().readOnly);
+        const QString before = readOut->textInterface()->text(0, -1);
+        readOut->editableTextInterface()->insertText(0, "9");
+        readOut->editableTextInterface()->deleteText(0, 4);
+        readOut->setText(QAccessible::Value, "1.00");
+        QCOMPARE(readOut->textInterface()->text(0, -1), before);
+    }
+
+    void pictureMenuFromTheKeyboardSelectsItsFirstItem()
+    {
+        testsupport::closeTitleWindowSoon();
+        derivview::TForm1 form;
+        form.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&form));
+        auto *chart = form.findChild<QChartView *>("Chart1");
+        chart->setFocus();
+        QContextMenuEvent key(QContextMenuEvent::Keyboard, QPoint(10, 10), chart->mapToGlobal(QPoint(10, 10)));
+        QApplication::sendEvent(chart, &key);
+        auto *menu = qobject_cast<QMenu *>(QApplication::activePopupWidget());
+        QVERIFY(menu);
+        QVERIFY(menu->activeAction());
+        QCOMPARE(menu->activeAction()->text(), QString("Копировать рисунок"));
+        menu->close();
     }
 };
 

@@ -5,7 +5,8 @@ Run inside a D-Bus session and on an X display of its own:
     tools/x11/dbus-session.sh tools/x11/run-under-xvfb.sh tests/atspi_cursor.py BINDIR
 Starts iterview, presses Start through its action, gives the chart the focus, then
 presses Right, End and Down with real X input and checks what each press told the
-screen reader: an announcement, or (before Qt 6.8) the chart's new description.
+screen reader: an announcement, or (before Qt 6.8) the window's notification shown
+with the text as its name.
 """
 import os
 import subprocess
@@ -70,7 +71,9 @@ def until(check, what, timeout=10):
             return
         time.sleep(0.1)
     fail(what)
-EVENTS = ("object:announcement", "object:property-change:accessible-description")
+# Qt 6.8 and later send an announcement; before, the window's notification is shown
+# with the text as its name, as Orca hears it.
+EVENTS = ("object:announcement", "object:state-changed:showing")
 
 
 def main():
@@ -78,11 +81,15 @@ def main():
     told = []
 
     def listener(event):
-        # An announcement carries its text; a description change, the object whose it is.
-        if isinstance(event.any_data, str) and event.any_data:
-            told.append(event.any_data)
-        elif event.type.endswith("accessible-description"):
-            told.append(event.source.description)
+        if event.type == "object:announcement":
+            if isinstance(event.any_data, str) and event.any_data:
+                told.append(event.any_data)
+        elif event.detail1 == 1:
+            try:
+                if event.source.getRole() == pyatspi.ROLE_NOTIFICATION:
+                    told.append(event.source.name)
+            except Exception:  # gone again before it could be asked
+                pass
 
     try:
         app = application("iterview")

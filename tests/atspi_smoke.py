@@ -91,6 +91,15 @@ def until(check, what, timeout=10):
     fail(what)
 
 
+def settle(seconds=0.7):
+    """Lets the events of the last key arrive."""
+    deadline = time.time() + seconds
+    while time.time() < deadline:
+        while GLib.MainContext.default().iteration(False):
+            pass
+        time.sleep(0.05)
+
+
 def wingmap():
     proc = subprocess.Popen([os.path.join(BINDIR, "wingmap")], env=ENV)
     try:
@@ -108,8 +117,42 @@ def wingmap():
         subprocess.run(["xdotool", "key", "F2"], check=True)
         until(lambda: text(xc).strip() == "0.12", f"Xc reads {text(xc)!r} after F2")
         until(lambda: "Xc" in told, f"no text-changed event from Xc (events from {sorted(set(told))})")
+        settle()
         pyatspi.Registry.deregisterEventListener(listener, "object:text-changed")
-        print("atspi: wingmap's Xc reads 0.10, then 0.12 after F2, and the change is announced")
+        # Only the text that changed is sent: Yc and R stay as they were.
+        if set(told) != {"Xc"}:
+            fail(f"F2 sent text changes from {sorted(set(told))}, not from Xc alone")
+        print("atspi: wingmap's Xc reads 0.10, then 0.12 after F2, and only that change is announced")
+    finally:
+        proc.kill()
+        proc.wait()
+
+
+def derivview():
+    proc = subprocess.Popen([os.path.join(BINDIR, "derivview")], env=ENV)
+    try:
+        app = application("derivview")
+        act(find(app, "OK", pyatspi.ROLE_PUSH_BUTTON), "press", "click")
+        a1 = find(app, "Коэффициент a1: 1-я производная Y'", pyatspi.ROLE_SPIN_BUTTON)
+        until(lambda: text(a1) == "0.60", f"a1 reads {text(a1)!r} at start")
+        a1.queryComponent().grabFocus()
+        until(lambda: a1.getState().contains(pyatspi.STATE_FOCUSED), "a1 took no focus")
+        # The first step shows the hint; the second changes only the field and Y'.
+        subprocess.run(["xdotool", "key", "Up"], check=True)
+        until(lambda: text(a1) == "0.70", f"a1 reads {text(a1)!r} after Up")
+        settle()
+        told = []
+        listener = lambda event: told.append(event.source.name)
+        pyatspi.Registry.registerEventListener(listener, "object:text-changed")
+        subprocess.run(["xdotool", "key", "Up"], check=True)
+        until(lambda: text(a1) == "0.80", f"a1 reads {text(a1)!r} after the second Up")
+        settle()
+        pyatspi.Registry.deregisterEventListener(listener, "object:text-changed")
+        # The spin field and the first derivative change; the other read-outs are not rewritten.
+        expected = {"Коэффициент a1: 1-я производная Y'", "1-я производная Y'"}
+        if set(told) != expected:
+            fail(f"Up on a1 sent text changes from {sorted(set(told))}, not from {sorted(expected)}")
+        print("atspi: derivview's second Up on a1 sends text changes of the field and Y' only")
     finally:
         proc.kill()
         proc.wait()
@@ -131,4 +174,5 @@ def iterview():
 
 
 wingmap()
+derivview()
 iterview()

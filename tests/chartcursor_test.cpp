@@ -4,6 +4,7 @@
 
 #include "aboutbox.h"
 #include "chartcursor.h"
+#include "announcement.h"
 #include "chartpicture.h"
 #include "spinedit.h"
 #include "titlewindow.h"
@@ -44,12 +45,19 @@ void recordAnnouncement(QAccessibleEvent *event)
     if (event->type() == QAccessible::Announcement)
         g_spoken << static_cast<QAccessibleAnnouncementEvent *>(event)->message();
 #else
-    // Before Qt 6.8 an announcement is a change of its source's description.
-    if (event->type() == QAccessible::DescriptionChanged)
+    // Before Qt 6.8 an announcement is the window's notification, shown with the text
+    // as its name.
+    if (event->type() == QAccessible::ObjectShow)
         if (QAccessibleInterface *iface = event->accessibleInterface())
-            if (iface->role() == QAccessible::Chart)
-                g_spoken << iface->text(QAccessible::Description);
+            if (iface->object() && iface->object()->objectName() == QLatin1String("announcement"))
+                g_spoken << iface->text(QAccessible::Name);
 #endif
+}
+
+// The last text the screen reader was given, or an empty one.
+QString lastSpoken()
+{
+    return g_spoken.isEmpty() ? QString() : g_spoken.last();
 }
 
 // A main window of one of the programs, shown, with the chart the row is about.
@@ -173,8 +181,8 @@ private slots:
         QFETCH(QString, spoken);
         QCOMPARE(cursor->cursor().track(), track);
         QCOMPARE(cursor->cursor().index(), index);
-        QVERIFY(!g_spoken.isEmpty());
-        QCOMPARE(g_spoken.last(), spoken);
+        // Announcements reach the screen reader once the keys rest.
+        QTRY_COMPARE(lastSpoken(), spoken);
 
         // The marker stands on the point, where the chart draws it.
         const std::optional<common::ChartPoint> p = cursor->cursor().point();
@@ -271,6 +279,9 @@ private slots:
         clock.start();
         QKeyEvent first(QEvent::KeyPress, Qt::Key_Right, Qt::NoModifier);
         QCoreApplication::sendEvent(w.chart, &first);
+        // A key repeats only after it has been held for a while, and the first press
+        // has been spoken by then.
+        QTRY_COMPARE(g_spoken.size(), 1);
         for (int i = 0; i < 100; ++i) {
             QKeyEvent repeat(QEvent::KeyPress, Qt::Key_Right, Qt::NoModifier, QString(), true);
             QCoreApplication::sendEvent(w.chart, &repeat);
@@ -280,7 +291,7 @@ private slots:
         QCOMPARE(g_spoken.size(), 1); // the first press only
         QKeyEvent release(QEvent::KeyRelease, Qt::Key_Right, Qt::NoModifier);
         QCoreApplication::sendEvent(w.chart, &release);
-        QCOMPARE(g_spoken.size(), 2);
+        QTRY_COMPARE(g_spoken.size(), 2);
         QCOMPARE(g_spoken.last(), cursor->cursor().spokenText().c_str());
         QVERIFY2(clock.elapsed() < 2000, qPrintable(QString::number(clock.elapsed())));
         // A repeat whose release is lost still speaks once the key rests.
@@ -313,7 +324,7 @@ private slots:
         x.tap("Home");
         QTRY_COMPARE(cursor->cursor().index(), 0);
         QVERIFY2(clock.elapsed() < 500, qPrintable(QString::number(clock.elapsed())));
-        QCOMPARE(g_spoken.last(), QStringLiteral("кривая: x = −36.0; y = 8.9"));
+        QTRY_COMPARE(lastSpoken(), QStringLiteral("кривая: x = −36.0; y = 8.9"));
     }
 
     // Space plays and stops the trace. Presses in a storm leave at most one trace playing,
@@ -332,6 +343,8 @@ private slots:
         QVERIFY2(clock.elapsed() < kStormBudgetMs, qPrintable(QString::number(clock.elapsed())));
         QVERIFY(!cursor->tracePlaying()); // an even number of presses
         // There is no sound server here: said at the first press, then the storm is silent.
+        QTRY_COMPARE(g_spoken, QStringList{QString::fromUtf8(common::NoSoundDeviceText)});
+        QTest::qWait(2 * common::kAnnouncementDelayMs);
         QCOMPARE(g_spoken, QStringList{QString::fromUtf8(common::NoSoundDeviceText)});
         QTest::keyClick(w.chart, Qt::Key_Space);
         // Leaving the chart stops its sound.

@@ -668,13 +668,15 @@ private slots:
         auto *chart = form.findChild<QChartView *>("Chart1");
         chart->setFocus();
         QTRY_COMPARE(focused(), chart);
-        // The menu key, then the third item: «Сохранить рисунок…».
+        // The menu key opens the menu on its first item; two Downs reach the third,
+        // «Сохранить рисунок…».
         m_x.tap("Menu");
         QTRY_VERIFY(qobject_cast<QMenu *>(QApplication::activePopupWidget()));
-        QCOMPARE(qobject_cast<QMenu *>(QApplication::activePopupWidget())->actions().at(2)->text(),
-                 QString("Сохранить рисунок…"));
-        for (int i = 0; i < 3; ++i)
+        auto *menu = qobject_cast<QMenu *>(QApplication::activePopupWidget());
+        QCOMPARE(menu->actions().at(2)->text(), QString("Сохранить рисунок…"));
+        for (int i = 0; i < 2; ++i)
             m_x.tap("Down");
+        QTRY_COMPARE(menu->activeAction(), menu->actions().at(2));
         // The dialog runs its own event loop from the Return, so Escape is typed from
         // there, once the dialog is shown and active; Return is let go first, else the
         // server repeats it into the dialog.

@@ -1,6 +1,7 @@
 #include "wingform.h"
 
 #include "aboutbox.h"
+#include "announcement.h"
 #include "chartcursor.h"
 #include "charts.h"
 #include "controls.h"
@@ -91,6 +92,12 @@ TForm1::TForm1(QWidget *parent)
 {
     setUpForm(this, QRect(49, 116, 944, 775));
     setProgramIcon(this, QStringLiteral("org.mathviews.wingmap"));
+    // The caption is the designed "Form1"; a screen reader says what the window is and its keys.
+    setAccessibleName(QStringLiteral("Преобразование Жуковского"));
+    setAccessibleDescription(QStringLiteral("F1 и F2 сдвигают центр окружности влево и вправо на 0.02, F3 и F4 — вниз "
+                                            "и вверх на 0.02, F5 и F6 уменьшают и увеличивают радиус на 0.01. На "
+                                            "графике клавиша контекстного меню открывает меню рисунка, Ctrl+C "
+                                            "копирует рисунок."));
     // The title window comes first; the controls below are not needed until it has closed.
     FormCreate();
     createControls();
@@ -101,6 +108,9 @@ void TForm1::createControls()
     // In creation order: a later control lies above an earlier sibling it overlaps.
     m_button1 = addButton(this, "Button1", QRect(56, 640, 75, 25), QStringLiteral("Button1"));
     m_button2 = addButton(this, "Button2", QRect(376, 544, 75, 25), QStringLiteral("Button2"));
+    // Their captions are the designed placeholders; a screen reader says what they do.
+    m_button1->setAccessibleName(QStringLiteral("Перерисовать (Button1)"));
+    m_button2->setAccessibleName(QStringLiteral("Без действия (Button2)"));
     const char *const argumentNames[4] = {"Series1", "Series2", "Series3", "Series4"};
     const Plane argument =
         addPlane(this, "Chart1", QRect(10, 12, 500, 600), QStringLiteral("Преобразование Жуковского - аргумент Z"),
@@ -148,7 +158,8 @@ void TForm1::createControls()
     const SeriesPoints functionPoints = [this](int series) { return &m_function->points(series); };
     ChartCursor::install(m_chart1, cursorPlan(false, argumentPoints, functionPoints));
     ChartCursor::install(m_chart2, cursorPlan(true, argumentPoints, functionPoints));
-    setAccessibleDescription(QString::fromUtf8(CursorKeysHelp));
+    // The window's own keys, then the chart's.
+    setAccessibleDescription(accessibleDescription() + QLatin1Char(' ') + QString::fromUtf8(CursorKeysHelp));
 
     connect(m_button1, &QPushButton::clicked, this, &TForm1::Button1Click);
     connect(m_button3, &QPushButton::clicked, this, &TForm1::Button3Click);
@@ -178,8 +189,12 @@ void TForm1::FormShow()
 
 void TForm1::FormKeyUp(int keyCode)
 {
-    if (keyCode >= kVkF1 && keyCode <= kVkF1 + 5)
-        redraw([this, keyCode] { m_model->ChangeParameters(TParamAction(keyCode - kVkF1 + 1)); });
+    if (keyCode < kVkF1 || keyCode > kVkF1 + 5)
+        return;
+    redraw([this, keyCode] { m_model->ChangeParameters(TParamAction(keyCode - kVkF1 + 1)); });
+    // A screen reader hears the parameter the key changed, as its edit and label show it.
+    if (!m_changedTexts.isEmpty())
+        announce(m_labeledEdit[m_changedTexts.first()], spokenTexts());
 }
 
 void TForm1::Button1Click()
@@ -203,9 +218,20 @@ void TForm1::Button3Click()
 
 template <typename Change> void TForm1::redraw(Change change)
 {
-    BatchScope argument(*m_argument);
-    BatchScope function(*m_function);
-    change();
+    m_changedTexts.clear();
+    {
+        BatchScope argument(*m_argument);
+        BatchScope function(*m_function);
+        change();
+    }
+}
+
+QString TForm1::spokenTexts() const
+{
+    QStringList parts;
+    for (int edit : m_changedTexts)
+        parts << m_labeledEdit[edit]->accessibleName() + QLatin1Char(' ') + m_labeledEdit[edit]->text().trimmed();
+    return parts.join(QStringLiteral(", "));
 }
 
 void TForm1::describePlanes()
@@ -231,8 +257,14 @@ void TForm1::describePlanes()
 
 void TForm1::setParameterText(int edit, const std::string &text)
 {
-    if (edit >= 0 && edit < 3)
-        m_labeledEdit[edit]->setText(QString::fromStdString(text));
+    if (edit < 0 || edit >= 3)
+        return;
+    // Set only when it changes: each setText tells a screen reader of a new text.
+    const QString now = QString::fromStdString(text);
+    if (m_labeledEdit[edit]->text() == now)
+        return;
+    m_labeledEdit[edit]->setText(now);
+    m_changedTexts.append(edit);
 }
 
 void TForm1::showEvent(QShowEvent *event)

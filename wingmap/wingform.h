@@ -3,6 +3,7 @@
 #include "joukowski.h"
 #include "seriesbatch.h"
 
+#include <QList>
 #include <QWidget>
 
 #include <memory>
@@ -65,6 +66,8 @@ private:
     // Tells both planes' current pictures in their accessible descriptions: the centre
     // and radius of the circle, and how far the profile reaches.
     void describePlanes();
+    // "Xc 0.12" for each parameter edit whose text the last redraw changed.
+    QString spokenTexts() const;
 
     QPushButton *m_button1 = nullptr;
     QPushButton *m_button2 = nullptr;
@@ -76,6 +79,7 @@ private:
     std::unique_ptr<common::SeriesBatch> m_function;
     std::unique_ptr<Joukowski> m_model;
     bool m_chart1Pressed = false;
+    QList<int> m_changedTexts; // the parameter edits whose text the current redraw changed
 };
 
 } // namespace wingmap

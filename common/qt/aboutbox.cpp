@@ -84,6 +84,10 @@ TAboutBox::TAboutBox(Variant variant, QWidget *parent)
                         designFont(DesignFamily::Tahoma, 42), clBlue);
         m_ok = addOkButton(panel, "OKButton", 264, 336);
         connect(m_ok, &QPushButton::clicked, this, &TAboutBox::close);
+        // A screen reader reads the window's titles as it opens, and what OK does.
+        setAccessibleName(QStringLiteral("Tangentia наглядно: смысл производных"));
+        setAccessibleDescription(QStringLiteral("Титульное окно; закрывается кнопкой OK или само через 15 секунд."));
+        m_ok->setAccessibleDescription(QStringLiteral("Закрыть титульное окно"));
         m_timer = new QTimer(this);
         m_timer->setObjectName(QStringLiteral("Timer1"));
         m_timer->setInterval(15000);
@@ -97,9 +101,13 @@ TAboutBox::TAboutBox(Variant variant, QWidget *parent)
 
     m_pages = new PageControl(this);
     place(m_pages, "PageControl1", 20, 0, 860, 380);
-    m_pages->setAccessibleName(QStringLiteral("About"));
+    m_pages->setAccessibleName(QStringLiteral("Титул и справка"));
     QWidget *page1 = m_pages->addPage("TabSheet1", QStringLiteral("TabSheet1"));
     QWidget *page2 = m_pages->addPage("TabSheet2", QStringLiteral("TabSheet2"));
+    m_pages->setAccessiblePageName(0, QStringLiteral("Титул (TabSheet1)"));
+    m_pages->setAccessiblePageName(1, QStringLiteral("Справка (TabSheet2)"));
+    setAccessibleName(QStringLiteral("Преобразование Жуковского на плоскости комплексного переменного"));
+    setAccessibleDescription(QStringLiteral("Титульное окно; OK открывает страницу справки, OK справки — главное окно."));
 
     // Panel1 fills its page.
     auto panel1 = addTitlePanel(page1, "Panel1", QRect(0, 0, 852, 352), kAmber);
@@ -115,6 +123,7 @@ TAboutBox::TAboutBox(Variant variant, QWidget *parent)
                     clPurple);
     m_ok = addOkButton(panel1, "OKButton", 392, 299);
     connect(m_ok, &QPushButton::clicked, this, &TAboutBox::OKButtonClick);
+    m_ok->setAccessibleDescription(QStringLiteral("Открыть страницу справки"));
 
     auto panel2 = addTitlePanel(page2, "Panel2", QRect(20, 0, 850, 368), clYellow);
     m_memo = new Memo(panel2);
@@ -124,6 +133,7 @@ TAboutBox::TAboutBox(Variant variant, QWidget *parent)
     m_memo->setAccessibleName(QStringLiteral("Справка"));
     m_helpOk = addOkButton(panel2, "Button1", 376, 307);
     connect(m_helpOk, &QPushButton::clicked, this, &TAboutBox::Button1Click);
+    m_helpOk->setAccessibleDescription(QStringLiteral("Закрыть справку и открыть главное окно"));
     m_pages->setCurrentIndex(0);
     m_ok->setFocus();
     KeyboardFocus::install(this, m_ok);

@@ -1,7 +1,14 @@
 #include "accessibility.h"
 
+#include "lineeditaccessible.h"
+#include "memoaccessible.h"
+#include "spinedit.h"
+#include "spinfieldaccessible.h"
+
 #include <QAccessibleWidget>
 #include <QChartView>
+#include <QLineEdit>
+#include <QTextEdit>
 #include <QWidget>
 
 namespace common {
@@ -9,6 +16,7 @@ namespace common {
 namespace {
 
 const char *const kMainWindow = "mathviewsMainWindow";
+const char *const kNotification = "mathviewsNotification";
 
 QAccessibleInterface *accessibleFactory(const QString &, QObject *object)
 {
@@ -18,6 +26,18 @@ QAccessibleInterface *accessibleFactory(const QString &, QObject *object)
     // QAccessibleWidget lists every child widget: the viewport and the edits on the chart.
     if (qobject_cast<QChartView *>(w))
         return new QAccessibleWidget(w, QAccessible::Chart);
+    // Qt's own line edit interface can hang on a word query; this one always answers.
+    if (auto *edit = qobject_cast<QLineEdit *>(w)) {
+        auto *spin = qobject_cast<SpinEdit *>(edit->parentWidget());
+        if (spin && spin->field() == edit)
+            return new SpinFieldAccessible(edit, spin);
+        return new LineEditAccessible(edit);
+    }
+    // A memo is read whole, not by its wrapped screen lines.
+    if (auto *memo = qobject_cast<QTextEdit *>(w))
+        return new MemoAccessible(memo);
+    if (w->property(kNotification).toBool())
+        return new QAccessibleWidget(w, QAccessible::Notification);
     if (w->isWindow() && w->property(kMainWindow).toBool())
         return new QAccessibleWidget(w, QAccessible::Window);
     return nullptr;
@@ -38,6 +58,12 @@ void markMainWindow(QWidget *form)
 {
     installAccessibility();
     form->setProperty(kMainWindow, true);
+}
+
+void markNotification(QWidget *w)
+{
+    installAccessibility();
+    w->setProperty(kNotification, true);
 }
 
 } // namespace common

@@ -12,4 +12,8 @@ void installAccessibility();
 // Marks `form` as a main window for the accessible interfaces.
 void markMainWindow(QWidget *form);
 
+// Marks `w` as a notification for the accessible interfaces: a screen reader reads
+// its name out when it is shown.
+void markNotification(QWidget *w);
+
 } // namespace common

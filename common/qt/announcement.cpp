@@ -1,27 +1,107 @@
 #include "announcement.h"
 
+#include "accessibility.h"
+
 #include <QAccessible>
+#include <QApplication>
+#include <QPointer>
+#include <QTimer>
 #include <QWidget>
+
+#include <utility>
 
 namespace common {
 
-void announce(QObject *source, const QString &text)
+namespace {
+
+struct Announcer
 {
-    if (!source)
-        return;
+    QTimer timer;
+    QPointer<QObject> source;
+    QString text;
+    bool repeat = false;
+    QPointer<QObject> lastSource;
+    QString lastText;
+};
+
+#if QT_VERSION < QT_VERSION_CHECK(6, 8, 0)
+// The notification that speaks the announcements of one window. Orca reads a
+// notification out as it is shown (its role word, then its name), wherever the
+// focus is; it paints nothing and is hidden again at once.
+QWidget *notificationOf(QWidget *window)
+{
+    auto *n = window->findChild<QWidget *>(QStringLiteral("announcement"), Qt::FindDirectChildrenOnly);
+    if (!n) {
+        n = new QWidget(window);
+        n->setObjectName(QStringLiteral("announcement"));
+        n->setAttribute(Qt::WA_TransparentForMouseEvents);
+        n->setFocusPolicy(Qt::NoFocus);
+        n->setGeometry(0, 0, 1, 1);
+        n->hide();
+        markNotification(n);
+    }
+    return n;
+}
+#endif
+
+void deliver(QObject *source, const QString &text)
+{
 #if QT_VERSION >= QT_VERSION_CHECK(6, 8, 0)
     QAccessibleAnnouncementEvent event(source, text);
+    event.setPoliteness(QAccessible::AnnouncementPoliteness::Polite);
     QAccessible::updateAccessibility(&event);
 #else
-    // Qt before 6.8 has no announcement event. A screen reader speaks a change of the
-    // focused control's description, so the text becomes the source's description;
-    // setting it raises the description-changed event.
-    if (auto *widget = qobject_cast<QWidget *>(source)) {
-        if (widget->accessibleDescription() == text) // said again: the event must come all the same
-            widget->setAccessibleDescription(QString());
-        widget->setAccessibleDescription(text);
-    }
+    auto *widget = qobject_cast<QWidget *>(source);
+    if (!widget)
+        return;
+    QWidget *n = notificationOf(widget->window());
+    n->setAccessibleName(text);
+    n->show();
+    n->hide();
 #endif
+}
+
+Announcer &announcer()
+{
+    static Announcer *a = [] {
+        auto *created = new Announcer;
+        created->timer.setSingleShot(true);
+        created->timer.setInterval(kAnnouncementDelayMs);
+        QObject::connect(&created->timer, &QTimer::timeout, [created] {
+            const QString text = std::exchange(created->text, QString());
+            QObject *source = created->source;
+            created->source = nullptr;
+            if (!source || text.isEmpty() || !QAccessible::isActive())
+                return;
+            if (!std::exchange(created->repeat, false) && source == created->lastSource && text == created->lastText)
+                return;
+            created->lastSource = source;
+            created->lastText = text;
+            deliver(source, text);
+        });
+        // The timer lives as long as the application object, not beyond it.
+        QObject::connect(qApp, &QObject::destroyed, [created] { created->timer.stop(); });
+        return created;
+    }();
+    return *a;
+}
+
+} // namespace
+
+void announce(QObject *source, const QString &text, AnnouncementRepeat repeat)
+{
+    if (!source || !qApp)
+        return;
+    Announcer &a = announcer();
+    a.source = source;
+    a.text = text;
+    a.repeat = repeat == AnnouncementRepeat::Speak;
+    a.timer.start();
+}
+
+QString pendingAnnouncement()
+{
+    return announcer().timer.isActive() ? announcer().text : QString();
 }
 
 } // namespace common

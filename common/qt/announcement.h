@@ -6,8 +6,32 @@ class QObject;
 
 namespace common {
 
-// Has a screen reader speak `text` on behalf of `source` (a control of the window),
-// now, without moving the focus.
-void announce(QObject *source, const QString &text);
+// Whether an announcement is delivered when it repeats the last one of its source.
+enum class AnnouncementRepeat { Skip, Speak };
+
+// Tells a screen reader `text` once, as it would read a polite announcement: the
+// words of a change that a key press or a click made, spoken without moving the
+// focus. `source` is the control whose change it is.
+//
+// Announcements are coalesced: each one replaces the one still waiting, and the
+// latest is delivered once the program has been idle for a short moment
+// (kAnnouncementDelayMs), so a held key that steps a value twenty times a second
+// is heard at its first step and then with its last value, rather than queueing
+// stale numbers.
+// An empty text is not delivered, nor, unless `repeat` asks for it, the very text
+// delivered last from the same source: a point cursor says its point again when a
+// key finds it at the end of its line. Nothing is sent while no assistive technology listens.
+//
+// Qt 6.8 and later deliver it as an announcement event. Before 6.8 Qt has none;
+// there the window's hidden notification object takes the text as its name and is
+// shown and hidden again at once: Orca speaks a notification as it is shown ("уведомление"
+// and its name), wherever the focus is, and nothing is drawn.
+void announce(QObject *source, const QString &text, AnnouncementRepeat repeat = AnnouncementRepeat::Skip);
+
+// How long the program must be idle before a waiting announcement is delivered.
+constexpr int kAnnouncementDelayMs = 120;
+
+// The text of the announcement still waiting, empty when none is (for tests).
+QString pendingAnnouncement();
 
 } // namespace common

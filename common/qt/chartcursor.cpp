@@ -161,7 +161,7 @@ void ChartCursor::toggleTrace()
 void ChartCursor::speak()
 {
     m_speech.stop();
-    announce(m_view, QString::fromStdString(m_cursor.spokenText()));
+    announce(m_view, QString::fromStdString(m_cursor.spokenText()), AnnouncementRepeat::Speak);
 }
 
 void ChartCursor::moved(bool repeated)

@@ -819,7 +819,10 @@ bool ChartPicture::eventFilter(QObject *watched, QEvent *event)
         // were designed for; the menu key opens it at once, over the chart.
         if (menuEvent->reason() == QContextMenuEvent::Mouse)
             return true;
-        createMenu()->popup(m_view->mapToGlobal(m_view->rect().center()));
+        QMenu *menu = createMenu();
+        menu->popup(m_view->mapToGlobal(m_view->rect().center()));
+        // Opened from the keyboard, its first item is selected, so a screen reader names it.
+        menu->setActiveAction(menu->actions().value(0));
         return true;
     }
     case QEvent::MouseButtonRelease: {

@@ -1,5 +1,7 @@
 #include "pagecontrol.h"
 
+#include <QTabBar>
+
 #include "controls.h"
 #include "qtcolor.h"
 
@@ -52,6 +54,13 @@ QWidget *PageControl::addPage(const char *name, const QString &caption)
     page->setPalette(palette);
     addTab(page, caption);
     return page;
+}
+
+void PageControl::setAccessiblePageName(int index, const QString &name)
+{
+    tabBar()->setAccessibleTabName(index, name);
+    if (QWidget *page = widget(index))
+        page->setAccessibleName(name);
 }
 
 } // namespace common

@@ -17,6 +17,9 @@ public:
     // Adds a page named `name` with a tab captioned `caption`, drawn in the button face colour.
     QWidget *addPage(const char *name, const QString &caption);
 
+    // Names page `index` and its tab for a screen reader, where the caption is a placeholder.
+    void setAccessiblePageName(int index, const QString &name);
+
     // The border between the control's edges and a page's client area.
     static constexpr int kBorder = 4;
     // The height of the tab row above the page frame.

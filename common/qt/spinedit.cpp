@@ -119,6 +119,22 @@ void SpinEdit::step(int direction)
     setValue(std::int64_t(value()) + std::int64_t(direction) * m_increment);
 }
 
+int SpinEdit::stepsForKey(int key)
+{
+    switch (key) {
+    case Qt::Key_Up:
+        return +1;
+    case Qt::Key_Down:
+        return -1;
+    case Qt::Key_PageUp:
+        return +10;
+    case Qt::Key_PageDown:
+        return -10;
+    default:
+        return 0;
+    }
+}
+
 void SpinEdit::startRepeat(int direction)
 {
     if (m_heldDirection == direction && m_stepsOfThisPress > 0) {
@@ -159,8 +175,8 @@ bool SpinEdit::eventFilter(QObject *watched, QEvent *event)
     switch (event->type()) {
     case QEvent::KeyPress: {
         auto *key = static_cast<QKeyEvent *>(event);
-        if (key->key() == Qt::Key_Up || key->key() == Qt::Key_Down) {
-            step(key->key() == Qt::Key_Up ? +1 : -1);
+        if (const int steps = stepsForKey(key->key())) {
+            step(steps);
             return true;
         }
         if (key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter)

@@ -14,7 +14,7 @@ namespace common {
 // Its value is its text read as an integer, or its minimum when the text is
 // not one. The buttons and the arrow keys step by the increment and clamp
 // (no clamping when minimum equals maximum); holding a button repeats the
-// step after 400 ms, then every 100 ms. Leaving the field clamps an
+// step after 400 ms, then every 100 ms; Page Up and Page Down step by ten. Leaving the field clamps an
 // out-of-range value and writes it back. A held button slid off pauses the
 // repeat; slid back on, it resumes without a step at once. Pressing a button
 // gives the field the keyboard focus. `changed` is emitted whenever the text
@@ -38,8 +38,17 @@ public:
     QString text() const { return m_field->text(); }
     void setText(const QString &text) { m_field->setText(text); }
 
-    // Steps the value up (+1) or down (−1) by the increment.
+    // Steps the value up (+1) or down (−1) by the increment; ±10 steps ten times as far.
     void step(int direction);
+
+    // The text a screen reader gives as the field's value, such as the coefficient
+    // "0.60" that the integer 1600 stands for; empty gives the field's own text.
+    void setSpokenValue(const QString &text) { m_spokenValue = text; }
+    QString spokenValue() const { return m_spokenValue; }
+
+    // The steps a key makes in the field: ±1 for Up and Down, ±10 for Page Up and
+    // Page Down, 0 for any other key.
+    static int stepsForKey(int key);
 
     QLineEdit *field() const { return m_field; }
     QToolButton *upButton() const { return m_up; }
@@ -75,6 +84,7 @@ private:
     std::int32_t m_min = 0;
     std::int32_t m_max = 100;
     std::int32_t m_increment = 1;
+    QString m_spokenValue;
 };
 
 } // namespace common

@@ -50,6 +50,30 @@ const SpinCase kSpinCases[] = {
 INSTANTIATE_TEST_SUITE_P(Table, DisplayTextsTest, testing::ValuesIn(kSpinCases),
                          [](const auto &info) { return std::string(info.param.name); });
 
+// The coefficients as a screen reader hears a spin field: the read-outs' decimals, no blanks.
+TEST(Kalku, CoefficientTexts)
+{
+    struct Case
+    {
+        std::int32_t v4, v1, v2, v3;
+        std::array<const char *, 4> texts;
+    };
+    const Case cases[] = {
+        {200, 1600, 1300, 102, {"1.0", "0.60", "0.030", "0.0002"}},
+        {100, 1000, 1000, 100, {"0.0", "0.00", "0.000", "0.0000"}},
+        {-4800, -3000, -3000, -800, {"-49.0", "-4.00", "-0.400", "-0.0900"}},
+        {7000, 6000, 5000, 800, {"69.0", "5.00", "0.400", "0.0700"}},
+        {200, 2600, 1300, 98, {"1.0", "1.60", "0.030", "-0.0002"}},
+    };
+    for (const Case &c : cases) {
+        Kalku k;
+        k.SetCoefficients(c.v4, c.v1, c.v2, c.v3);
+        const auto texts = k.CoefficientTexts();
+        for (std::size_t i = 0; i < 4; ++i)
+            EXPECT_EQ(texts[i], c.texts[i]) << "a" << i << " of " << c.v4 << " " << c.v1 << " " << c.v2 << " " << c.v3;
+    }
+}
+
 TEST(Kalku, StartCoefficientsAndValuesBeyondTheStartRange)
 {
     Kalku k;

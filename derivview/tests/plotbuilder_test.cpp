@@ -4,6 +4,10 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
+#include <limits>
+
 using namespace derivview;
 using common::RecordingChart;
 
@@ -153,3 +157,78 @@ TEST(DerivviewCursor, TraceRunsFromTheLeft)
 }
 
 } // namespace
+
+namespace {
+
+// How a vertical lies on the chart, read from its two drawn points.
+enum class Lies { Off, Partly, Whole };
+
+Lies lies(const common::RecordedSeries &vertical)
+{
+    const double low = std::min(vertical.points[0].y, vertical.points[1].y);
+    const double high = std::max(vertical.points[0].y, vertical.points[1].y);
+    if (high < kAxisMinY || low > kAxisMaxY)
+        return Lies::Off;
+    return low >= kAxisMinY && high <= kAxisMaxY ? Lies::Whole : Lies::Partly;
+}
+
+struct VerticalsCase
+{
+    const char *name;
+    std::int32_t v4, v1, v2, v3;
+    Lies left, right;
+    int longer; // −1 the left, +1 the right, 0 equal (only when both can be seen)
+    const char *description;
+};
+
+const VerticalsCase kVerticalsCases[] = {
+    {"StartValues", 200, 1600, 1300, 102, Lies::Whole, Lies::Whole, +1, "правая вертикаль длиннее левой"},
+    // a3 > 0, but a2 < 0 makes the left one longer: the picture is told, not the sign.
+    {"NegativeA2", 200, 1000, 700, 102, Lies::Whole, Lies::Whole, -1, "левая вертикаль длиннее правой"},
+    {"A3Zero", 200, 1600, 1300, 100, Lies::Whole, Lies::Whole, 0, "вертикали равны"},
+    {"NegativeA3", 200, 1600, 1300, 98, Lies::Whole, Lies::Whole, -1, "левая вертикаль длиннее правой"},
+    {"RightPastTheTop", 200, 1600, 1400, 102, Lies::Whole, Lies::Partly, +1,
+     "правая вертикаль длиннее левой, правая выходит за край графика"},
+    {"BothPastTheEdges", 200, 1000, 1000, 120, Lies::Partly, Lies::Partly, 0,
+     "вертикали равны, обе выходят за край графика"},
+    {"SteepA1BothOff", 200, 4300, 1300, 102, Lies::Off, Lies::Off, 0, "обе вертикали вне графика"},
+    {"LeftOff", 200, 2500, 950, 100, Lies::Off, Lies::Whole, 0, "левая вертикаль вне графика, видна только правая"},
+    {"RightOff", 200, -500, 950, 100, Lies::Whole, Lies::Off, 0, "правая вертикаль вне графика, видна только левая"},
+    {"RaisedAboveTheChart", 7000, 1000, 1000, 100, Lies::Off, Lies::Off, 0, "обе вертикали вне графика"},
+};
+
+class VerticalsTest : public testing::TestWithParam<VerticalsCase>
+{
+};
+
+} // namespace
+
+// The description against the verticals as drawn: the row's facts are checked on the
+// series' points first, then the text must say them.
+TEST_P(VerticalsTest, DescriptionFollowsTheDrawnSeries)
+{
+    const VerticalsCase &c = GetParam();
+    const Plot p(c.v4, c.v1, c.v2, c.v3);
+    ASSERT_EQ(lies(p[psLeftVertical]), c.left);
+    ASSERT_EQ(lies(p[psRightVertical]), c.right);
+    if (c.left != Lies::Off && c.right != Lies::Off) {
+        const double left = std::fabs(p.signedLength(psLeftVertical));
+        const double right = std::fabs(p.signedLength(psRightVertical));
+        if (c.longer == 0)
+            ASSERT_NEAR(left, right, 1e-9 * right);
+        else
+            ASSERT_EQ(right > left, c.longer > 0) << left << " " << right;
+    }
+    const auto ends = [&](int s) { return VerticalEnds{p[s].points[0].y, p[s].points[1].y}; };
+    EXPECT_EQ(DescribeVerticals(ends(psLeftVertical), ends(psRightVertical)), c.description);
+}
+
+INSTANTIATE_TEST_SUITE_P(Table, VerticalsTest, testing::ValuesIn(kVerticalsCases),
+                         [](const testing::TestParamInfo<VerticalsCase> &info) { return std::string(info.param.name); });
+
+TEST(PlotBuilder, VerticalWithAnEndThatIsNotFiniteIsOffTheChart)
+{
+    const double inf = std::numeric_limits<double>::infinity();
+    EXPECT_EQ(DescribeVerticals({0, inf}, {0, 10}), "левая вертикаль вне графика, видна только правая");
+    EXPECT_EQ(DescribeVerticals({0, 10}, {std::nan(""), 10}), "правая вертикаль вне графика, видна только левая");
+}

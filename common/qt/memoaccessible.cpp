@@ -1,0 +1,227 @@
+#include "memoaccessible.h"
+
+#include "controls.h"
+#include "lineeditaccessible.h"
+
+#include <QScrollBar>
+#include <QTextBlock>
+#include <QTextCursor>
+#include <QTextDocument>
+#include <QTextEdit>
+
+#include <algorithm>
+
+namespace common {
+
+MemoAccessible::MemoAccessible(QTextEdit *memo)
+    : QAccessibleWidget(memo, QAccessible::EditableText)
+{
+}
+
+QTextEdit *MemoAccessible::memo() const
+{
+    return static_cast<QTextEdit *>(object());
+}
+
+QString MemoAccessible::plainText() const
+{
+    // The document's own text has U+2029 between paragraphs, one position each.
+    QString all = memo()->document()->toRawText();
+    if (!all.isEmpty() && all.back() == QChar::ParagraphSeparator)
+        all.chop(1);
+    for (QChar &c : all) {
+        if (c == QChar::ParagraphSeparator || c == QChar::LineSeparator)
+            c = QLatin1Char('\n');
+        else if (c == QChar::Nbsp)
+            c = QLatin1Char(' ');
+    }
+    return all;
+}
+
+void *MemoAccessible::interface_cast(QAccessible::InterfaceType type)
+{
+    if (type == QAccessible::TextInterface)
+        return static_cast<QAccessibleTextInterface *>(this);
+    if (type == QAccessible::EditableTextInterface)
+        return static_cast<QAccessibleEditableTextInterface *>(this);
+    return QAccessibleWidget::interface_cast(type);
+}
+
+QString MemoAccessible::text(QAccessible::Text t) const
+{
+    if (t == QAccessible::Value)
+        return plainText();
+    return QAccessibleWidget::text(t);
+}
+
+QAccessible::State MemoAccessible::state() const
+{
+    QAccessible::State s = QAccessibleWidget::state();
+    s.multiLine = true;
+    s.selectableText = true;
+    if (memo()->isReadOnly())
+        s.readOnly = true;
+    else
+        s.editable = true;
+    return s;
+}
+
+void MemoAccessible::selection(int selectionIndex, int *startOffset, int *endOffset) const
+{
+    *startOffset = *endOffset = 0;
+    const QTextCursor cursor = memo()->textCursor();
+    if (selectionIndex != 0 || !cursor.hasSelection())
+        return;
+    *startOffset = cursor.selectionStart();
+    *endOffset = cursor.selectionEnd();
+}
+
+int MemoAccessible::selectionCount() const
+{
+    return memo()->textCursor().hasSelection() ? 1 : 0;
+}
+
+void MemoAccessible::addSelection(int startOffset, int endOffset)
+{
+    setSelection(0, startOffset, endOffset);
+}
+
+void MemoAccessible::removeSelection(int selectionIndex)
+{
+    if (selectionIndex != 0)
+        return;
+    QTextCursor cursor = memo()->textCursor();
+    cursor.clearSelection();
+    memo()->setTextCursor(cursor);
+}
+
+void MemoAccessible::setSelection(int selectionIndex, int startOffset, int endOffset)
+{
+    if (selectionIndex != 0)
+        return;
+    const int length = characterCount();
+    QTextCursor cursor = memo()->textCursor();
+    cursor.setPosition(std::clamp(startOffset, 0, length));
+    cursor.setPosition(std::clamp(endOffset, 0, length), QTextCursor::KeepAnchor);
+    memo()->setTextCursor(cursor);
+}
+
+int MemoAccessible::cursorPosition() const
+{
+    return memo()->textCursor().position();
+}
+
+void MemoAccessible::setCursorPosition(int position)
+{
+    QTextCursor cursor = memo()->textCursor();
+    cursor.setPosition(std::clamp(position, 0, characterCount()));
+    memo()->setTextCursor(cursor);
+}
+
+QString MemoAccessible::text(int startOffset, int endOffset) const
+{
+    const QString all = plainText();
+    if (endOffset < 0 || endOffset > all.size())
+        endOffset = int(all.size());
+    startOffset = std::clamp(startOffset, 0, endOffset);
+    return all.mid(startOffset, endOffset - startOffset);
+}
+
+QString MemoAccessible::textBeforeOffset(int offset, QAccessible::TextBoundaryType boundaryType, int *startOffset,
+                                         int *endOffset) const
+{
+    if (offset == -2)
+        offset = cursorPosition();
+    return LineEditAccessible::pieceBefore(plainText(), offset, boundaryType, startOffset, endOffset);
+}
+
+QString MemoAccessible::textAfterOffset(int offset, QAccessible::TextBoundaryType boundaryType, int *startOffset,
+                                        int *endOffset) const
+{
+    if (offset == -2)
+        offset = cursorPosition();
+    return LineEditAccessible::pieceAfter(plainText(), offset, boundaryType, startOffset, endOffset);
+}
+
+QString MemoAccessible::textAtOffset(int offset, QAccessible::TextBoundaryType boundaryType, int *startOffset,
+                                     int *endOffset) const
+{
+    if (offset == -2)
+        offset = cursorPosition();
+    return LineEditAccessible::pieceAt(plainText(), offset, boundaryType, startOffset, endOffset);
+}
+
+int MemoAccessible::characterCount() const
+{
+    return int(plainText().size());
+}
+
+QRect MemoAccessible::characterRect(int offset) const
+{
+    if (offset < 0 || offset >= characterCount())
+        return QRect();
+    QTextCursor cursor(memo()->document());
+    cursor.setPosition(offset);
+    QRect r = memo()->cursorRect(cursor);
+    cursor.setPosition(offset + 1);
+    const QRect next = memo()->cursorRect(cursor);
+    if (next.top() == r.top() && next.left() > r.left())
+        r.setRight(next.left() - 1);
+    const QWidget *viewport = memo()->viewport();
+    return QRect(viewport->mapToGlobal(r.topLeft()), r.size());
+}
+
+int MemoAccessible::offsetAtPoint(const QPoint &point) const
+{
+    const QPoint local = memo()->viewport()->mapFromGlobal(point);
+    if (!memo()->viewport()->rect().contains(local))
+        return -1;
+    return memo()->cursorForPosition(local).position();
+}
+
+void MemoAccessible::scrollToSubstring(int startIndex, int endIndex)
+{
+    const int length = characterCount();
+    QTextCursor cursor(memo()->document());
+    cursor.setPosition(std::clamp(endIndex, 0, length));
+    memo()->setTextCursor(cursor);
+    memo()->ensureCursorVisible();
+    cursor.setPosition(std::clamp(startIndex, 0, length));
+    memo()->setTextCursor(cursor);
+    memo()->ensureCursorVisible();
+}
+
+QString MemoAccessible::attributes(int offset, int *startOffset, int *endOffset) const
+{
+    Q_UNUSED(offset);
+    *startOffset = 0;
+    *endOffset = characterCount();
+    return QString();
+}
+
+void MemoAccessible::deleteText(int startOffset, int endOffset)
+{
+    replaceText(startOffset, endOffset, QString());
+}
+
+void MemoAccessible::insertText(int offset, const QString &text)
+{
+    replaceText(offset, offset, text);
+}
+
+void MemoAccessible::replaceText(int startOffset, int endOffset, const QString &text)
+{
+    if (memo()->isReadOnly())
+        return;
+    const int length = characterCount();
+    startOffset = std::clamp(startOffset, 0, length);
+    endOffset = std::clamp(endOffset, startOffset, length);
+    // A memo holds at most Memo::kMaxLength characters, however the text comes.
+    const qsizetype room = std::max<qsizetype>(0, Memo::kMaxLength - (length - (endOffset - startOffset)));
+    QTextCursor cursor(memo()->document());
+    cursor.setPosition(startOffset);
+    cursor.setPosition(endOffset, QTextCursor::KeepAnchor);
+    cursor.insertText(text.left(room));
+}
+
+} // namespace common

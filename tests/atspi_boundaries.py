@@ -1,0 +1,154 @@
+#!/usr/bin/python3
+"""Every text a screen reader may read answers every boundary query, and soon.
+
+Run inside a D-Bus session and on an X display of its own:
+    tools/x11/dbus-session.sh tools/x11/run-under-xvfb.sh tests/atspi_boundaries.py BINDIR
+Starts each program, closes its title window, then asks every object with a text
+interface for the text at, before and after offsets 0, the middle and the end,
+for each boundary type, with one second allowed per answer. An answer must lie
+within the text, hold the offset asked for (text at an offset), and be the text
+between its start and end offsets; the line of a one-line edit is the whole text.
+"""
+import os
+import subprocess
+import sys
+import time
+
+import gi
+gi.require_version("Atspi", "2.0")
+from gi.repository import Atspi
+import pyatspi
+
+BINDIR = sys.argv[1]
+ENV = dict(os.environ, QT_QPA_PLATFORM="xcb", QT_LINUX_ACCESSIBILITY_ALWAYS_ON="1", QT_ACCESSIBILITY="1")
+BOUNDARIES = {
+    "CHAR": pyatspi.TEXT_BOUNDARY_CHAR,
+    "WORD_START": pyatspi.TEXT_BOUNDARY_WORD_START,
+    "WORD_END": pyatspi.TEXT_BOUNDARY_WORD_END,
+    "SENTENCE_START": pyatspi.TEXT_BOUNDARY_SENTENCE_START,
+    "SENTENCE_END": pyatspi.TEXT_BOUNDARY_SENTENCE_END,
+    "LINE_START": pyatspi.TEXT_BOUNDARY_LINE_START,
+    "LINE_END": pyatspi.TEXT_BOUNDARY_LINE_END,
+}
+
+
+def fail(message):
+    print("atspi-boundaries: " + message, file=sys.stderr)
+    sys.exit(1)
+
+
+def nodes(root):
+    stack = [root]
+    while stack:
+        node = stack.pop()
+        if node is None:
+            continue
+        yield node
+        try:
+            stack.extend(node[i] for i in range(node.childCount))
+        except Exception:
+            pass
+
+
+def press_until_gone(app, name, role, times):
+    for _ in range(times):
+        deadline = time.time() + 10
+        while time.time() < deadline:
+            found = [n for n in nodes(app) if n.name == name and n.getRole() == role
+                     and n.getState().contains(pyatspi.STATE_SHOWING)]
+            if found:
+                actions = found[0].queryAction()
+                names = [actions.getName(i).lower() for i in range(actions.nActions)]
+                actions.doAction(names.index("press"))
+                break
+            time.sleep(0.1)
+        else:
+            fail(f"no {name!r} to press")
+        time.sleep(0.3)
+
+
+def texts(app):
+    for node in nodes(app):
+        try:
+            yield node, node.queryText()
+        except NotImplementedError:
+            continue
+
+
+def check(program, node, text):
+    label = f"{program}: {node.getRoleName()} {node.name!r}"
+    count = text.characterCount
+    whole = text.getText(0, -1)
+    for offset in sorted({0, count // 2, count}):
+        for bname, boundary in BOUNDARIES.items():
+            for query in ("getTextAtOffset", "getTextBeforeOffset", "getTextAfterOffset"):
+                asked = f"{label}: {query}({offset}, {bname})"
+                started = time.time()
+                try:
+                    piece, start, end = getattr(text, query)(offset, boundary)
+                except Exception as e:
+                    fail(f"{asked} got no answer within a second ({e})")
+                if time.time() - started > 1:
+                    fail(f"{asked} took {time.time() - started:.1f} s")
+                if (start, end) == (-1, -1) or (start, end) == (0, 0) and not piece:
+                    continue
+                if not (0 <= start <= end <= count) or piece != whole[start:end]:
+                    fail(f"{asked} gave {piece!r} at ({start}, {end}) in {whole!r}")
+                if query == "getTextAtOffset" and boundary != pyatspi.TEXT_BOUNDARY_CHAR and "\n" not in whole:
+                    if bname.startswith("LINE") and piece != whole:
+                        fail(f"{asked} gave the line {piece!r} of the one-line text {whole!r}")
+    return count
+
+
+def display_answers():
+    return subprocess.run(["xdpyinfo"], stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL).returncode == 0
+
+
+def started(program):
+    """Starts `program` and finds it on the bus. A program that could not reach the X
+    display is started once more, saying so: seen twice in full parallel suites, with
+    the display answering again afterwards."""
+    for attempt in range(2):
+        proc = subprocess.Popen([os.path.join(BINDIR, program)], env=ENV)
+        deadline = time.time() + 20
+        while time.time() < deadline:
+            if proc.poll() is not None:
+                break
+            for app in pyatspi.Registry.getDesktop(0):
+                if app is not None and app.name == program:
+                    return proc, app
+            time.sleep(0.1)
+        if proc.poll() is None:
+            proc.kill()
+            proc.wait()
+            fail(f"{program} did not appear on the accessibility bus")
+        if attempt == 0:
+            print(f"atspi-boundaries: {program} exited with code {proc.returncode} at start "
+                  f"(the display answers: {display_answers()}); starting it once more", file=sys.stderr)
+    fail(f"{program} exited with code {proc.returncode} before it appeared on the accessibility bus")
+
+
+def run(program, title_oks, least):
+    proc, app = started(program)
+    try:
+        press_until_gone(app, "OK", pyatspi.ROLE_PUSH_BUTTON, title_oks)
+        time.sleep(0.5)
+        checked = 0
+        for node, text in texts(app):
+            check(program, node, text)
+            checked += 1
+        if checked < least:
+            fail(f"{program}: only {checked} text objects found, not {least}")
+        print(f"atspi-boundaries: {program}: {checked} text objects answer every boundary query")
+    finally:
+        proc.kill()
+        proc.wait()
+
+
+# An answer that does not come within a second is a hang.
+Atspi.set_timeout(1000, 15000)
+# derivview: 4 spin fields, 4 read-outs and 4 memos; wingmap: Xc, Yc, R and the four
+# key hints on its planes; iterview shows its texts in labels only.
+run("derivview", 1, 12)
+run("wingmap", 2, 7)
+run("iterview", 0, 0)

@@ -1,0 +1,354 @@
+#!/usr/bin/python3
+"""What a blind student hears: the programs with Orca in the loop.
+
+Run inside a D-Bus session and on an X display of its own:
+    tools/x11/dbus-session.sh tools/x11/run-under-xvfb.sh tests/orca_speech.py BINDIR
+Starts speech-dispatcher (espeak-ng, its sound sent to libao's null device) and
+Orca with a debug log, then each program; presses real keys through xdotool and
+waits until Orca's log speaks what the case asks for (its `SPEECH OUTPUT` lines).
+"""
+import os
+import re
+import shutil
+import signal
+import subprocess
+import sys
+import tempfile
+import time
+
+pyatspi = None  # imported once Orca has brought the accessibility bus up
+
+BINDIR = sys.argv[1]
+WORK = tempfile.mkdtemp(prefix="mathviews-orca-")
+LOG = os.path.join(WORK, "orca.log")
+BASE_ENV = dict(os.environ, HOME=WORK, XDG_RUNTIME_DIR=os.path.join(WORK, "run"),
+                XDG_CONFIG_HOME=os.path.join(WORK, "config"), XDG_DATA_HOME=os.path.join(WORK, "data"),
+                XDG_CACHE_HOME=os.path.join(WORK, "cache"), LANG="ru_RU.UTF-8", LANGUAGE="ru",
+                LC_ALL="ru_RU.UTF-8")
+APP_ENV = dict(BASE_ENV, QT_QPA_PLATFORM="xcb", QT_LINUX_ACCESSIBILITY_ALWAYS_ON="1", QT_ACCESSIBILITY="1")
+processes = []
+
+
+def fail(message):
+    print("orca: " + message, file=sys.stderr)
+    print("orca: what Orca said:\n  " + "\n  ".join(spoken()), file=sys.stderr)
+    sys.exit(1)
+
+
+def start(command, env, **kw):
+    proc = subprocess.Popen(command, env=env, **kw)
+    processes.append(proc)
+    return proc
+
+
+def stop(proc):
+    if proc.poll() is None:
+        proc.send_signal(signal.SIGTERM)
+        try:
+            proc.wait(5)
+        except subprocess.TimeoutExpired:
+            proc.kill()
+            proc.wait()
+
+
+def log_text():
+    try:
+        with open(LOG, encoding="utf-8", errors="replace") as f:
+            return f.read()
+    except FileNotFoundError:
+        return ""
+
+
+# One utterance; a memo read whole spans lines.
+SPEECH = re.compile(r"SPEECH OUTPUT: '(.*?)' ?\{'established'", re.S)
+
+
+def spoken(since=0):
+    """The utterances logged after position `since` of the log."""
+    return [m.group(1) for m in SPEECH.finditer(log_text()[since:])]
+
+
+def waits(check, timeout):
+    """Waits until `check()` holds; False when it did not within `timeout` seconds."""
+    deadline = time.time() + timeout
+    while time.time() < deadline:
+        if check():
+            return True
+        time.sleep(0.05)
+    return False
+
+
+def until(check, what, timeout=10):
+    if not waits(check, timeout):
+        fail(what)
+
+
+def speech_dispatcher():
+    """speech-dispatcher on a socket of this run, espeak-ng into libao's null device."""
+    conf = os.path.join(WORK, "speechd")
+    os.makedirs(os.path.join(conf, "modules"))
+    os.makedirs(APP_ENV["XDG_RUNTIME_DIR"], mode=0o700)
+    shutil.copy("/etc/speech-dispatcher/modules/espeak-ng.conf", os.path.join(conf, "modules"))
+    with open(os.path.join(conf, "speechd.conf"), "w") as f:
+        f.write('AddModule "espeak-ng" "sd_espeak-ng" "espeak-ng.conf"\n'
+                'DefaultModule espeak-ng\nAudioOutputMethod "libao"\nDefaultLanguage "ru"\n')
+    with open(os.path.join(WORK, ".libao"), "w") as f:
+        f.write("default_driver=null\n")
+    socket = os.path.join(WORK, "run", "speechd.sock")
+    BASE_ENV["SPEECHD_ADDRESS"] = "unix_socket:" + socket
+    start(["speech-dispatcher", "-s", "-t", "0", "-C", conf, "-c", "unix_socket", "-S", socket,
+           "-P", os.path.join(WORK, "speechd.pid"), "-L", WORK], BASE_ENV,
+          stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+    until(lambda: os.path.exists(socket), "speech-dispatcher opened no socket")
+
+
+# Orca is started as /usr/bin/orca's main() does, with two differences. Its debug log
+# is written line by line (Orca's own file is buffered, so the last utterance could
+# wait in the buffer for seconds). And it neither kills other Orcas of this user, as
+# --replace does, nor refuses to start beside them, nor takes the process name
+# "orca": other screen readers on this machine are left alone, and they leave it.
+ORCA_LAUNCHER = """
+import sys
+prefs, log = sys.argv[1], sys.argv[2]
+sys.argv = ["orca"]
+from orca import debug
+debug.debugLevel = debug.LEVEL_ALL
+debug.eventDebugLevel = debug.LEVEL_OFF
+debug.debugFile = open(log, "w", buffering=1)
+from orca import orca
+manager = orca.getSettingsManager()
+manager.activate(prefs, {})
+sys.path.insert(0, manager.getPrefsDir())
+sys.exit(orca.main())
+"""
+
+
+def orca():
+    prefs = os.path.join(WORK, "orca-prefs")
+    os.makedirs(prefs)
+    start([sys.executable, "-c", ORCA_LAUNCHER, prefs, LOG],
+          BASE_ENV, stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+    until(lambda: spoken(), "Orca did not start", timeout=30)
+
+
+def key(*names):
+    subprocess.run(["xdotool", "key", "--delay", "60", *names], check=True, env=APP_ENV)
+
+
+def hears(what, since, timeout=8):
+    """Waits until one utterance after `since` contains `what`."""
+    until(lambda: any(what in line for line in spoken(since)),
+          f"{what!r} was never spoken; after the keys Orca said {spoken(since)}", timeout)
+
+
+def application(name, proc, timeout=20):
+    deadline = time.time() + timeout
+    while time.time() < deadline:
+        if proc.poll() is not None:
+            fail(f"{name} exited with code {proc.returncode} before it appeared on the accessibility bus")
+        for app in pyatspi.Registry.getDesktop(0):
+            if app is not None and app.name == name:
+                return app
+        time.sleep(0.1)
+    fail(f"{name} did not appear on the accessibility bus")
+
+
+def nodes(root):
+    stack = [root]
+    while stack:
+        node = stack.pop()
+        if node is None:
+            continue
+        yield node
+        try:
+            stack.extend(node[i] for i in range(node.childCount))
+        except Exception:
+            pass
+
+
+def find(app, name, role, description=None, timeout=10):
+    deadline = time.time() + timeout
+    while time.time() < deadline:
+        for node in nodes(app):
+            try:
+                if node.name == name and node.getRole() == role and \
+                        (description is None or node.description == description) and \
+                        node.getState().contains(pyatspi.STATE_SHOWING):
+                    return node
+            except Exception:
+                continue
+        time.sleep(0.1)
+    fail(f"no {name!r} in the tree")
+
+
+def press(app, name):
+    node = find(app, name, pyatspi.ROLE_PUSH_BUTTON)
+    actions = node.queryAction()
+    for i in range(actions.nActions):
+        if actions.getName(i).lower() in ("press", "click"):
+            actions.doAction(i)
+            return
+    fail(f"{name!r} cannot be pressed")
+
+
+def settle(timeout=5):
+    """Waits until Orca has logged nothing new for 0.7 s."""
+    last, quiet_since = len(log_text()), time.time()
+    deadline = time.time() + timeout
+    while time.time() < deadline and time.time() - quiet_since < 0.7:
+        time.sleep(0.05)
+        now = len(log_text())
+        if now != last:
+            last, quiet_since = now, time.time()
+
+
+def tab_to(name, most=10):
+    """Presses Tab until Orca names the control `name`."""
+    for _ in range(most):
+        mark = len(log_text())
+        key("Tab")
+        if waits(lambda: any(line.startswith(name) for line in spoken(mark)), timeout=2):
+            return
+    fail(f"Tab never reached {name!r}")
+
+
+def hear(expected):
+    """`expected` is spoken, and only once: no utterance repeats it."""
+    def check(since):
+        hears(expected, since)
+        settle()
+        times = [line for line in spoken(since) if expected in line]
+        if len(times) > 1:
+            fail(f"{expected!r} was spoken {len(times)} times: {times}")
+    return check
+
+
+def whole_number(number):
+    """The number spoken to its last digit, and never one character short."""
+    def check(since):
+        hears(number, since)
+        settle()
+        cut = [line for line in spoken(since) if number[:-1] in line and number not in line]
+        if cut:
+            fail(f"{number!r} was also spoken one character short: {cut}")
+    return check
+
+
+def held(name, seconds, words):
+    """Holds key `name` down for `seconds` (the server repeats it some twenty times):
+    the first step is spoken, before the repeat starts, and the value it ends at
+    after the release; no utterance with `words` for each repeat."""
+    def check(since):
+        mark = len(log_text())
+        subprocess.run(["xdotool", "keydown", name], check=True, env=APP_ENV)
+        time.sleep(seconds)
+        subprocess.run(["xdotool", "keyup", name], check=True, env=APP_ENV)
+        hears(words, mark)
+        settle()
+        times = [line for line in spoken(mark) if words in line]
+        if len(times) > 2 or len(set(times)) != len(times):
+            fail(f"a held {name} was spoken {len(times)} times: {times}")
+    return check
+
+
+def session(program, close_title, cases):
+    """Starts `program`, closes its title window, then runs its cases in order."""
+    proc = start([os.path.join(BINDIR, program)], APP_ENV)
+    app = application(program, proc)
+    mark = len(log_text())
+    close_title(app)
+    for name, steps in cases:
+        for step in steps:
+            if isinstance(step, str):
+                mark = len(log_text())
+                key(step)
+            else:
+                step(mark)
+        print(f"orca: {program}: {name}: spoken as it should")
+    stop(proc)
+
+
+def press_ok(*descriptions):
+    """Presses the OK buttons of a title window, told apart by their descriptions."""
+    def close(app):
+        for description in descriptions:
+            node = find(app, "OK", pyatspi.ROLE_PUSH_BUTTON, description)
+            actions = node.queryAction()
+            names = [actions.getName(i).lower() for i in range(actions.nActions)]
+            actions.doAction(names.index("press"))
+    return close
+
+
+def help_page_read_whole(app):
+    """wingmap's title window: OK turns to the help page, whose memo is heard whole
+    (its text begins with an empty line), then the help page's OK."""
+    mark = len(log_text())
+    press_ok("Открыть страницу справки")(app)
+    settle()
+    mark = len(log_text())
+    key("shift+Tab")
+    hears("между точками на плоскостях аргумента и функции", mark)
+    press_ok("Закрыть справку и открыть главное окно")(app)
+
+
+# The cases, each a list of steps: a key name is pressed for real, a function waits
+# for what Orca must say after the last key. Orca speaks Russian here, so a window
+# is "<name> рамка", a spin field "<name> <value> кнопка вращения".
+CASES = {
+    "derivview": (press_ok("Закрыть титульное окно"), [
+        ("the main window gets the focus", [hear("Геометрический смысл производных рамка")]),
+        ("Tab onto the instruction memo, read whole", [
+            lambda since: tab_to("Указание"),
+            hear("Меняйте значения параметров (кнопками вверх-вниз) и следите, как меняется при этом вид "
+                 "кривой и касательной к ней.")]),
+        ("Tab onto a1, a spin button of its coefficient", [
+            lambda since: tab_to("Коэффициент a1"), hear("Коэффициент a1: 1-я производная Y' 0.60 кнопка вращения")]),
+        ("Up on a1", [lambda since: settle(), "Up", hear("a1 = 0.70; 1-я производная Y' 0.70")]),
+        ("Page Up on a1, ten steps", [lambda since: settle(), "Prior", hear("a1 = 1.70; 1-я производная Y' 1.70")]),
+        ("Down held on a1", [held("Down", 1.5, "a1 = ")]),
+        ("Tab onto Y‴", [lambda since: settle(), lambda since: tab_to("3-я производная"),
+                         whole_number("0.0012")]),
+        ("the menu key on the chart", [lambda since: tab_to("ГЕОМЕТРИЧЕСКИЙ СМЫСЛ ВЫСШИХ ПРОИЗВОДНЫХ"),
+                                       lambda since: settle(), "Menu", hear("Копировать рисунок"),
+                                       "Escape"]),
+    ]),
+    "wingmap": (help_page_read_whole, [
+        ("the main window gets the focus", [hear("Преобразование Жуковского рамка")]),
+        ("F2", [lambda since: settle(), "F2", hear("0.12")]),
+        ("F2 with the focus in Xc", [lambda since: tab_to("Xc"), lambda since: settle(), "F2", hear("0.14")]),
+        ("F6 on the Z chart", [lambda since: tab_to("Преобразование Жуковского - аргумент Z", most=20),
+                               lambda since: settle(), "F6", hear("1.11")]),
+    ]),
+    "iterview": (lambda app: None, [
+        ("the main window gets the focus", [hear("Сходимость итераций рамка")]),
+        ("step mode, the third ШАГ", [lambda since: tab_to("автоматический"), "Down", hear("пошаговый"),
+                                      lambda since: tab_to("ШАГ"), "space", "space", "space",
+                                      hear("процесс расходится")]),
+        ("automatic mode, Return on Старт (b is shown already), then on Увеличить", [
+            lambda since: tab_to("пошаговый"), "Up", hear("автоматический"),
+            lambda since: tab_to(" Старт "), "Return", hear("уведомление Увеличить"),
+            lambda since: settle(), "Return", hear("b = 0.10")]),
+    ]),
+}
+
+
+def main():
+    global pyatspi
+    speech_dispatcher()
+    orca()
+    import pyatspi
+    only = sys.argv[2:] or list(CASES)
+    for program in only:
+        close_title, cases = CASES[program]
+        session(program, close_title, cases)
+
+
+try:
+    main()
+finally:
+    for p in reversed(processes):
+        stop(p)
+    if os.environ.get("ORCA_KEEP"):
+        print("orca: log kept in " + LOG)
+    else:
+        shutil.rmtree(WORK, ignore_errors=True)
