@@ -23,6 +23,13 @@ void drawSegment(SeriesSink &plane, int slot, double x0, double y0, double x1, d
 
 } // namespace
 
+std::optional<TParamAction> actionForKey(int keyCode)
+{
+    if (keyCode < VkF1 || keyCode > VkF1 + 5)
+        return std::nullopt;
+    return TParamAction(keyCode - VkF1 + 1);
+}
+
 bool isMarked(int i)
 {
     // The set {0, 1, 3, 30, 32, 34, 36} over 0 .. 39, lowest bit first.

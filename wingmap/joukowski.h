@@ -4,6 +4,7 @@
 #include "pointcursor.h"
 #include "seriessink.h"
 
+#include <optional>
 #include <string>
 
 namespace wingmap {
@@ -18,6 +19,13 @@ enum TParamAction : int {
     paRDown = 5,  // F5
     paRUp = 6,    // F6
 };
+
+// The Windows virtual key code of F1; F2 .. F6 follow it.
+inline constexpr int VkF1 = 112;
+
+// The parameter action of the key released with virtual key code `keyCode`: F1 .. F6
+// are actions 1 .. 6 (paXcDown .. paRUp); any other key is none.
+std::optional<TParamAction> actionForKey(int keyCode);
 
 // Series slots of each plane.
 enum PlaneSlot { slCurve = 0, slVerticalAxis = 1, slHorizontalAxis = 2, slMarks = 3 };

@@ -40,7 +40,6 @@ QString number(double v)
 
 namespace {
 
-constexpr int kVkF1 = 112; // the virtual key code of F1; F2 .. F6 follow it
 
 QLineEdit *addEdit(QWidget *parent, const char *name, QRect geometry, int pixelHeight, const QString &text)
 {
@@ -189,9 +188,10 @@ void TForm1::FormShow()
 
 void TForm1::FormKeyUp(int keyCode)
 {
-    if (keyCode < kVkF1 || keyCode > kVkF1 + 5)
+    const std::optional<TParamAction> action = actionForKey(keyCode);
+    if (!action)
         return;
-    redraw([this, keyCode] { m_model->ChangeParameters(TParamAction(keyCode - kVkF1 + 1)); });
+    redraw([this, action] { m_model->ChangeParameters(*action); });
     // A screen reader hears the parameter the key changed, as its edit and label show it.
     if (!m_changedTexts.isEmpty())
         announce(m_labeledEdit[m_changedTexts.first()], spokenTexts());
@@ -297,7 +297,7 @@ bool TForm1::eventFilter(QObject *watched, QEvent *event)
         auto *key = static_cast<QKeyEvent *>(event);
         if (watched == target && target->window() == this && !key->isAutoRepeat() &&
             key->key() >= Qt::Key_F1 && key->key() <= Qt::Key_F6)
-            FormKeyUp(kVkF1 + (key->key() - Qt::Key_F1));
+            FormKeyUp(VkF1 + (key->key() - Qt::Key_F1));
     }
     return false;
 }

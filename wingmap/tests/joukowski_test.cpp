@@ -36,6 +36,24 @@ struct Fixture
     Joukowski model{argument, function, texts};
 };
 
+// Which released key is which parameter action: F1 .. F6 only, as virtual key codes.
+TEST(Joukowski, KeysGiveTheirActions)
+{
+    struct Row
+    {
+        const char *key;
+        int code;
+        std::optional<TParamAction> action;
+    };
+    const Row rows[] = {
+        {"F1", 112, paXcDown}, {"F2", 113, paXcUp}, {"F3", 114, paYcDown},     {"F4", 115, paYcUp},
+        {"F5", 116, paRDown},  {"F6", 117, paRUp},  {"the code before F1", 111, {}}, {"F7", 118, {}},
+        {"Return", 13, {}},    {"Space", 32, {}},   {"nothing", 0, {}},         {"a negative code", -112, {}},
+    };
+    for (const Row &r : rows)
+        EXPECT_EQ(actionForKey(r.code), r.action) << r.key;
+}
+
 TEST(Joukowski, StartsAtZeroAndResetGivesTheNearestDoubles)
 {
     RecordingChart a(4), f(4);
