@@ -1,16 +1,21 @@
 #include "aboutbox.h"
 #include "wingform.h"
 #include "commandline.h"
+#include "startup.h"
 #include "translations.h"
 
 #include <QApplication>
 
 int main(int argc, char *argv[])
 {
-    if (const auto stop = common::applyCommandLine(argc, argv, "Преобразование Жуковского W = Z + 1/Z: окружность и её образ, профиль крыла; клавиши F1..F6."))
+    // The designed outer sizes of the program's windows: the main window 944 × 775, the title window 900 × 396.
+    static constexpr common::Size windows[] = {{944, 775}, {900, 396}};
+    const common::Program program{"Преобразование Жуковского W = Z + 1/Z: окружность и её образ, профиль крыла; клавиши F1..F6.", windows,
+                                   [&] { return common::probeAvailableArea(argc, argv); }};
+    if (const auto stop = common::applyCommandLine(argc, argv, program))
         return *stop;
-    QApplication app(argc, argv);
-    common::installRussianQtTexts(app);
+    const auto app = common::startApplication(argc, argv);
+    common::installRussianQtTexts(*app);
     QApplication::setApplicationName(QStringLiteral("wingmap"));
     QGuiApplication::setDesktopFileName(QStringLiteral("org.mathviews.wingmap"));
     QApplication::setApplicationDisplayName(QStringLiteral("Преобразование Жуковского"));
