@@ -71,6 +71,11 @@ TAboutBox::TAboutBox(Variant variant, QWidget *parent)
     setModal(true);
     setFont(designFont(DesignFamily::MsSansSerif, 11));
     setBackground(this, kWindowColour);
+    // A Wayland compositor takes the mask for the input region only and shows the
+    // whole rectangle: there the window is drawn on a transparent background, which
+    // stays clear outside the mask. An X server cuts the window along the mask itself.
+    if (QGuiApplication::platformName().startsWith(QLatin1String("wayland")))
+        setAttribute(Qt::WA_TranslucentBackground);
     const int width = variant == Variant::Wingmap ? 900 : 700;
     setFixedSize(width, kHeight);
 
@@ -227,14 +232,15 @@ void TAboutBox::keyPressEvent(QKeyEvent *event)
     QDialog::keyPressEvent(event);
 }
 
-void ShowTitleWindow(Variant variant)
+void ShowTitleWindow(Variant variant, QWidget *parent)
 {
-    auto box = new TAboutBox(variant);
+    auto box = new TAboutBox(variant, parent);
     AboutBox = box;
     box->MyFrmRgn();
-    if (QScreen *screen = QGuiApplication::primaryScreen()) {
+    const QWidget *over = parent && parent->isVisible() ? parent->window() : nullptr;
+    if (QScreen *screen = over ? over->screen() : QGuiApplication::primaryScreen()) {
         QRect frame = box->frameGeometry();
-        frame.moveCenter(screen->geometry().center());
+        frame.moveCenter(over ? over->frameGeometry().center() : screen->geometry().center());
         box->move(frame.topLeft());
     }
     box->exec();

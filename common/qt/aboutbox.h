@@ -74,8 +74,10 @@ private:
 extern QPointer<TAboutBox> AboutBox;
 
 // Creates a new title window of `variant`, stores it in AboutBox, shapes it
-// with MyFrmRgn and shows it modally, centred on the screen; returns when it closes.
-void ShowTitleWindow(Variant variant);
+// with MyFrmRgn and shows it modally, centred on the screen, or on `parent` when
+// that window is visible; returns when it closes. A parent keeps the window above
+// it and tells a Wayland compositor, which places windows itself, where it belongs.
+void ShowTitleWindow(Variant variant, QWidget *parent = nullptr);
 
 // Hides the title window held in AboutBox, if any, and releases it.
 void ReleaseTitleWindow();
