@@ -8,6 +8,7 @@
 
 #include <QGuiApplication>
 #include <QKeyEvent>
+#include <QPainter>
 #include <QPushButton>
 #include <QScreen>
 #include <QShowEvent>
@@ -166,7 +167,31 @@ QRegion TAboutBox::roundRectRegion(int width, int height)
 void TAboutBox::MyFrmRgn()
 {
     const QWidget *sized = AboutBox ? static_cast<QWidget *>(AboutBox.data()) : this;
-    setMask(roundRectRegion(sized->width(), sized->height()));
+    cutTo(roundRectRegion(sized->width(), sized->height()));
+}
+
+void TAboutBox::cutTo(const QRegion &outline)
+{
+    setMask(outline);
+    if (!testAttribute(Qt::WA_TranslucentBackground))
+        return;
+    // The compositor shows what this window draws; a control's mask keeps it, and
+    // everything on it, inside the outline.
+    for (QWidget *child : findChildren<QWidget *>(Qt::FindDirectChildrenOnly))
+        if (!child->isWindow())
+            child->setMask(outline.translated(-child->pos()) & child->rect());
+    update();
+}
+
+void TAboutBox::paintEvent(QPaintEvent *event)
+{
+    if (testAttribute(Qt::WA_TranslucentBackground)) {
+        // The window's own colour inside the outline; outside it stays transparent.
+        QPainter painter(this);
+        painter.setClipRegion(mask().isEmpty() ? QRegion(rect()) : mask());
+        painter.fillRect(rect(), toQColor(kWindowColour));
+    }
+    QDialog::paintEvent(event);
 }
 
 void TAboutBox::OKButtonClick()
@@ -220,7 +245,7 @@ void TAboutBox::resizeEvent(QResizeEvent *event)
     QDialog::resizeEvent(event);
     // The outline follows the actual size, whatever the screen density made of it.
     if (!mask().isEmpty())
-        setMask(roundRectRegion(width(), height()));
+        cutTo(roundRectRegion(width(), height()));
 }
 
 void TAboutBox::keyPressEvent(QKeyEvent *event)

@@ -56,12 +56,16 @@ public:
 
 protected:
     void showEvent(QShowEvent *event) override;
+    void paintEvent(QPaintEvent *event) override;
     void resizeEvent(QResizeEvent *event) override;
     // Escape does not close the window: only its buttons (and derivview's timer) do.
     void keyPressEvent(QKeyEvent *event) override;
 
 private:
     void buildTitlePanel(common::Panel *panel);
+    // Cuts the window to `outline`: the window's mask, and on a transparent
+    // background (Wayland) also the controls, which would fill the corners.
+    void cutTo(const QRegion &outline);
 
     common::PageControl *m_pages = nullptr;
     common::Memo *m_memo = nullptr;
