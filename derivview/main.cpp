@@ -8,9 +8,7 @@
 
 int main(int argc, char *argv[])
 {
-    // The designed outer sizes of the program's windows: the main window 888 × 645, the title window 700 × 396.
-    static constexpr common::Size windows[] = {{888, 645}, {700, 396}};
-    const common::Program program{"Геометрический смысл производных: кубический многочлен, касательная в точке x = 0 и три производные.", windows,
+    const common::Program program{"Геометрический смысл производных: кубический многочлен, касательная в точке x = 0 и три производные.", derivview::kWindowSizes,
                                    [&] { return common::probeAvailableArea(argc, argv); }};
     if (const auto stop = common::applyCommandLine(argc, argv, program))
         return *stop;

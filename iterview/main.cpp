@@ -8,9 +8,7 @@
 
 int main(int argc, char *argv[])
 {
-    // The designed outer sizes of the program's windows: the main window 851 × 699.
-    static constexpr common::Size windows[] = {{851, 699}};
-    const common::Program program{"Расходящийся итерационный процесс и его сходящийся демпфированный двойник.", windows,
+    const common::Program program{"Расходящийся итерационный процесс и его сходящийся демпфированный двойник.", iterview::kWindowSizes,
                                    [&] { return common::probeAvailableArea(argc, argv); }};
     if (const auto stop = common::applyCommandLine(argc, argv, program))
         return *stop;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "commandline.h"
 #include "iterationmodel.h"
 #include "seriesbatch.h"
 
@@ -19,6 +20,10 @@ class StaticText;
 } // namespace common
 
 namespace iterview {
+
+// The designed outer sizes of the program's windows, which --scale fit fits into
+// the screen: the main window 851 × 699.
+inline constexpr common::Size kWindowSizes[] = {{851, 699}};
 
 class FormulaPicture;
 

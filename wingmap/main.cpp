@@ -8,9 +8,7 @@
 
 int main(int argc, char *argv[])
 {
-    // The designed outer sizes of the program's windows: the main window 944 × 775, the title window 900 × 396.
-    static constexpr common::Size windows[] = {{944, 775}, {900, 396}};
-    const common::Program program{"Преобразование Жуковского W = Z + 1/Z: окружность и её образ, профиль крыла; клавиши F1..F6.", windows,
+    const common::Program program{"Преобразование Жуковского W = Z + 1/Z: окружность и её образ, профиль крыла; клавиши F1..F6.", wingmap::kWindowSizes,
                                    [&] { return common::probeAvailableArea(argc, argv); }};
     if (const auto stop = common::applyCommandLine(argc, argv, program))
         return *stop;
