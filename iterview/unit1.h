@@ -21,9 +21,12 @@ class StaticText;
 
 namespace iterview {
 
-// The designed outer sizes of the program's windows, which --scale fit fits into
-// the screen: the main window 851 × 699.
-inline constexpr common::Size kWindowSizes[] = {{851, 699}};
+// The outer sizes of the program's windows, which --scale fit fits into the
+// screen: the main window, designed 851 × 699, counted 1040 wide. It fills the work
+// area and keeps its chart at the right edge, so below about 1030 px the chart
+// slides under the texts and formula pictures on its left (they end 441 px from
+// the window's left edge, the chart is 584 px from its right one).
+inline constexpr common::Size kWindowSizes[] = {{1040, 699}};
 
 class FormulaPicture;
 

@@ -69,6 +69,18 @@ QRect onScreen(const QWidget *w, QRect local)
     return r;
 }
 
+// Whether a sibling above `w` covers it whole, as wingmap's chart covers Button2.
+bool hiddenUnderSibling(const QWidget *w)
+{
+    const QObjectList &siblings = w->parentWidget()->children();
+    for (qsizetype i = siblings.indexOf(w) + 1; i < siblings.size(); ++i) {
+        const auto *above = qobject_cast<const QWidget *>(siblings[i]);
+        if (above && above->isVisible() && !above->isWindow() && above->geometry().contains(w->geometry()))
+            return true;
+    }
+    return false;
+}
+
 // Everything wrong with `window` on a screen whose available area is `area`: the
 // window or the visible part of a control reaching beyond the area, and two texts
 // that overlap (a control and the ones inside it excepted). A control that lies
@@ -85,7 +97,7 @@ QStringList misplaced(QWidget *window, QRect area)
                      .arg(name(window), describe(window->frameGeometry()), describe(area));
     QList<std::pair<QWidget *, QRect>> texts;
     for (QWidget *w : window->findChildren<QWidget *>()) {
-        if (!w->isVisible() || w->isWindow() || w->visibleRegion().isEmpty())
+        if (!w->isVisible() || w->isWindow() || hiddenUnderSibling(w))
             continue;
         const QRect seen = onScreen(w, w->rect());
         if (!seen.isEmpty() && !area.contains(seen))
