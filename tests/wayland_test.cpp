@@ -205,7 +205,9 @@ private:
         });
         poll->start(50);
         click(button3, button3->rect().center());
-        QTRY_VERIFY_WITH_TIMEOUT(ran, 15000);
+        // A title window without its parent opens behind the maximised main window,
+        // where the compositor never exposes it.
+        QTRY_VERIFY2_WITH_TIMEOUT(ran, "the title window never showed: hidden behind its main window?", 15000);
         delete poll;
         QTRY_VERIFY(!QApplication::activeModalWidget());
     }
