@@ -14,6 +14,7 @@
 #include <QChartView>
 #include <QLineEdit>
 #include <QMenu>
+#include <QMouseEvent>
 #include <QProcess>
 #include <QPushButton>
 #include <QSignalSpy>
@@ -28,6 +29,8 @@ using testsupport::XInput;
 namespace {
 
 constexpr QRgb kTitleRed = qRgb(240, 0, 0); // the title window's own colour
+// A point of the X screen beside weston's 1280 × 1024 output (tools/wayland).
+constexpr QPoint kOutsideOutput(1390, 1090);
 
 // The X server's root window, which shows weston's output at its top left.
 QImage screenshot()
@@ -75,6 +78,7 @@ private slots:
         // draws its title bar and border inside that.
         QTRY_VERIFY(m_form->isMaximized() && m_form->width() > 1200);
         XInput::settle(500);
+        qApp->installEventFilter(this);
 
     }
 
@@ -85,7 +89,6 @@ private slots:
     // rounded corners the screen shows the main window behind it.
     void titleWindowOverItsMainWindow()
     {
-        const QImage alone = screenshot();
         QImage shown, afterClick;
         QRect title;
         bool stillOpen = false;
@@ -93,7 +96,7 @@ private slots:
             shown = screenshot();
             title = titleRect(shown);
             // A click on the main window beside the title window.
-            click(m_form.get(), QPoint(5, 900));
+            clickBlind(m_form.get(), QPoint(5, 900));
             XInput::settle(500);
             afterClick = screenshot();
             stillOpen = frmAbout::AboutBox && frmAbout::AboutBox->isVisible();
@@ -106,8 +109,8 @@ private slots:
             QVERIFY2(afterClick.pixel(p) == shown.pixel(p),
                      qPrintable(QString("at %1,%2 the title window is covered").arg(p.x()).arg(p.y())));
         // Each corner, outside the quarter circle of radius 25, shows what lies
-        // behind: the main window as it is just outside the title window (the
-        // inactive main window is drawn a shade lighter than before).
+        // behind: the main window as it is just outside the title window, not the
+        // title window's own colour.
         struct Corner {
             QPoint at, outward;
         };
@@ -117,7 +120,7 @@ private slots:
                                   {title.bottomRight() + QPoint(-1, -1), QPoint(3, 3)}};
         for (const Corner &c : corners) {
             const QRgb corner = shown.pixel(c.at), behind = shown.pixel(c.at + c.outward);
-            QVERIFY2(corner == behind && corner != alone.pixel(title.center()),
+            QVERIFY2(corner == behind && (corner & 0xFFFFFF) != (kTitleRed & 0xFFFFFF),
                      qPrintable(QString("the corner at %1,%2 is #%3, the main window beside it #%4")
                                     .arg(c.at.x()).arg(c.at.y()).arg(corner & 0xFFFFFF, 6, 16, QChar('0'))
                                     .arg(behind & 0xFFFFFF, 6, 16, QChar('0'))));
@@ -131,7 +134,7 @@ private slots:
     {
         auto *xc = m_form->findChild<QLineEdit *>(QStringLiteral("LabeledEdit1"));
         QVERIFY(xc);
-        click(m_form.get(), QPoint(5, 900));
+        clickBlind(m_form.get(), QPoint(5, 900));
         QTRY_VERIFY(m_form->isActiveWindow());
         const QString before = xc->text();
         QSignalSpy changed(xc, &QLineEdit::textChanged);
@@ -147,7 +150,7 @@ private slots:
     {
         auto *chart = m_form->findChild<QChartView *>(QStringLiteral("Chart2"));
         QVERIFY(chart);
-        moveTo(chart->viewport(), chart->viewport()->rect().center());
+        QVERIFY2(pointAt(chart->viewport(), chart->viewport()->rect().center()), "the pointer never reached the chart");
         m_x.buttonDown(3);
         XInput::settle(150);
         m_x.buttonUp(3);
@@ -177,9 +180,52 @@ private:
         const QMargins frame = m_form->windowHandle()->frameMargins();
         m_x.moveTo(m_form.get(), w->mapTo(m_form.get(), at) + QPoint(frame.left(), frame.top()));
     }
+    // Moves the pointer to `at` in `w`, a control of the main window, and waits
+    // until the compositor has told the window that the pointer is there. weston's
+    // X11 backend now and then misses the pointer's entry into its output and then
+    // every motion after it, and a click there is lost: the pointer then leaves the
+    // output and enters it again.
+    bool pointAt(const QWidget *w, QPoint at)
+    {
+        const QPoint target = w->mapTo(m_form.get(), at);
+        for (int attempt = 0; attempt < 3; ++attempt) {
+            if (attempt > 0) {
+                m_x.moveTo(m_form.get(), kOutsideOutput);
+                XInput::settle(200);
+            }
+            moveTo(w, at);
+            if (QTest::qWaitFor([&] { return (m_pointer - target).manhattanLength() <= 2; }, 1000))
+                return true;
+        }
+        return false;
+    }
+    // Where the main window last saw the pointer, in its own coordinates.
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        if (event->type() == QEvent::MouseMove || event->type() == QEvent::Enter) {
+            auto *mouse = dynamic_cast<QSinglePointEvent *>(event);
+            auto *widget = qobject_cast<QWidget *>(watched);
+            if (mouse && watched == m_form->windowHandle())
+                m_pointer = mouse->position().toPoint();
+            else if (mouse && widget && widget->window() == m_form.get())
+                m_pointer = widget->mapTo(m_form.get(), mouse->position().toPoint());
+        }
+        return QObject::eventFilter(watched, event);
+    }
     void click(const QWidget *w, QPoint at)
     {
+        QVERIFY2(pointAt(w, at), qPrintable(QString("the pointer never reached %1 (last seen at %2,%3)").arg(w->objectName()).arg(m_pointer.x()).arg(m_pointer.y())));
+        m_x.buttonDown(1);
+        m_x.buttonUp(1);
+    }
+    // A click without waiting for the window to see the pointer: where a modal
+    // window blocks it, or where the window only has to become active. (After the
+    // title window has closed, weston 10 passes no motion on to the main window for
+    // a few seconds, though it passes clicks.)
+    void clickBlind(const QWidget *w, QPoint at)
+    {
         moveTo(w, at);
+        XInput::settle(100);
         m_x.buttonDown(1);
         m_x.buttonUp(1);
     }
@@ -214,6 +260,7 @@ private:
 
     XInput m_x;
     std::unique_ptr<wingmap::TForm1> m_form;
+    QPoint m_pointer{-1000, -1000};
 };
 
 QTEST_MAIN(WaylandTest)
