@@ -3,6 +3,7 @@
 #include <charconv>
 #include <cstdio>
 #include <cstdlib>
+#include <algorithm>
 #include <cmath>
 
 namespace common {
@@ -30,7 +31,16 @@ std::optional<double> parseScale(std::string_view text)
     return value;
 }
 
-CommandLine parseCommandLine(int argc, const char *const argv[])
+namespace {
+
+std::string badScale(std::string_view text)
+{
+    return "неверный масштаб «" + std::string(text) + "»: нужно число от 0.5 до 4 с точкой, например 1.5, или fit";
+}
+
+} // namespace
+
+CommandLine parseCommandLine(int argc, const char *const argv[], const char *environmentScale)
 {
     CommandLine line;
     for (int i = 1; i < argc; ++i) {
@@ -50,12 +60,44 @@ CommandLine parseCommandLine(int argc, const char *const argv[])
         } else {
             continue;
         }
-        if (!parseScale(line.scale)) {
-            line.error = "неверный масштаб «" + line.scale + "»: нужно число от 0.5 до 4 с точкой, например 1.5";
+        line.fit = line.scale == "fit";
+        if (!line.fit && !parseScale(line.scale)) {
+            line.error = badScale(line.scale);
             return line;
         }
     }
+    // Qt reads the variable unchecked: 0, nan or inf map no window, -1 or 100 one
+    // larger than any screen. A value --scale would refuse stops the program too.
+    if (line.scale.empty() && environmentScale && *environmentScale && !parseScale(environmentScale))
+        line.error = "QT_SCALE_FACTOR: " + badScale(environmentScale);
     return line;
+}
+
+std::optional<double> fitScale(Size available, std::span<const Size> windows)
+{
+    if (available.width <= 0 || available.height <= 0)
+        return std::nullopt;
+    // In hundredths, rounded down, so that the scaled windows never exceed the area.
+    long fit = std::lround(kProjectorScale * 100);
+    for (const Size &window : windows) {
+        if (window.width > 0)
+            fit = std::min(fit, long(available.width) * 100 / window.width);
+        if (window.height > 0)
+            fit = std::min(fit, long(available.height) * 100 / window.height);
+    }
+    return std::max(double(fit) / 100, kMinScale);
+}
+
+std::string scaleText(double scale)
+{
+    char text[32];
+    std::snprintf(text, sizeof text, "%.2f", scale);
+    std::string result = text;
+    while (result.back() == '0')
+        result.pop_back();
+    if (result.back() == '.')
+        result.pop_back();
+    return result;
 }
 
 std::string usage(std::string_view program, std::string_view summary)
@@ -67,25 +109,34 @@ std::string usage(std::string_view program, std::string_view summary)
     text += "\n\n"
             "  --scale F   увеличить окна программы в F раз, от 0.5 до 4;\n"
             "              для проектора подходит 1.5 (так же действует QT_SCALE_FACTOR)\n"
+            "  --scale fit крупно, насколько позволяет экран: до 1.5, чтобы все окна\n"
+            "              программы помещались на экране целиком\n"
             "  -h, --help  показать эту справку\n";
     return text;
 }
 
-std::optional<int> applyCommandLine(int argc, const char *const argv[], std::string_view summary)
+std::optional<int> applyCommandLine(int argc, const char *const argv[], const Program &about)
 {
     std::string program = argc > 0 ? argv[0] : "";
     program = program.substr(program.find_last_of('/') + 1);
-    const CommandLine line = parseCommandLine(argc, argv);
+    const CommandLine line = parseCommandLine(argc, argv, std::getenv("QT_SCALE_FACTOR"));
     if (!line.error.empty()) {
         std::fprintf(stderr, "%s: %s\n", program.c_str(), line.error.c_str());
         return 2;
     }
     if (line.help) {
-        std::fputs(usage(program, summary).c_str(), stdout);
+        std::fputs(usage(program, about.summary).c_str(), stdout);
         return 0;
     }
-    if (!line.scale.empty())
+    if (line.fit) {
+        // Measured at scale 1, whatever the variable says.
+        unsetenv("QT_SCALE_FACTOR");
+        const std::optional<Size> area = about.availableArea ? about.availableArea() : std::nullopt;
+        if (const std::optional<double> scale = area ? fitScale(*area, about.windows) : std::nullopt)
+            setenv("QT_SCALE_FACTOR", scaleText(*scale).c_str(), 1);
+    } else if (!line.scale.empty()) {
         setenv("QT_SCALE_FACTOR", line.scale.c_str(), 1);
+    }
     return std::nullopt;
 }
 

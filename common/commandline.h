@@ -1,6 +1,8 @@
 #pragma once
 
+#include <functional>
 #include <optional>
+#include <span>
 #include <string>
 #include <string_view>
 
@@ -10,6 +12,15 @@ namespace common {
 inline constexpr double kMinScale = 0.5;
 inline constexpr double kMaxScale = 4.0;
 
+// The largest factor --scale fit (the projector action) takes.
+inline constexpr double kProjectorScale = 1.5;
+
+// A width and height in pixels.
+struct Size {
+    int width = 0;
+    int height = 0;
+};
+
 // A scale factor written as a decimal number with a full stop, kMinScale .. kMaxScale;
 // nothing for anything else (a comma, a sign, letters, NaN, an empty text).
 std::optional<double> parseScale(std::string_view text);
@@ -18,19 +29,41 @@ std::optional<double> parseScale(std::string_view text);
 struct CommandLine {
     bool help = false;    // --help or -h: print usage() and stop
     std::string scale;    // the text of --scale F or --scale=F, checked by parseScale
+    bool fit = false;     // --scale fit: the largest scale at which the windows fit the screen
     std::string error;    // a message in Russian when an option is wrong, then exit code 2
 };
 
-// Reads --help, -h, --scale F and --scale=F from argv; other arguments are Qt's.
-CommandLine parseCommandLine(int argc, const char *const argv[]);
+// Reads --help, -h, --scale F, --scale=F and --scale fit from argv; other arguments
+// are Qt's. Without --scale, `environmentScale` (the value of QT_SCALE_FACTOR, or
+// null when it is not set) must pass parseScale as --scale's value does; an empty
+// value counts as not set.
+CommandLine parseCommandLine(int argc, const char *const argv[], const char *environmentScale = nullptr);
+
+// The largest scale, at most kProjectorScale and at least kMinScale, in steps of
+// 0.01, at which every window of `windows` (designed sizes) lies whole inside
+// `available`. Nothing when `available` is empty.
+std::optional<double> fitScale(Size available, std::span<const Size> windows);
+
+// A scale as --scale and QT_SCALE_FACTOR take it: "1.5", "0.99".
+std::string scaleText(double scale);
 
 // The text --help prints for `program`, whose subject is `summary`.
 std::string usage(std::string_view program, std::string_view summary);
 
+// What a program is made of, for --help and --scale fit.
+struct Program {
+    std::string_view summary;          // the subject, printed by --help
+    std::span<const Size> windows;     // the designed outer sizes of all its windows
+    // The screen's available area at scale 1, asked only for --scale fit; nothing
+    // when it cannot be read.
+    std::function<std::optional<Size>()> availableArea;
+};
+
 // Handles the options before Qt starts: --help prints usage() to standard output,
-// a wrong option its message to standard error, and --scale F sets QT_SCALE_FACTOR
-// to F. Returns the exit code to stop with (0 after --help, 2 after an error), or
-// nothing when the program goes on.
-std::optional<int> applyCommandLine(int argc, const char *const argv[], std::string_view summary);
+// a wrong option or QT_SCALE_FACTOR value its message to standard error, --scale F
+// sets QT_SCALE_FACTOR to F and --scale fit to fitScale() of the available area
+// (left as it is when the area cannot be read). Returns the exit code to stop
+// with (0 after --help, 2 after an error), or nothing when the program goes on.
+std::optional<int> applyCommandLine(int argc, const char *const argv[], const Program &program);
 
 } // namespace common

@@ -1,16 +1,19 @@
 #include "aboutbox.h"
 #include "unit1.h"
 #include "commandline.h"
+#include "startup.h"
 #include "translations.h"
 
 #include <QApplication>
 
 int main(int argc, char *argv[])
 {
-    if (const auto stop = common::applyCommandLine(argc, argv, "Геометрический смысл производных: кубический многочлен, касательная в точке x = 0 и три производные."))
+    const common::Program program{"Геометрический смысл производных: кубический многочлен, касательная в точке x = 0 и три производные.", derivview::kWindowSizes,
+                                   [&] { return common::probeAvailableArea(argc, argv); }};
+    if (const auto stop = common::applyCommandLine(argc, argv, program))
         return *stop;
-    QApplication app(argc, argv);
-    common::installRussianQtTexts(app);
+    const auto app = common::startApplication(argc, argv);
+    common::installRussianQtTexts(*app);
     QApplication::setApplicationName(QStringLiteral("derivview"));
     QGuiApplication::setDesktopFileName(QStringLiteral("org.mathviews.derivview"));
     QApplication::setApplicationDisplayName(QStringLiteral("Геометрический смысл производных"));

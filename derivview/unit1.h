@@ -1,5 +1,6 @@
 #pragma once
 
+#include "commandline.h"
 #include "kalku.h"
 #include "seriesbatch.h"
 #include "tcolor.h"
@@ -22,6 +23,10 @@ class SpinEdit;
 } // namespace common
 
 namespace derivview {
+
+// The designed outer sizes of the program's windows, which --scale fit fits into
+// the screen: the main window 888 × 645, the title window 700 × 396.
+inline constexpr common::Size kWindowSizes[] = {{888, 645}, {700, 396}};
 
 // The main window of derivview: four spin edits set the cubic, four read-only
 // fields show its value and derivatives at x = 0, a chart shows the curve, its

@@ -1,5 +1,6 @@
 #include "unit1.h"
 #include "commandline.h"
+#include "startup.h"
 #include "translations.h"
 
 #include <QApplication>
@@ -7,10 +8,12 @@
 
 int main(int argc, char *argv[])
 {
-    if (const auto stop = common::applyCommandLine(argc, argv, "Расходящийся итерационный процесс и его сходящийся демпфированный двойник."))
+    const common::Program program{"Расходящийся итерационный процесс и его сходящийся демпфированный двойник.", iterview::kWindowSizes,
+                                   [&] { return common::probeAvailableArea(argc, argv); }};
+    if (const auto stop = common::applyCommandLine(argc, argv, program))
         return *stop;
-    QApplication app(argc, argv);
-    common::installRussianQtTexts(app);
+    const auto app = common::startApplication(argc, argv);
+    common::installRussianQtTexts(*app);
     // iterview keeps the classic look of controls without a visual style.
     if (QStyle *classic = QStyleFactory::create(QStringLiteral("Windows")))
         QApplication::setStyle(classic);

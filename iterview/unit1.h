@@ -1,5 +1,6 @@
 #pragma once
 
+#include "commandline.h"
 #include "iterationmodel.h"
 #include "seriesbatch.h"
 
@@ -20,6 +21,13 @@ class StaticText;
 } // namespace common
 
 namespace iterview {
+
+// The outer sizes of the program's windows, which --scale fit fits into the
+// screen: the main window, designed 851 × 699, counted 1040 wide. It fills the work
+// area and keeps its chart at the right edge, so below about 1030 px the chart
+// slides under the texts and formula pictures on its left (they end 441 px from
+// the window's left edge, the chart is 584 px from its right one).
+inline constexpr common::Size kWindowSizes[] = {{1040, 699}};
 
 class FormulaPicture;
 

@@ -21,13 +21,23 @@ foreach(id ${IDS})
     message(FATAL_ERROR "desktop-file-validate ${id}: ${out}")
   endif()
   file(READ ${STAGE}/usr/share/applications/${id}.desktop entry)
-  if(NOT entry MATCHES "\nActions=projector;\n" OR NOT entry MATCHES "\nName\\[ru\\]=Крупно \\(для проектора\\)\nExec=[a-z]+ --scale 1.5\n")
-    message(FATAL_ERROR "${id}.desktop: no action that starts the program at 1.5 for a projector")
+  if(NOT entry MATCHES "\nActions=projector;\n" OR NOT entry MATCHES "\nName\\[ru\\]=Крупно \\(для проектора\\)\nExec=[a-z]+ --scale fit\n")
+    message(FATAL_ERROR "${id}.desktop: no action that starts the program as large as fits, for a projector")
   endif()
-  # Pedantic, and clean: not even an info or a pedantic hint.
-  execute_process(COMMAND appstreamcli validate --no-net --pedantic ${STAGE}/usr/share/metainfo/${id}.metainfo.xml
+  # Pedantic, and clean: not even an info or a pedantic hint, but for one check.
+  # AppStream 1.0 wants a homepage, and the programs have none: that warning, and
+  # nothing else, is taken as an info, and only that info is let through.
+  execute_process(COMMAND appstreamcli --version OUTPUT_VARIABLE version)
+  string(REGEX MATCH "[0-9]+\\.[0-9]+(\\.[0-9]+)?" version "${version}")
+  set(no_homepage)
+  if(version VERSION_GREATER_EQUAL 1.0)
+    set(no_homepage --override=url-homepage-missing=info)
+  endif()
+  execute_process(COMMAND appstreamcli validate --no-net --pedantic ${no_homepage}
+                          ${STAGE}/usr/share/metainfo/${id}.metainfo.xml
                   RESULT_VARIABLE code OUTPUT_VARIABLE out ERROR_VARIABLE out)
-  if(NOT code EQUAL 0 OR out MATCHES "(^|\n)[EWIP]: ")
+  string(REGEX REPLACE "(^|\n)I: ${id}(:[0-9~]*)?: url-homepage-missing[^\n]*" "" rest "${out}")
+  if(NOT code EQUAL 0 OR rest MATCHES "(^|\n)[EWIP]: ")
     message(FATAL_ERROR "appstreamcli validate ${id}: ${out}")
   endif()
 endforeach()

@@ -1,16 +1,19 @@
 #include "aboutbox.h"
 #include "wingform.h"
 #include "commandline.h"
+#include "startup.h"
 #include "translations.h"
 
 #include <QApplication>
 
 int main(int argc, char *argv[])
 {
-    if (const auto stop = common::applyCommandLine(argc, argv, "Преобразование Жуковского W = Z + 1/Z: окружность и её образ, профиль крыла; клавиши F1..F6."))
+    const common::Program program{"Преобразование Жуковского W = Z + 1/Z: окружность и её образ, профиль крыла; клавиши F1..F6.", wingmap::kWindowSizes,
+                                   [&] { return common::probeAvailableArea(argc, argv); }};
+    if (const auto stop = common::applyCommandLine(argc, argv, program))
         return *stop;
-    QApplication app(argc, argv);
-    common::installRussianQtTexts(app);
+    const auto app = common::startApplication(argc, argv);
+    common::installRussianQtTexts(*app);
     QApplication::setApplicationName(QStringLiteral("wingmap"));
     QGuiApplication::setDesktopFileName(QStringLiteral("org.mathviews.wingmap"));
     QApplication::setApplicationDisplayName(QStringLiteral("Преобразование Жуковского"));

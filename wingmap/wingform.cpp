@@ -209,7 +209,7 @@ void TForm1::Chart1Click()
 
 void TForm1::Button3Click()
 {
-    frmAbout::ShowTitleWindow(frmAbout::Variant::Wingmap);
+    frmAbout::ShowTitleWindow(frmAbout::Variant::Wingmap, this);
     // Each click makes a new window; release the closed one rather than keep it hidden,
     // and give the keyboard back to the main window, so F1 .. F6 act at once again.
     frmAbout::ReleaseTitleWindow();

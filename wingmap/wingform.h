@@ -1,5 +1,6 @@
 #pragma once
 
+#include "commandline.h"
 #include "joukowski.h"
 #include "seriesbatch.h"
 
@@ -17,6 +18,10 @@ class LabeledEdit;
 }
 
 namespace wingmap {
+
+// The designed outer sizes of the program's windows, which --scale fit fits into
+// the screen: the main window 944 × 775, the title window 900 × 396.
+inline constexpr common::Size kWindowSizes[] = {{944, 775}, {900, 396}};
 
 // The main window of wingmap: the argument plane Z on the left, the function
 // plane W on the right. F1 .. F6, released anywhere in the window, move the

@@ -8,6 +8,7 @@
 
 #include <QGuiApplication>
 #include <QKeyEvent>
+#include <QPainter>
 #include <QPushButton>
 #include <QScreen>
 #include <QShowEvent>
@@ -71,6 +72,11 @@ TAboutBox::TAboutBox(Variant variant, QWidget *parent)
     setModal(true);
     setFont(designFont(DesignFamily::MsSansSerif, 11));
     setBackground(this, kWindowColour);
+    // A Wayland compositor takes the mask for the input region only and shows the
+    // whole rectangle: there the window is drawn on a transparent background, which
+    // stays clear outside the mask. An X server cuts the window along the mask itself.
+    if (QGuiApplication::platformName().startsWith(QLatin1String("wayland")))
+        setAttribute(Qt::WA_TranslucentBackground);
     const int width = variant == Variant::Wingmap ? 900 : 700;
     setFixedSize(width, kHeight);
 
@@ -171,7 +177,31 @@ QRegion TAboutBox::roundRectRegion(int width, int height)
 void TAboutBox::MyFrmRgn()
 {
     const QWidget *sized = AboutBox ? static_cast<QWidget *>(AboutBox.data()) : this;
-    setMask(roundRectRegion(sized->width(), sized->height()));
+    cutTo(roundRectRegion(sized->width(), sized->height()));
+}
+
+void TAboutBox::cutTo(const QRegion &outline)
+{
+    setMask(outline);
+    if (!testAttribute(Qt::WA_TranslucentBackground))
+        return;
+    // The compositor shows what this window draws; a control's mask keeps it, and
+    // everything on it, inside the outline.
+    for (QWidget *child : findChildren<QWidget *>(Qt::FindDirectChildrenOnly))
+        if (!child->isWindow())
+            child->setMask(outline.translated(-child->pos()) & child->rect());
+    update();
+}
+
+void TAboutBox::paintEvent(QPaintEvent *event)
+{
+    if (testAttribute(Qt::WA_TranslucentBackground)) {
+        // The window's own colour inside the outline; outside it stays transparent.
+        QPainter painter(this);
+        painter.setClipRegion(mask().isEmpty() ? QRegion(rect()) : mask());
+        painter.fillRect(rect(), toQColor(kWindowColour));
+    }
+    QDialog::paintEvent(event);
 }
 
 void TAboutBox::OKButtonClick()
@@ -225,7 +255,7 @@ void TAboutBox::resizeEvent(QResizeEvent *event)
     QDialog::resizeEvent(event);
     // The outline follows the actual size, whatever the screen density made of it.
     if (!mask().isEmpty())
-        setMask(roundRectRegion(width(), height()));
+        cutTo(roundRectRegion(width(), height()));
 }
 
 void TAboutBox::keyPressEvent(QKeyEvent *event)
@@ -237,14 +267,15 @@ void TAboutBox::keyPressEvent(QKeyEvent *event)
     QDialog::keyPressEvent(event);
 }
 
-void ShowTitleWindow(Variant variant)
+void ShowTitleWindow(Variant variant, QWidget *parent)
 {
-    auto box = new TAboutBox(variant);
+    auto box = new TAboutBox(variant, parent);
     AboutBox = box;
     box->MyFrmRgn();
-    if (QScreen *screen = QGuiApplication::primaryScreen()) {
+    const QWidget *over = parent && parent->isVisible() ? parent->window() : nullptr;
+    if (QScreen *screen = over ? over->screen() : QGuiApplication::primaryScreen()) {
         QRect frame = box->frameGeometry();
-        frame.moveCenter(screen->geometry().center());
+        frame.moveCenter(over ? over->frameGeometry().center() : screen->geometry().center());
         box->move(frame.topLeft());
     }
     box->exec();

@@ -56,12 +56,16 @@ public:
 
 protected:
     void showEvent(QShowEvent *event) override;
+    void paintEvent(QPaintEvent *event) override;
     void resizeEvent(QResizeEvent *event) override;
     // Escape does not close the window: only its buttons (and derivview's timer) do.
     void keyPressEvent(QKeyEvent *event) override;
 
 private:
     void buildTitlePanel(common::Panel *panel);
+    // Cuts the window to `outline`: the window's mask, and on a transparent
+    // background (Wayland) also the controls, which would fill the corners.
+    void cutTo(const QRegion &outline);
 
     common::PageControl *m_pages = nullptr;
     common::Memo *m_memo = nullptr;
@@ -74,8 +78,10 @@ private:
 extern QPointer<TAboutBox> AboutBox;
 
 // Creates a new title window of `variant`, stores it in AboutBox, shapes it
-// with MyFrmRgn and shows it modally, centred on the screen; returns when it closes.
-void ShowTitleWindow(Variant variant);
+// with MyFrmRgn and shows it modally, centred on the screen, or on `parent` when
+// that window is visible; returns when it closes. A parent keeps the window above
+// it and tells a Wayland compositor, which places windows itself, where it belongs.
+void ShowTitleWindow(Variant variant, QWidget *parent = nullptr);
 
 // Hides the title window held in AboutBox, if any, and releases it.
 void ReleaseTitleWindow();

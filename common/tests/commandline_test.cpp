@@ -69,12 +69,113 @@ INSTANTIATE_TEST_SUITE_P(Table, ParseCommandLine,
                     LineCase{"scaleComma", {"--scale", "1,5"}, false, "1,5", true}),
     [](const testing::TestParamInfo<LineCase> &info) { return std::string(info.param.name); });
 
+// QT_SCALE_FACTOR is held to what --scale takes, and --scale replaces it.
+struct EnvironmentCase {
+    const char *name;
+    std::vector<const char *> args;
+    const char *variable;
+    bool error;
+};
+
+class EnvironmentScale : public testing::TestWithParam<EnvironmentCase> {};
+
+TEST_P(EnvironmentScale, IsCheckedAsScaleIs)
+{
+    std::vector<const char *> argv{"wingmap"};
+    argv.insert(argv.end(), GetParam().args.begin(), GetParam().args.end());
+    const common::CommandLine line = common::parseCommandLine(int(argv.size()), argv.data(), GetParam().variable);
+    EXPECT_EQ(!line.error.empty(), GetParam().error) << line.error;
+    if (GetParam().error) {
+        EXPECT_EQ(line.error.rfind("QT_SCALE_FACTOR: неверный масштаб «", 0), 0u) << line.error;
+        EXPECT_NE(line.error.find(GetParam().variable), std::string::npos) << line.error;
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Table, EnvironmentScale,
+    testing::Values(EnvironmentCase{"unset", {}, nullptr, false}, EnvironmentCase{"empty", {}, "", false},
+                    EnvironmentCase{"double", {}, "2", false}, EnvironmentCase{"projector", {}, "1.5", false},
+                    EnvironmentCase{"optionReplacesBad", {"--scale", "1.5"}, "0", false},
+                    EnvironmentCase{"fitReplacesBad", {"--scale", "fit"}, "nan", false},
+                    // the cases that must fail
+                    EnvironmentCase{"zero", {}, "0", true}, EnvironmentCase{"nan", {}, "nan", true},
+                    EnvironmentCase{"infinity", {}, "inf", true}, EnvironmentCase{"negative", {}, "-1", true},
+                    EnvironmentCase{"hundred", {}, "100", true}, EnvironmentCase{"comma", {}, "1,5", true}),
+    [](const testing::TestParamInfo<EnvironmentCase> &info) { return std::string(info.param.name); });
+
+TEST(ParseCommandLine, FitIsAScaleOfItsOwn)
+{
+    const char *argv[] = {"iterview", "--scale=fit"};
+    const common::CommandLine line = common::parseCommandLine(2, argv);
+    EXPECT_TRUE(line.fit);
+    EXPECT_TRUE(line.error.empty()) << line.error;
+    const char *wrong[] = {"iterview", "--scale", "Fit"};
+    EXPECT_FALSE(common::parseCommandLine(3, wrong).error.empty());
+}
+
+// The projector's scale on the screens of classrooms, for derivview's windows
+// (888 × 645 and 700 × 396) and wingmap's (944 × 775 and 900 × 396).
+struct FitCase {
+    const char *name;
+    common::Size available;
+    std::vector<common::Size> windows;
+    std::optional<double> scale;
+};
+
+class FitScale : public testing::TestWithParam<FitCase> {};
+
+TEST_P(FitScale, TakesTheLargestScaleThatFits)
+{
+    const FitCase &c = GetParam();
+    const std::optional<double> scale = common::fitScale(c.available, c.windows);
+    EXPECT_EQ(scale, c.scale);
+    if (!scale || *scale <= common::kMinScale)
+        return;
+    // Every window fits at that scale, and one of them would not at the next hundredth.
+    bool tight = *scale == common::kProjectorScale;
+    for (const common::Size &w : c.windows) {
+        EXPECT_LE(w.width * *scale, c.available.width + 1e-9);
+        EXPECT_LE(w.height * *scale, c.available.height + 1e-9);
+        tight = tight || w.width * (*scale + 0.01) > c.available.width || w.height * (*scale + 0.01) > c.available.height;
+    }
+    EXPECT_TRUE(tight);
+}
+
+const std::vector<common::Size> kDerivview{{888, 645}, {700, 396}};
+const std::vector<common::Size> kWingmap{{944, 775}, {900, 396}};
+
+INSTANTIATE_TEST_SUITE_P(Table, FitScale,
+    testing::Values(FitCase{"derivview1024x768", {1024, 768}, kDerivview, 1.15},
+                    FitCase{"derivview1280x800", {1280, 800}, kDerivview, 1.24},
+                    FitCase{"derivview1366x768", {1366, 768}, kDerivview, 1.19},
+                    FitCase{"derivview1920x1080", {1920, 1080}, kDerivview, 1.5},
+                    FitCase{"wingmap1024x768", {1024, 768}, kWingmap, 0.99},
+                    FitCase{"wingmap1280x800", {1280, 800}, kWingmap, 1.03},
+                    FitCase{"wingmapWorkArea1920x1040", {1920, 1040}, kWingmap, 1.34},
+                    FitCase{"wingmap3840x2160", {3840, 2160}, kWingmap, 1.5},
+                    FitCase{"exactFit", {1332, 1163}, {{888, 775}}, 1.5},
+                    FitCase{"tinyScreenStopsAtSmallest", {320, 240}, kWingmap, 0.5},
+                    FitCase{"noWindows", {1024, 768}, {}, 1.5},
+                    FitCase{"emptyArea", {0, 768}, kWingmap, std::nullopt},
+                    FitCase{"negativeArea", {1024, -1}, kWingmap, std::nullopt}),
+    [](const testing::TestParamInfo<FitCase> &info) { return std::string(info.param.name); });
+
+TEST(ScaleText, IsWhatScaleAccepts)
+{
+    for (double scale : {0.5, 0.99, 1.0, 1.03, 1.5, 4.0}) {
+        const std::string text = common::scaleText(scale);
+        EXPECT_EQ(common::parseScale(text), scale) << text;
+    }
+    EXPECT_EQ(common::scaleText(1.0), "1");
+    EXPECT_EQ(common::scaleText(1.5), "1.5");
+}
+
 TEST(Usage, NamesTheProgramAndTheOption)
 {
     const std::string text = common::usage("wingmap", "Преобразование Жуковского.");
     EXPECT_NE(text.find("wingmap [--scale F]"), std::string::npos);
     EXPECT_NE(text.find("--scale F"), std::string::npos);
     EXPECT_NE(text.find("1.5"), std::string::npos);
+    EXPECT_NE(text.find("--scale fit"), std::string::npos);
 }
 
 } // namespace

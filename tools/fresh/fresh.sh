@@ -1,20 +1,28 @@
 #!/usr/bin/env bash
-# The project on a bare machine: a minimal Debian 12 root (debootstrap minbase,
-# plus git and sudo), a newcomer's account in it with sudo, a clone of the
+# The project on a bare machine: a minimal Debian root of RELEASE (bookworm, the
+# default, or trixie; debootstrap minbase, plus git and sudo), a newcomer's account in it with sudo, a clone of the
 # current commit, and then, with an empty environment, the README's commands:
 # ./dev test, and ./dev run derivview on an Xvfb display of its own until the
 # title window shows. Prints the time of each step.
 #
-# The pristine root is built once and kept in CACHE (default
-# ~/.cache/mathviews/fresh); each run works on a copy of it, so every run
+# The pristine root is built once per release and kept in CACHE/RELEASE (default
+# ~/.cache/mathviews/fresh/RELEASE); each run works on a copy of it, so every run
 # starts bare. Downloaded packages are kept beside it. Everything mounted or
 # started is undone on exit, also after a failure or Ctrl+C.
-#   tools/fresh/fresh.sh [SOURCE_REPO]
+# The root's Debian mirror is the one this machine's own apt sources name for its
+# release; the same mirror must carry RELEASE, which is checked first.
+#   tools/fresh/fresh.sh [SOURCE_REPO] [RELEASE]
 # Needs root (chroot, mount) and debootstrap.
 set -euo pipefail
 src=$(cd "${1:-$(dirname "$0")/../..}" && pwd)
-cache=${MATHVIEWS_FRESH_CACHE:-${XDG_CACHE_HOME:-$HOME/.cache}/mathviews/fresh}
-suite=bookworm
+suite=${2:-bookworm}
+case $suite in
+  bookworm|trixie) ;;
+  *) echo "fresh: unknown release '$suite' (bookworm or trixie)" >&2; exit 2 ;;
+esac
+cache=${MATHVIEWS_FRESH_CACHE:-${XDG_CACHE_HOME:-$HOME/.cache}/mathviews/fresh}/$suite
+# This machine's own release, whose entries in the apt sources name the mirror.
+host_suite=$(. /etc/os-release && echo "${VERSION_CODENAME:-}")
 user=newcomer
 
 [[ $(id -u) -eq 0 ]] || { echo "fresh: needs root (debootstrap, chroot, mount)" >&2; exit 2; }
@@ -24,9 +32,19 @@ step_start=0
 step() { step_name=$1; step_start=$(date +%s); echo "fresh: $step_name ..."; }
 step_done() { echo "fresh: $step_name took $(($(date +%s) - step_start)) s"; }
 
-# The Debian mirror this machine itself uses, from its apt sources.
+# The Debian mirror this machine itself uses, from its apt sources: the one that
+# carries this machine's release (or RELEASE itself).
 debian_mirror() {
-  local f uri
+  local f uri s
+  for s in "$suite" "$host_suite"; do
+    [[ -n $s ]] || continue
+    uri=$(mirror_of "$s") && { echo "$uri"; return; }
+  done
+  echo "fresh: no Debian $suite or $host_suite mirror in this machine's apt sources" >&2
+  return 1
+}
+mirror_of() {
+  local suite=$1 f uri
   for f in /etc/apt/sources.list.d/*.sources; do
     [[ -f $f ]] || continue
     uri=$(awk -v s="$suite" '
@@ -40,7 +58,6 @@ debian_mirror() {
     uri=$(awk -v s="$suite" '$1 == "deb" { for (i = 2; i <= NF; i++) if ($i !~ /^\[/ && $(i + 1) == s) { print $i; exit } }' "$f")
     [[ -n $uri ]] && { echo "$uri"; return; }
   done
-  echo "fresh: no Debian $suite mirror in this machine's apt sources" >&2
   return 1
 }
 
@@ -69,19 +86,27 @@ trap 'exit 130' INT TERM
 total_start=$(date +%s)
 mkdir -p "$cache"
 if [[ ! -f $cache/root.done ]]; then
-  step "making a minimal Debian 12 root in $cache/root"
+  step "making a minimal Debian $suite root in $cache/root"
   rm -rf --one-file-system "$cache/root"
   mirror=$(debian_mirror)
+  # The mirror must carry the release: its Release file, fetched as apt would
+  # (with this machine's proxy settings).
+  /usr/lib/apt/apt-helper download-file "$mirror/dists/$suite/InRelease" "$cache/InRelease" >/dev/null 2>&1 ||
+    { echo "fresh: $mirror does not carry Debian $suite (no dists/$suite/InRelease)" >&2; exit 1; }
+  echo "fresh: $mirror carries $(grep -m1 '^Version:' "$cache/InRelease" | cut -d' ' -f2- | sed 's/^/Debian /') ($suite)"
   debootstrap --variant=minbase --include=git,sudo,ca-certificates "$suite" "$cache/root" "$mirror" >"$cache/debootstrap.log" 2>&1 ||
     { tail -20 "$cache/debootstrap.log" >&2; exit 1; }
-  # The same Debian sources as this machine: the mirror, updates and security.
+  # The same Debian sources as this machine (the mirror, updates and security),
+  # with this machine's release replaced by the root's.
   rm -f "$cache/root/etc/apt/sources.list"
+  from=$suite
+  grep -lqsE "(^|[[:space:]])$suite([[:space:]-]|$)" /etc/apt/sources.list.d/*.sources /etc/apt/sources.list || from=$host_suite
   for f in /etc/apt/sources.list.d/*.sources /etc/apt/sources.list; do
-    [[ -f $f ]] && grep -qE "(^|[[:space:]])$suite([[:space:]-]|$)" "$f" && grep -q debian "$f" &&
-      cp "$f" "$cache/root/etc/apt/sources.list.d/" 2>/dev/null || true
+    [[ -f $f ]] && grep -qE "(^|[[:space:]])$from([[:space:]-]|$)" "$f" && grep -q debian "$f" &&
+      sed "s/\b$from\b/$suite/g" "$f" >"$cache/root/etc/apt/sources.list.d/$(basename "$f")" || true
   done
   [[ -n $(ls "$cache/root/etc/apt/sources.list.d/") ]] ||
-    echo "deb $(debian_mirror) $suite main" >"$cache/root/etc/apt/sources.list"
+    echo "deb $mirror $suite main" >"$cache/root/etc/apt/sources.list"
   # And the settings this machine needs to reach it: proxies, a snapshot's dates.
   apt-config dump | grep -E '^Acquire::((https?|ftp)::Proxy|Check-Valid-Until|Check-Date) ' \
     >"$cache/root/etc/apt/apt.conf.d/50host-acquire" || true

@@ -1,7 +1,8 @@
 # Sourced by the scripts that need a private X display. start_xvfb starts Xvfb
 # on a display number that is free at that moment (Xvfb -displayfd picks it,
-# so two runs side by side never share one), waits until it accepts clients,
-# and sets DISPLAY and XVFB_PID. stop_xvfb stops it again.
+# so two runs side by side never share one), waits until it accepts clients
+# (asked with xdpyinfo where it is installed), and sets DISPLAY and XVFB_PID.
+# stop_xvfb stops it again.
 #   . tools/x11/xvfb.sh; start_xvfb [WIDTHxHEIGHTxDEPTH]; ...; stop_xvfb
 
 start_xvfb() {
@@ -23,6 +24,17 @@ start_xvfb() {
   DISPLAY=:$(tr -dc 0-9 <"$numfile")
   export DISPLAY XVFB_PID
   rm -f "$numfile"
+  # With many servers starting side by side, one now and then names its display
+  # and then refuses clients: such a one is stopped and another started.
+  if command -v xdpyinfo >/dev/null && [[ ${XVFB_RETRIES:-2} -gt 0 ]]; then
+    for ((i = 0; i < 50; i++)); do
+      xdpyinfo >/dev/null 2>&1 && return 0
+      sleep 0.1
+    done
+    echo "xvfb: $DISPLAY accepts no client; starting another" >&2
+    stop_xvfb
+    XVFB_RETRIES=$((${XVFB_RETRIES:-2} - 1)) start_xvfb "$screen"
+  fi
 }
 
 stop_xvfb() {

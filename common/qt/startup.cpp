@@ -1,0 +1,79 @@
+#include "startup.h"
+
+#include <QGuiApplication>
+#include <QScreen>
+
+#include <cstdio>
+#include <cstdlib>
+#include <string>
+#include <vector>
+
+namespace common {
+
+namespace {
+
+struct Message {
+    QtMsgType type;
+    const char *file;
+    int line;
+    const char *function;
+    const char *category;
+    QString text;
+};
+
+std::vector<Message> *g_held = nullptr;
+std::string g_program;
+
+// While the platform starts, its messages wait: a start that fails ends in one line of
+// our own, a start that succeeds passes them on as they came.
+void holdMessage(QtMsgType type, const QMessageLogContext &context, const QString &text)
+{
+    if (type == QtFatalMsg) {
+        std::fprintf(stderr, "%s: нужен графический сеанс (X11 или Wayland), а экран недоступен\n",
+                     g_program.c_str());
+        std::fflush(stderr);
+        std::_Exit(1);
+    }
+    g_held->push_back({type, context.file, context.line, context.function, context.category, text});
+}
+
+template<class Application>
+std::unique_ptr<Application> startHeld(int &argc, char **argv)
+{
+    g_program = argc > 0 ? argv[0] : "";
+    g_program = g_program.substr(g_program.find_last_of('/') + 1);
+    std::vector<Message> held;
+    g_held = &held;
+    const QtMessageHandler previous = qInstallMessageHandler(holdMessage);
+    auto app = std::make_unique<Application>(argc, argv);
+    qInstallMessageHandler(previous);
+    g_held = nullptr;
+    for (const Message &m : held) {
+        const QMessageLogContext context(m.file, m.line, m.function, m.category);
+        qt_message_output(m.type, context, m.text);
+    }
+    return app;
+}
+
+} // namespace
+
+std::unique_ptr<QApplication> startApplication(int &argc, char **argv)
+{
+    return startHeld<QApplication>(argc, argv);
+}
+
+std::optional<Size> probeAvailableArea(int argc, char **argv)
+{
+    // Qt takes its own options out of argv; the program's application still needs them.
+    std::vector<char *> args(argv, argv + argc);
+    args.push_back(nullptr);
+    int count = argc;
+    const auto probe = startHeld<QGuiApplication>(count, args.data());
+    const QScreen *screen = QGuiApplication::primaryScreen();
+    if (!screen)
+        return std::nullopt;
+    const QSize area = screen->availableGeometry().size();
+    return Size{area.width(), area.height()};
+}
+
+} // namespace common

@@ -1,0 +1,267 @@
+// wingmap as a native Wayland client of weston, driven by real X input that
+// reaches it through the compositor (weston nested in Xvfb): the title window
+// over its main window, its rounded corners, a held function key and the
+// picture menu's copy, as a student on a Wayland desktop meets them. What is on
+// the screen is read from the X server's screenshot of weston's output.
+
+#include "aboutbox.h"
+#include "titlewindow.h"
+#include "xinput.h"
+
+#include "wingmap/wingform.h"
+
+#include <QApplication>
+#include <QChartView>
+#include <QLineEdit>
+#include <QMenu>
+#include <QMouseEvent>
+#include <QProcess>
+#include <QPushButton>
+#include <QSignalSpy>
+#include <QTest>
+#include <QTimer>
+
+#include <functional>
+#include <memory>
+
+using testsupport::XInput;
+
+namespace {
+
+constexpr QRgb kTitleRed = qRgb(240, 0, 0); // the title window's own colour
+// A point of the X screen beside weston's 1280 × 1024 output (tools/wayland).
+constexpr QPoint kOutsideOutput(1390, 1090);
+
+// The X server's root window, which shows weston's output at its top left.
+QImage screenshot()
+{
+    QProcess import;
+    import.start(QStringLiteral("import"), {QStringLiteral("-window"), QStringLiteral("root"), QStringLiteral("png:-")});
+    // The event loop runs meanwhile: the compositor waits for our frames.
+    QElapsedTimer clock;
+    clock.start();
+    while (import.state() != QProcess::NotRunning && clock.elapsed() < 10000)
+        QTest::qWait(20);
+    return QImage::fromData(import.readAllStandardOutput(), "PNG").convertToFormat(QImage::Format_RGB32);
+}
+
+// Where the title window lies on the screen: the box around its own red colour,
+// which shows as a frame around its page control and is found nowhere else.
+QRect titleRect(const QImage &shot)
+{
+    QRect found;
+    for (int y = 0; y < shot.height(); ++y) {
+        const auto *line = reinterpret_cast<const QRgb *>(shot.constScanLine(y));
+        for (int x = 0; x < shot.width(); ++x)
+            if ((line[x] & 0xFFFFFF) == (kTitleRed & 0xFFFFFF))
+                found |= QRect(x, y, 1, 1);
+    }
+    return found;
+}
+
+} // namespace
+
+class WaylandTest : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase()
+    {
+        QCOMPARE(QGuiApplication::platformName(), QStringLiteral("wayland"));
+        QVERIFY2(m_x.isOpen(), "no X display with XTEST for the input");
+        testsupport::closeTitleWindowSoon();
+        m_form = std::make_unique<wingmap::TForm1>();
+        m_form->show();
+        QVERIFY(QTest::qWaitForWindowExposed(m_form.get()));
+        // Maximised: weston gives it the whole output, from its top left, and Qt
+        // draws its title bar and border inside that.
+        QTRY_VERIFY(m_form->isMaximized() && m_form->width() > 1200);
+        XInput::settle(500);
+        qApp->installEventFilter(this);
+
+    }
+
+    void cleanupTestCase() { m_form.reset(); }
+
+    // The title window, opened by a real click on «показать титул», stays above
+    // its main window when the student clicks the main window; and outside its
+    // rounded corners the screen shows the main window behind it.
+    void titleWindowOverItsMainWindow()
+    {
+        QImage shown, afterClick;
+        QRect title;
+        bool stillOpen = false;
+        withTitleWindow([&](frmAbout::TAboutBox *) {
+            shown = screenshot();
+            title = titleRect(shown);
+            // A click on the main window beside the title window.
+            clickBlind(m_form.get(), QPoint(5, 900));
+            XInput::settle(500);
+            afterClick = screenshot();
+            stillOpen = frmAbout::AboutBox && frmAbout::AboutBox->isVisible();
+        });
+        QVERIFY2(title.width() == 900 && title.height() == 396,
+                 qPrintable(QString("the title window's frame: %1×%2").arg(title.width()).arg(title.height())));
+        QVERIFY(stillOpen);
+        // Still above: its frame and page are where they were.
+        for (const QPoint p : {title.topLeft() + QPoint(10, 200), title.center(), title.bottomRight() - QPoint(10, 200)})
+            QVERIFY2(afterClick.pixel(p) == shown.pixel(p),
+                     qPrintable(QString("at %1,%2 the title window is covered").arg(p.x()).arg(p.y())));
+        // Each corner, outside the quarter circle of radius 25, shows what lies
+        // behind: the main window as it is just outside the title window, not the
+        // title window's own colour.
+        struct Corner {
+            QPoint at, outward;
+        };
+        const Corner corners[] = {{title.topLeft() + QPoint(1, 1), QPoint(-3, -3)},
+                                  {title.topRight() + QPoint(-1, 1), QPoint(3, -3)},
+                                  {title.bottomLeft() + QPoint(1, -1), QPoint(-3, 3)},
+                                  {title.bottomRight() + QPoint(-1, -1), QPoint(3, 3)}};
+        for (const Corner &c : corners) {
+            const QRgb corner = shown.pixel(c.at), behind = shown.pixel(c.at + c.outward);
+            QVERIFY2(corner == behind && (corner & 0xFFFFFF) != (kTitleRed & 0xFFFFFF),
+                     qPrintable(QString("the corner at %1,%2 is #%3, the main window beside it #%4")
+                                    .arg(c.at.x()).arg(c.at.y()).arg(corner & 0xFFFFFF, 6, 16, QChar('0'))
+                                    .arg(behind & 0xFFFFFF, 6, 16, QChar('0'))));
+        }
+        // And just inside the outline, the window's own colour.
+        QCOMPARE(shown.pixel(title.topLeft() + QPoint(10, 30)) & 0xFFFFFF, kTitleRed & 0xFFFFFF);
+    }
+
+    // A held F2 is one step, however long the compositor's key repeat runs.
+    void heldFunctionKeyIsOneStep()
+    {
+        auto *xc = m_form->findChild<QLineEdit *>(QStringLiteral("LabeledEdit1"));
+        QVERIFY(xc);
+        clickBlind(m_form.get(), QPoint(5, 900));
+        QTRY_VERIFY(m_form->isActiveWindow());
+        const QString before = xc->text();
+        QSignalSpy changed(xc, &QLineEdit::textChanged);
+        m_x.hold("F2", 3000);
+        XInput::settle(300);
+        QCOMPARE(changed.count(), 1);
+        QCOMPARE(xc->text().trimmed().toDouble(), before.trimmed().toDouble() + 0.02);
+    }
+
+    // A real right click on a chart opens its picture menu; its Copy, chosen with
+    // Down and Return, reaches another Wayland client's paste.
+    void pictureMenuCopyReachesWlPaste()
+    {
+        auto *chart = m_form->findChild<QChartView *>(QStringLiteral("Chart2"));
+        QVERIFY(chart);
+        QVERIFY2(pointAt(chart->viewport(), chart->viewport()->rect().center()), "the pointer never reached the chart");
+        m_x.buttonDown(3);
+        XInput::settle(150);
+        m_x.buttonUp(3);
+        QTRY_VERIFY(qobject_cast<QMenu *>(QApplication::activePopupWidget()));
+        auto *menu = qobject_cast<QMenu *>(QApplication::activePopupWidget());
+        QCOMPARE(menu->actions().first()->text(), QStringLiteral("Копировать рисунок"));
+        m_x.tap("Down");
+        m_x.tap("Return");
+        QTRY_VERIFY(!QApplication::activePopupWidget());
+        XInput::settle(300);
+
+        QProcess paste;
+        paste.start(QStringLiteral("wl-paste"), {QStringLiteral("--type"), QStringLiteral("image/png")});
+        // The picture is served from this event loop while wl-paste reads it.
+        QTRY_VERIFY_WITH_TIMEOUT(paste.state() == QProcess::NotRunning, 10000);
+        QCOMPARE(paste.exitCode(), 0);
+        const QImage pasted = QImage::fromData(paste.readAllStandardOutput(), "PNG");
+        QCOMPARE(pasted.size(), chart->size());
+    }
+
+private:
+    // Moves the pointer to `at` in `w`, a control of the main window. The client
+    // knows no position of its own on Wayland: the main window's frame, which Qt
+    // draws, starts at the output's top left, and the window's content inside it.
+    void moveTo(const QWidget *w, QPoint at)
+    {
+        const QMargins frame = m_form->windowHandle()->frameMargins();
+        m_x.moveTo(m_form.get(), w->mapTo(m_form.get(), at) + QPoint(frame.left(), frame.top()));
+    }
+    // Moves the pointer to `at` in `w`, a control of the main window, and waits
+    // until the compositor has told the window that the pointer is there. weston's
+    // X11 backend now and then misses the pointer's entry into its output and then
+    // every motion after it, and a click there is lost: the pointer then leaves the
+    // output and enters it again.
+    bool pointAt(const QWidget *w, QPoint at)
+    {
+        const QPoint target = w->mapTo(m_form.get(), at);
+        for (int attempt = 0; attempt < 3; ++attempt) {
+            if (attempt > 0) {
+                m_x.moveTo(m_form.get(), kOutsideOutput);
+                XInput::settle(200);
+            }
+            moveTo(w, at);
+            if (QTest::qWaitFor([&] { return (m_pointer - target).manhattanLength() <= 2; }, 1000))
+                return true;
+        }
+        return false;
+    }
+    // Where the main window last saw the pointer, in its own coordinates.
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        if (event->type() == QEvent::MouseMove || event->type() == QEvent::Enter) {
+            auto *mouse = dynamic_cast<QSinglePointEvent *>(event);
+            auto *widget = qobject_cast<QWidget *>(watched);
+            if (mouse && watched == m_form->windowHandle())
+                m_pointer = mouse->position().toPoint();
+            else if (mouse && widget && widget->window() == m_form.get())
+                m_pointer = widget->mapTo(m_form.get(), mouse->position().toPoint());
+        }
+        return QObject::eventFilter(watched, event);
+    }
+    void click(const QWidget *w, QPoint at)
+    {
+        QVERIFY2(pointAt(w, at), qPrintable(QString("the pointer never reached %1 (last seen at %2,%3)").arg(w->objectName()).arg(m_pointer.x()).arg(m_pointer.y())));
+        m_x.buttonDown(1);
+        m_x.buttonUp(1);
+    }
+    // A click without waiting for the window to see the pointer: where a modal
+    // window blocks it, or where the window only has to become active. (After the
+    // title window has closed, weston 10 passes no motion on to the main window for
+    // a few seconds, though it passes clicks.)
+    void clickBlind(const QWidget *w, QPoint at)
+    {
+        moveTo(w, at);
+        XInput::settle(100);
+        m_x.buttonDown(1);
+        m_x.buttonUp(1);
+    }
+
+    // Opens the title window with a real click on «показать титул», runs `check`
+    // while it is shown modally, then closes it through its help page.
+    void withTitleWindow(const std::function<void(frmAbout::TAboutBox *)> &check)
+    {
+        auto *button3 = m_form->findChild<QPushButton *>(QStringLiteral("Button3"));
+        QVERIFY(button3);
+        bool ran = false;
+        auto *poll = new QTimer(this);
+        connect(poll, &QTimer::timeout, this, [&, poll] {
+            frmAbout::TAboutBox *box = frmAbout::AboutBox;
+            if (!box || !box->isVisible() || !box->windowHandle() || !box->windowHandle()->isExposed())
+                return;
+            poll->stop();
+            XInput::settle(500);
+            check(box);
+            ran = true;
+            box->okButton()->click();
+            box->helpOkButton()->click();
+        });
+        poll->start(50);
+        click(button3, button3->rect().center());
+        // A title window without its parent opens behind the maximised main window,
+        // where the compositor never exposes it.
+        QTRY_VERIFY2_WITH_TIMEOUT(ran, "the title window never showed: hidden behind its main window?", 15000);
+        delete poll;
+        QTRY_VERIFY(!QApplication::activeModalWidget());
+    }
+
+    XInput m_x;
+    std::unique_ptr<wingmap::TForm1> m_form;
+    QPoint m_pointer{-1000, -1000};
+};
+
+QTEST_MAIN(WaylandTest)
+#include "wayland_test.moc"

@@ -1,0 +1,47 @@
+#!/usr/bin/env bash
+# Runs a command as a Wayland client of a weston of its own, nested in an Xvfb of
+# its own, so that real X input (XTEST) reaches it through the compositor, and
+# stops both afterwards; the command's exit code is the script's.
+#
+# weston's output is a 1280 × 1024 window at the Xvfb's top left, on a larger
+# screen: the pointer waits outside it, so weston sees it enter. No panel, so a
+# maximised window starts at the output's top left. The socket lies in a runtime
+# folder of its own, so its name is free. The command gets WAYLAND_DISPLAY,
+# XDG_RUNTIME_DIR, QT_QPA_PLATFORM=wayland, and DISPLAY for its X input and
+# screenshots.
+#   tools/wayland/run-under-weston.sh COMMAND [ARGS...]
+set -uo pipefail
+. "$(dirname "$0")/../x11/xvfb.sh"
+start_xvfb 1400x1100x24 || exit 1
+runtime=$(mktemp -d "${TMPDIR:-/tmp}/mathviews-wayland.XXXXXX")
+chmod 700 "$runtime"
+weston_pid=
+stop() {
+  [[ -n $weston_pid ]] && { kill "$weston_pid" 2>/dev/null; wait "$weston_pid" 2>/dev/null; }
+  stop_xvfb
+  rm -rf "$runtime"
+}
+trap stop EXIT
+xdotool mousemove 1390 1090
+cat >"$runtime/weston.ini" <<'INI'
+[core]
+idle-time=0
+[shell]
+panel-position=none
+background-color=0xff204060
+[keyboard]
+repeat-rate=30
+repeat-delay=400
+INI
+socket=mathviews-$$
+XDG_RUNTIME_DIR=$runtime weston --config="$runtime/weston.ini" --backend=x11-backend.so --socket="$socket" \
+  --width=1280 --height=1024 --use-pixman --log="$runtime/weston.log" &
+weston_pid=$!
+for ((i = 0; i < 200; i++)); do
+  [[ -S $runtime/$socket ]] && break
+  kill -0 "$weston_pid" 2>/dev/null || { echo "weston: did not start" >&2; cat "$runtime/weston.log" >&2; exit 1; }
+  sleep 0.05
+done
+[[ -S $runtime/$socket ]] || { echo "weston: no socket after 10 s" >&2; exit 1; }
+export XDG_RUNTIME_DIR=$runtime WAYLAND_DISPLAY=$socket QT_QPA_PLATFORM=wayland
+"$@"
