@@ -16,6 +16,7 @@
 #include <QTabWidget>
 
 #include <cmath>
+#include <utility>
 
 namespace iterview {
 
@@ -136,8 +137,8 @@ void TForm1::FormCreate()
     m_button1->setText(QStringLiteral(" Старт "));
     m_label1->setCaption(QString());
     ReadMode();
-    if (m_autoMode)
-        m_button3->setEnabled(false);
+    m_buttonStates.created(m_autoMode);
+    applyButtonStates();
 }
 
 void TForm1::startRun()
@@ -167,8 +168,8 @@ void TForm1::Button1Click()
     }
     if (m_autoMode)
         m_model->IterateToEnd();
-    else
-        disableButton(m_button1);
+    m_buttonStates.startPressed(m_autoMode);
+    applyButtonStates();
 }
 
 void TForm1::Button2Click()
@@ -182,21 +183,24 @@ void TForm1::Button2Click()
     m_model->Decrease();
     m_model->PrepareRun(m_model->CoefStep);
     ShowCoefficient();
-    if (m_autoMode) {
+    if (m_autoMode)
         m_model->IterateToEnd();
-        m_button3->setEnabled(false);
-    } else {
-        disableButton(m_button2);
-    }
+    m_buttonStates.decreasePressed(m_autoMode);
+    applyButtonStates();
 }
 
-void TForm1::disableButton(QPushButton *button)
+void TForm1::applyButtonStates()
 {
-    // Qt would hand the focus on to the next button, where a second Space could undo
-    // the first; ШАГ, the action that enables the button again, takes it instead.
-    if (button->hasFocus())
-        m_button3->setFocus(Qt::OtherFocusReason);
-    button->setEnabled(false);
+    const std::pair<QPushButton *, bool> states[] = {
+        {m_button1, m_buttonStates.start()}, {m_button2, m_buttonStates.decrease()}, {m_button3, m_buttonStates.step()}};
+    for (auto [button, enabled] : states) {
+        // Qt would hand the focus of a button it disables on to the next one, where a
+        // second Space could undo the first; ШАГ, the action that enables the button
+        // again, takes it instead.
+        if (!enabled && button != m_button3 && button->hasFocus())
+            m_button3->setFocus(Qt::OtherFocusReason);
+        button->setEnabled(enabled);
+    }
 }
 
 void TForm1::Button3Click()
@@ -212,8 +216,8 @@ void TForm1::Button3Click()
     ShowCoefficient();
     if (m_model->IterCount > 2)
         ShowVerdict();
-    m_button1->setEnabled(true);
-    m_button2->setEnabled(true);
+    m_buttonStates.stepPressed();
+    applyButtonStates();
 }
 
 QStringList TForm1::shownTexts() const
@@ -242,8 +246,8 @@ void TForm1::RadioGroup1Click()
 void TForm1::ReadMode()
 {
     m_autoMode = m_radioGroup1->itemIndex() == 0;
-    if (!m_autoMode)
-        m_button3->setEnabled(true);
+    m_buttonStates.modeChosen(m_autoMode);
+    applyButtonStates();
 }
 
 void TForm1::describeChart()

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "buttonstates.h"
 #include "commandline.h"
 #include "iterationmodel.h"
 #include "seriesbatch.h"
@@ -75,8 +76,9 @@ private:
     // Tells the chart's current picture in its accessible description: b, the steps
     // drawn, the last point and whether the process converges.
     void describeChart();
-    // Disables `button`; when it had the focus, Button3 takes it.
-    void disableButton(QPushButton *button);
+    // Gives the three buttons the states of m_buttonStates; a button that loses its
+    // state while it has the focus hands the focus to Button3.
+    void applyButtonStates();
     // The texts a press can change, as shown: Button1's caption, b and the verdict.
     QStringList shownTexts() const;
     // Tells a screen reader those of the shown texts that differ from `before`.
@@ -98,6 +100,7 @@ private:
     std::unique_ptr<common::SeriesBatch> m_series;
     std::unique_ptr<IterationModel> m_model;
     bool m_autoMode = false;
+    ButtonStates m_buttonStates;
 };
 
 } // namespace iterview
