@@ -1,0 +1,230 @@
+// The charts drawn the cheap way show the same pixels as Qt Charts draws by itself:
+// after a run of steps, what the screen holds (repainted piece by piece) equals the
+// screen of a window drawn the plain way after the same steps and painted anew as a
+// whole, and a step repaints only the plot areas and what lies over them. Run at
+// scale 1 and, as gui-redraw-scale2, at scale 2, on a screen that holds the windows.
+
+#include "aboutbox.h"
+#include "charts.h"
+#include "controls.h"
+#include "spinedit.h"
+#include "titlewindow.h"
+
+#include "derivview/unit1.h"
+#include "iterview/unit1.h"
+#include "wingmap/wingform.h"
+
+#include <QChartView>
+#include <QGraphicsScene>
+#include <QPaintEvent>
+#include <QRadioButton>
+#include <QScreen>
+#include <QTest>
+
+#include <functional>
+#include <memory>
+#include <vector>
+
+Q_DECLARE_METATYPE(std::function<void(QWidget *, int)>)
+
+namespace {
+
+using Step = std::function<void(QWidget *, int)>;
+
+// A program's main window with its steps, built with or without the cheap drawing.
+struct Program
+{
+    std::unique_ptr<QWidget> form;
+    QList<QChartView *> views;
+};
+
+Program open(const QString &name, bool cheap)
+{
+    common::setCheapDrawing(cheap);
+    Program p;
+    if (name == "derivview") {
+        testsupport::closeTitleWindowSoon();
+        p.form = std::make_unique<derivview::TForm1>();
+    } else if (name == "wingmap") {
+        testsupport::closeTitleWindowSoon();
+        p.form = std::make_unique<wingmap::TForm1>();
+    } else {
+        p.form = std::make_unique<iterview::TForm1>();
+    }
+    common::setCheapDrawing(true);
+    p.form->show();
+    if (!QTest::qWaitForWindowExposed(p.form.get()))
+        qWarning("the window was not exposed");
+    for (const char *chart : {"Chart1", "Chart2"})
+        if (auto view = p.form->findChild<QChartView *>(chart))
+            p.views << view;
+    return p;
+}
+
+// Every queued layout, scene update and repaint done.
+void settle()
+{
+    for (int i = 0; i < 5; ++i) {
+        QCoreApplication::sendPostedEvents();
+        QCoreApplication::processEvents();
+    }
+}
+
+// What the screen shows of `view`: its part of the window's backing store, as the
+// repaints left it (a grab of the widget would paint it anew).
+QImage onScreen(QChartView *view)
+{
+    QWidget *window = view->window();
+    const qreal dpr = view->devicePixelRatioF();
+    const QPoint at = view->mapTo(window, QPoint(0, 0));
+    QImage whole = window->screen()->grabWindow(window->winId()).toImage();
+    return whole.copy(QRect((at * dpr), view->size() * dpr)).convertToFormat(QImage::Format_RGB32);
+}
+
+int differingPixels(const QImage &a, const QImage &b)
+{
+    if (a.size() != b.size())
+        return a.width() * a.height();
+    int n = 0;
+    for (int y = 0; y < a.height(); ++y)
+        for (int x = 0; x < a.width(); ++x)
+            n += a.pixel(x, y) != b.pixel(x, y);
+    return n;
+}
+
+// The region each paint event of a viewport asked for.
+struct PaintRegions : QObject
+{
+    QRegion painted;
+    bool eventFilter(QObject *, QEvent *e) override
+    {
+        if (e->type() == QEvent::Paint)
+            painted += static_cast<QPaintEvent *>(e)->region();
+        return false;
+    }
+};
+
+void derivviewStep(QWidget *form, int i)
+{
+    // SpinEdit1 held up, then down: the curve's ends swing far past the plot.
+    auto spin = form->findChild<common::SpinEdit *>("SpinEdit1");
+    spin->setValue(spin->value() + (i < 6 ? 100 : -100));
+}
+
+void wingmapStep(QWidget *form, int i)
+{
+    // F2 and F6: the circle moves right and grows, both planes change.
+    static_cast<wingmap::TForm1 *>(form)->FormKeyUp(i % 2 ? 117 : 113);
+}
+
+void iterviewStep(QWidget *form, int i)
+{
+    auto iter = static_cast<iterview::TForm1 *>(form);
+    if (i == 0) {
+        form->findChild<common::RadioGroup *>("RadioGroup1")->item(1)->click();
+        iter->Button1Click();
+    }
+    // ШАГ: the divergent path reaches past the plot after a few steps.
+    iter->Button3Click();
+}
+
+} // namespace
+
+class RedrawTest : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void cleanup() { frmAbout::ReleaseTitleWindow(); }
+
+    void sameScreenAsPlainDrawing_data()
+    {
+        QTest::addColumn<QString>("program");
+        QTest::addColumn<Step>("step");
+        QTest::addColumn<int>("steps");
+        QTest::newRow("derivview, SpinEdit1 up and down") << "derivview" << Step(derivviewStep) << 12;
+        QTest::newRow("wingmap, F2 and F6") << "wingmap" << Step(wingmapStep) << 10;
+        QTest::newRow("iterview, step mode ШАГ") << "iterview" << Step(iterviewStep) << 8;
+    }
+
+    // The screen after the steps, repainted piece by piece the cheap way, against a
+    // whole render of the same state drawn as Qt Charts draws by itself: a lever that
+    // changed a pixel, or a repaint that left a stale one, shows as a difference.
+    void sameScreenAsPlainDrawing()
+    {
+        QFETCH(QString, program);
+        QFETCH(Step, step);
+        QFETCH(int, steps);
+
+        QList<QImage> plain;
+        {
+            Program p = open(program, false);
+            for (int i = 0; i < steps; ++i)
+                step(p.form.get(), i);
+            settle();
+            // The whole window painted anew, then read off the screen: what lies over
+            // a chart (iterview's texts) or cuts it off (derivview's panel) is the same.
+            p.form->repaint();
+            settle();
+            for (QChartView *view : p.views)
+                plain << onScreen(view);
+        }
+        frmAbout::ReleaseTitleWindow();
+
+        Program p = open(program, true);
+        QVERIFY(p.views.first()->scene()->itemIndexMethod() == QGraphicsScene::NoIndex);
+        settle();
+        std::vector<std::unique_ptr<PaintRegions>> regions;
+        for (int v = 0; v < p.views.size(); ++v)
+            {
+            regions.push_back(std::make_unique<PaintRegions>());
+            p.views[v]->viewport()->installEventFilter(regions.back().get());
+        }
+        for (int i = 0; i < steps; ++i) {
+            step(p.form.get(), i);
+            settle();
+            // The first step may lay the chart out or start the picture: what a held
+            // step repaints is counted from the second on.
+            if (i == 0)
+                for (auto &r : regions)
+                    r->painted = QRegion();
+        }
+        QCOMPARE(p.views.size(), plain.size());
+        for (int v = 0; v < p.views.size(); ++v) {
+            QChartView *view = p.views[v];
+            const QImage screen = onScreen(view);
+            QCOMPARE(screen.size(), plain[v].size());
+            // REDRAW_DUMP=1 keeps both pictures for a look at what differs.
+            if (qEnvironmentVariableIsSet("REDRAW_DUMP")) {
+                screen.save(QString("/tmp/redraw-%1-%2-screen.png").arg(program).arg(v));
+                plain[v].save(QString("/tmp/redraw-%1-%2-plain.png").arg(program).arg(v));
+            }
+            QCOMPARE(differingPixels(screen, plain[v]), 0);
+            // Only the plot area was repainted, and what lies over the chart and changed
+            // with the step (wingmap's read-outs, iterview's verdict): not the title, the
+            // legend or the axes' labels.
+            const QRect plot =
+                view->mapFromScene(view->chart()->mapToScene(view->chart()->plotArea())).boundingRect();
+            QRegion allowed(plot.adjusted(-3, -3, 3, 3));
+            for (QWidget *w : p.form->findChildren<QWidget *>()) {
+                if (w->isVisible() && w != view->viewport() && !w->isAncestorOf(view) && w != view &&
+                    w->window() == p.form.get() && !view->viewport()->isAncestorOf(w))
+                    allowed += QRect(view->viewport()->mapFrom(p.form.get(), w->mapTo(p.form.get(), QPoint(0, 0))),
+                                     w->size());
+            }
+            const QRegion beyond = regions[v]->painted - allowed;
+            QVERIFY2(!regions[v]->painted.isEmpty(), qPrintable(view->objectName()));
+            QVERIFY2(beyond.isEmpty(),
+                     qPrintable(QString("%1 repainted %2,%3 %4×%5 beyond its plot area %6,%7 %8×%9")
+                                    .arg(view->objectName())
+                                    .arg(beyond.boundingRect().x())
+                                    .arg(beyond.boundingRect().y())
+                                    .arg(beyond.boundingRect().width())
+                                    .arg(beyond.boundingRect().height())
+                                    .arg(plot.x()).arg(plot.y()).arg(plot.width()).arg(plot.height())));
+        }
+    }
+};
+
+QTEST_MAIN(RedrawTest)
+#include "redraw_test.moc"
