@@ -21,6 +21,7 @@
 #include <QScreen>
 #include <QTest>
 
+#include <algorithm>
 #include <functional>
 #include <memory>
 #include <vector>
@@ -96,13 +97,25 @@ int differingPixels(const QImage &a, const QImage &b)
 struct PaintRegions : QObject
 {
     QRegion painted;
+    // What the step under way repainted.
+    QRegion step;
     bool eventFilter(QObject *, QEvent *e) override
     {
-        if (e->type() == QEvent::Paint)
+        if (e->type() == QEvent::Paint) {
             painted += static_cast<QPaintEvent *>(e)->region();
+            step += static_cast<QPaintEvent *>(e)->region();
+        }
         return false;
     }
 };
+
+qint64 area(const QRegion &region)
+{
+    qint64 a = 0;
+    for (const QRect &r : region)
+        a += qint64(r.width()) * r.height();
+    return a;
+}
 
 void derivviewStep(QWidget *form, int i)
 {
@@ -142,9 +155,13 @@ private slots:
         QTest::addColumn<QString>("program");
         QTest::addColumn<Step>("step");
         QTest::addColumn<int>("steps");
-        QTest::newRow("derivview, SpinEdit1 up and down") << "derivview" << Step(derivviewStep) << 12;
-        QTest::newRow("wingmap, F2 and F6") << "wingmap" << Step(wingmapStep) << 10;
-        QTest::newRow("iterview, step mode ШАГ") << "iterview" << Step(iterviewStep) << 8;
+        // Per chart, the largest share of its plot area one step may repaint, where the
+        // step changes only part of the plot (none given: the curve spans the plot).
+        QTest::addColumn<QList<double>>("mostRepainted");
+        QTest::newRow("derivview, SpinEdit1 up and down") << "derivview" << Step(derivviewStep) << 12 << QList<double>{};
+        // The circle and the profile with their marks: about a half and an eighth.
+        QTest::newRow("wingmap, F2 and F6") << "wingmap" << Step(wingmapStep) << 10 << QList<double>{0.7, 0.25};
+        QTest::newRow("iterview, step mode ШАГ") << "iterview" << Step(iterviewStep) << 8 << QList<double>{};
     }
 
     // The screen after the steps, repainted piece by piece the cheap way, against a
@@ -155,6 +172,7 @@ private slots:
         QFETCH(QString, program);
         QFETCH(Step, step);
         QFETCH(int, steps);
+        QFETCH(QList<double>, mostRepainted);
 
         QList<QImage> plain;
         {
@@ -180,14 +198,24 @@ private slots:
             regions.push_back(std::make_unique<PaintRegions>());
             p.views[v]->viewport()->installEventFilter(regions.back().get());
         }
+        const auto plotOf = [](QChartView *view) {
+            return view->mapFromScene(view->chart()->mapToScene(view->chart()->plotArea())).boundingRect();
+        };
+        // The largest share of its plot area a chart repainted in one step.
+        std::vector<double> share(p.views.size(), 0);
         for (int i = 0; i < steps; ++i) {
             step(p.form.get(), i);
             settle();
             // The first step may lay the chart out or start the picture: what a held
             // step repaints is counted from the second on.
-            if (i == 0)
-                for (auto &r : regions)
-                    r->painted = QRegion();
+            for (int v = 0; v < p.views.size(); ++v) {
+                const QRect plot = plotOf(p.views[v]);
+                if (i > 0)
+                    share[v] = std::max(share[v], double(area(regions[v]->step & plot)) / area(QRegion(plot)));
+                else
+                    regions[v]->painted = QRegion();
+                regions[v]->step = QRegion();
+            }
         }
         QCOMPARE(p.views.size(), plain.size());
         for (int v = 0; v < p.views.size(); ++v) {
@@ -203,8 +231,11 @@ private slots:
             // Only the plot area was repainted, and what lies over the chart and changed
             // with the step (wingmap's read-outs, iterview's verdict): not the title, the
             // legend or the axes' labels.
-            const QRect plot =
-                view->mapFromScene(view->chart()->mapToScene(view->chart()->plotArea())).boundingRect();
+            const QRect plot = plotOf(view);
+            if (v < mostRepainted.size())
+                QVERIFY2(share[v] <= mostRepainted[v],
+                         qPrintable(QString("%1 repainted %2 of its plot area in a step")
+                                        .arg(view->objectName()).arg(share[v], 0, 'f', 2)));
             QRegion allowed(plot.adjusted(-3, -3, 3, 3));
             for (QWidget *w : p.form->findChildren<QWidget *>()) {
                 if (w->isVisible() && w != view->viewport() && !w->isAncestorOf(view) && w != view &&

@@ -109,6 +109,16 @@ QGraphicsRectItem *plotClip(QChart *chart)
     return clip;
 }
 
+// A scatter series' item takes the whole plot area for its bounding rectangle, so
+// each change of the series would repaint the whole plot; yet it paints nothing but
+// its point labels, and its markers are items of their own. Without labels it is
+// marked as having no contents: a change repaints only where markers were and are.
+void markersOnly(QGraphicsItem *item, QXYSeries *series)
+{
+    if (qobject_cast<QScatterSeries *>(series) && !series->pointLabelsVisible())
+        item->setFlag(QGraphicsItem::ItemHasNoContents);
+}
+
 } // namespace
 
 void setCheapDrawing(bool on)
@@ -241,8 +251,10 @@ void attachSeries(QChart *chart, const QList<QXYSeries *> &series, QAbstractAxis
         chart->addSeries(s);
         if (clipped) {
             for (QGraphicsItem *item : chart->childItems())
-                if (!before.contains(item) && item->zValue() == kSeriesZ && !item->data(kPlotClipKey).toBool())
+                if (!before.contains(item) && item->zValue() == kSeriesZ && !item->data(kPlotClipKey).toBool()) {
                     item->setParentItem(plotClip(chart));
+                    markersOnly(item, s);
+                }
         }
         s->attachAxis(x);
         s->attachAxis(y);

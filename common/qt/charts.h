@@ -38,7 +38,9 @@ QScatterSeries *pointSeries(const QString &title, TColor colour, int radius, TCo
                             Qt::PenStyle outlineStyle = Qt::SolidLine);
 
 // Adds `series` to `chart` and attaches each to `x` and `y`. On a chart drawn the cheap
-// way the series are clipped to the plot area, and so is what their change repaints.
+// way the series are clipped to the plot area, and so is what their change repaints; a
+// scatter series' change repaints only its markers' old and new places, so its point
+// labels must be shown, if ever, before it is attached.
 void attachSeries(QChart *chart, const QList<QXYSeries *> &series, QAbstractAxis *x, QAbstractAxis *y);
 
 // Whether charts made from now on are drawn the cheap way (the default), with the
