@@ -7,6 +7,8 @@
 #   wingmap    20 F2 (or F1) presses 100 ms apart, one step each
 #   iterview   step mode, 20 clicks on ШАГ 100 ms apart
 #   refchart   derivview's chart with Qt Charts' defaults, its button held as derivview's
+# and then the start-up of each program beside a bare dialog (firstpicture), X11STEPS_RUNS (7) runs.
+# X11STEPS_SCALES="" leaves the held steps out.
 # at scale 1 on a 1920 × 1080 screen and at scale 2 (QT_SCALE_FACTOR) on a 3840 × 2160 one, the accessibility bridge off (no D-Bus session)
 # and on (a D-Bus session with the AT-SPI bus and a listener, as with Orca running).
 #   tools/perf/x11steps.sh BINDIR [STARTS] [HOLDS]
@@ -124,7 +126,7 @@ trap stop_xvfb EXIT
 median() { sort -n | awk '{a[NR]=$1} END {if (NR) print a[int((NR+1)/2)]; else print "-"}'; }
 
 declare -A result
-for scale in 1 2; do
+for scale in ${X11STEPS_SCALES-1 2}; do
   # A full-HD screen at scale 1, a 4K one at scale 2: the windows that fill the
   # work area (derivview's and iterview's) have the size they have in class.
   start_xvfb $((1920 * scale))x$((1080 * scale))x24
@@ -138,7 +140,29 @@ for scale in 1 2; do
   stop_xvfb
 done
 
+# Start-up beside the bare dialog: RUNS (7) interleaved starts of each on a full-HD
+# screen, from process start to the first map and to the last damage of the first
+# picture (the screen quiet for 500 ms after it), and the resident memory then.
+runs=${X11STEPS_RUNS:-7}
+declare -A map picture rss
+start_xvfb 1920x1080x24
+for ((r = 0; r < runs; r++)); do
+  for prog in baredialog derivview wingmap iterview; do
+    read -r m p k < <(env -u DBUS_SESSION_BUS_ADDRESS -u QT_LINUX_ACCESSIBILITY_ALWAYS_ON QT_QPA_PLATFORM=xcb \
+      "$bindir/firstpicture" 500 "$bindir/$prog" 2>/dev/null)
+    map[$prog]+="$m "; picture[$prog]+="$p "; rss[$prog]+="$k "
+  done
+done
+stop_xvfb
+for prog in baredialog derivview wingmap iterview; do
+  for var in map picture rss; do
+    declare -n values=$var
+    values[$prog]=$(tr ' ' '\n' <<<"${values[$prog]}" | grep . | median)
+  done
+done
+
 ratio() { awk -v a="$1" -v b="$2" 'BEGIN { if (b > 0) printf "%.2f×", a / b; else print "-" }'; }
+[[ -n ${X11STEPS_SCALES-1 2} ]] && {
 echo
 echo "CPU per held step under Xvfb, ms (median of $((starts * holds)) holds over $starts starts)"
 echo
@@ -150,4 +174,16 @@ for prog in refchart derivview wingmap iterview; do
     "$(ratio "${result[$prog,1,off]}" "${result[refchart,1,off]}")" \
     "$(ratio "${result[$prog,2,off]}" "${result[refchart,2,off]}")" \
     "$(ratio "${result[$prog,1,on]}" "${result[$prog,1,off]}")" "$(ratio "${result[$prog,2,on]}" "${result[$prog,2,off]}")"
+done
+}
+
+echo
+echo "Start-up under Xvfb beside a bare Qt dialog (median of $runs interleaved runs)"
+echo
+echo "| program | first map | × dialog | first complete picture | × dialog | memory |"
+echo "|---|---|---|---|---|---|"
+for prog in baredialog derivview wingmap iterview; do
+  printf '| %s | %s ms | %s | %s ms | %s | %s MB |\n' "$prog" "${map[$prog]}" "$(ratio "${map[$prog]}" "${map[baredialog]}")" \
+    "${picture[$prog]}" "$(ratio "${picture[$prog]}" "${picture[baredialog]}")" \
+    "$(awk -v k="${rss[$prog]}" 'BEGIN { printf "%.1f", k / 1024 }')"
 done
