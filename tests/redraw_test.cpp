@@ -39,7 +39,8 @@ struct Program
     QList<QChartView *> views;
 };
 
-Program open(const QString &name, bool cheap)
+// `beforeShow` sees the program's charts before its window is shown.
+Program open(const QString &name, bool cheap, const std::function<void(Program &)> &beforeShow = {})
 {
     common::setCheapDrawing(cheap);
     Program p;
@@ -53,12 +54,14 @@ Program open(const QString &name, bool cheap)
         p.form = std::make_unique<iterview::TForm1>();
     }
     common::setCheapDrawing(true);
-    p.form->show();
-    if (!QTest::qWaitForWindowExposed(p.form.get()))
-        qWarning("the window was not exposed");
     for (const char *chart : {"Chart1", "Chart2"})
         if (auto view = p.form->findChild<QChartView *>(chart))
             p.views << view;
+    if (beforeShow)
+        beforeShow(p);
+    p.form->show();
+    if (!QTest::qWaitForWindowExposed(p.form.get()))
+        qWarning("the window was not exposed");
     return p;
 }
 
@@ -99,11 +102,20 @@ struct PaintRegions : QObject
     QRegion painted;
     // What the step under way repainted.
     QRegion step;
-    bool eventFilter(QObject *, QEvent *e) override
+    // The paints of the whole viewport, and the plot area the first of them drew.
+    int wholePaints = 0;
+    QRectF firstPlot;
+    bool eventFilter(QObject *watched, QEvent *e) override
     {
         if (e->type() == QEvent::Paint) {
-            painted += static_cast<QPaintEvent *>(e)->region();
-            step += static_cast<QPaintEvent *>(e)->region();
+            const QRegion region = static_cast<QPaintEvent *>(e)->region();
+            painted += region;
+            step += region;
+            auto viewport = static_cast<QWidget *>(watched);
+            if (region.contains(viewport->rect()) && !viewport->rect().isEmpty()) {
+                if (wholePaints++ == 0)
+                    firstPlot = static_cast<QChartView *>(viewport->parentWidget())->chart()->plotArea();
+            }
         }
         return false;
     }
@@ -254,6 +266,43 @@ private slots:
                                     .arg(beyond.boundingRect().height())
                                     .arg(plot.x()).arg(plot.y()).arg(plot.width()).arg(plot.height())));
         }
+    }
+
+    void paintedWholeOnce_data()
+    {
+        QTest::addColumn<QString>("program");
+        for (const char *program : {"derivview", "wingmap", "iterview"})
+            QTest::newRow(program) << QString::fromLatin1(program);
+    }
+
+    // A chart appears in one paint of the whole view, laid out with its legend, and
+    // its window's activation and deactivation repaint nothing of it: a paint of the
+    // first picture twice over costs a start as much as the picture itself.
+    void paintedWholeOnce()
+    {
+        QFETCH(QString, program);
+        std::vector<std::unique_ptr<PaintRegions>> regions;
+        Program p = open(program, true, [&](Program &p) {
+            for (QChartView *view : p.views) {
+                regions.push_back(std::make_unique<PaintRegions>());
+                view->viewport()->installEventFilter(regions.back().get());
+            }
+        });
+        settle();
+        for (int v = 0; v < p.views.size(); ++v) {
+            QChartView *view = p.views[v];
+            QCOMPARE(regions[v]->wholePaints, 1);
+            // The picture painted then is the laid-out one: the plot lies where it stays.
+            QCOMPARE(regions[v]->firstPlot, view->chart()->plotArea());
+            regions[v]->painted = QRegion();
+        }
+        for (QEvent::Type type : {QEvent::WindowDeactivate, QEvent::WindowActivate}) {
+            QEvent event(type);
+            QCoreApplication::sendEvent(p.form.get(), &event);
+            settle();
+        }
+        for (int v = 0; v < p.views.size(); ++v)
+            QVERIFY2(regions[v]->painted.isEmpty(), qPrintable(p.views[v]->objectName()));
     }
 };
 

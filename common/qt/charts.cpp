@@ -3,6 +3,7 @@
 #include "chartpicture.h"
 #include "qtcolor.h"
 
+#include <QCoreApplication>
 #include <QEvent>
 #include <QGraphicsLayout>
 #include <QGraphicsRectItem>
@@ -86,6 +87,40 @@ private:
     QChartView *m_view;
 };
 
+// A chart painted whole once when its window appears. Qt Charts polishes its items
+// and lays out the legend and the chart from queued events that come after the
+// window's first paint, and its items repaint the whole chart when the window is
+// activated or deactivated, which changes nothing they draw: the first picture
+// would be painted twice, the second time just after the window appeared.
+class PaintedOnce : public QObject
+{
+public:
+    explicit PaintedOnce(QChartView *view)
+        : QObject(view)
+        , m_view(view)
+    {
+        view->viewport()->installEventFilter(this);
+        view->scene()->installEventFilter(this);
+    }
+
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        if (watched == m_view->viewport() && event->type() == QEvent::Show) {
+            // The view has its size by now: polish the items (the legend shows itself
+            // then), lay out the legend, then the chart around it.
+            QCoreApplication::sendPostedEvents(m_view->scene(), QEvent::MetaCall);
+            QCoreApplication::sendPostedEvents(m_view->chart()->legend(), QEvent::LayoutRequest);
+            QCoreApplication::sendPostedEvents(m_view->chart(), QEvent::LayoutRequest);
+        }
+        // No item of these charts takes the focus or draws itself by the activation.
+        return watched == m_view->scene() &&
+               (event->type() == QEvent::WindowActivate || event->type() == QEvent::WindowDeactivate);
+    }
+
+private:
+    QChartView *m_view;
+};
+
 // The item that clips `chart`'s series to its plot area, made on first use. A series
 // item's bounding rectangle takes in all its points, also those far off the plot (a
 // cubic's ends), so each change of a series would repaint the title and the axes'
@@ -155,6 +190,7 @@ QChartView *addChartView(QWidget *parent, const char *name, QRect geometry, cons
         // The charts' items are few and never searched by position: no index to keep up.
         view->scene()->setItemIndexMethod(QGraphicsScene::NoIndex);
         new ThinLines(view);
+        new PaintedOnce(view);
         chart->setProperty("cheapDrawing", true);
     }
     // Copy and save the picture, coordinates under the pointer.
