@@ -148,8 +148,9 @@ declare -A map picture rss
 start_xvfb 1920x1080x24
 for ((r = 0; r < runs; r++)); do
   for prog in baredialog derivview wingmap iterview; do
+    # A start that fails to show or settle is left out of the medians (firstpicture says why).
     read -r m p k < <(env -u DBUS_SESSION_BUS_ADDRESS -u QT_LINUX_ACCESSIBILITY_ALWAYS_ON QT_QPA_PLATFORM=xcb \
-      "$bindir/firstpicture" 500 "$bindir/$prog" 2>/dev/null)
+      "$bindir/firstpicture" 500 "$bindir/$prog" 2> >(grep -v '^QStandardPaths' >&2)) || continue
     map[$prog]+="$m "; picture[$prog]+="$p "; rss[$prog]+="$k "
   done
 done
