@@ -3,12 +3,168 @@
 #include "chartpicture.h"
 #include "qtcolor.h"
 
+#include <QCoreApplication>
+#include <QEvent>
 #include <QGraphicsLayout>
+#include <QGraphicsRectItem>
+#include <QGraphicsScene>
 #include <QPen>
 
 #include <cmath>
 
 namespace common {
+
+namespace {
+
+bool &cheapDrawingOn()
+{
+    static bool on = true;
+    return on;
+}
+
+// The depth Qt Charts gives its series' items: above the axes, below the legend.
+constexpr qreal kSeriesZ = 4;
+// Marks the item that clips a chart's series to its plot area.
+constexpr int kPlotClipKey = 0x706c6f74;
+
+// Qt's theme fills the chart with a gradient from white to white, which costs a
+// gradient fill split over threads on every repaint; a gradient of one colour is
+// that colour.
+void solidBackground(QChart *chart)
+{
+    const QGradient *gradient = chart->backgroundBrush().gradient();
+    if (!gradient || gradient->stops().isEmpty())
+        return;
+    const QColor colour = gradient->stops().first().second;
+    for (const QGradientStop &stop : gradient->stops())
+        if (stop.second != colour)
+            return;
+    chart->setBackgroundBrush(colour);
+}
+
+// Grid and axis lines one device pixel wide, drawn with cosmetic pens (width 0): the
+// same pixels, and a line item's bounding rectangle then needs no stroked outline
+// of the line. Where a pen of width 1 covers more than a device pixel (at scale 2)
+// the pens stay as they are. Checked before each repaint, so a window moved to a
+// screen of another scale gets the pens that match it.
+class ThinLines : public QObject
+{
+public:
+    explicit ThinLines(QChartView *view)
+        : QObject(view)
+        , m_view(view)
+    {
+        view->viewport()->installEventFilter(this);
+    }
+
+    bool eventFilter(QObject *, QEvent *event) override
+    {
+        if (event->type() == QEvent::Paint)
+            apply();
+        return false;
+    }
+
+private:
+    void apply()
+    {
+        const bool thin = m_view->devicePixelRatioF() == 1;
+        for (QAbstractAxis *axis : m_view->chart()->axes()) {
+            axis->setGridLinePen(matched(axis->gridLinePen(), thin));
+            axis->setLinePen(matched(axis->linePen(), thin));
+        }
+    }
+
+    // `pen` as width 0 where a width of 1 is one device pixel, back to 1 where it is not.
+    static QPen matched(QPen pen, bool thin)
+    {
+        if (thin && pen.widthF() == 1)
+            pen.setWidthF(0);
+        else if (!thin && pen.widthF() == 0)
+            pen.setWidthF(1);
+        return pen;
+    }
+
+    QChartView *m_view;
+};
+
+// A chart painted whole once when its window appears. Qt Charts polishes its items
+// and lays out the legend and the chart from queued events that come after the
+// window's first paint, and its items repaint the whole chart when the window is
+// activated or deactivated, which changes nothing they draw: the first picture
+// would be painted twice, the second time just after the window appeared.
+class PaintedOnce : public QObject
+{
+public:
+    explicit PaintedOnce(QChartView *view)
+        : QObject(view)
+        , m_view(view)
+    {
+        view->viewport()->installEventFilter(this);
+        view->scene()->installEventFilter(this);
+    }
+
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        if (watched == m_view->viewport() && event->type() == QEvent::Show) {
+            // The view has its size by now: polish the items (the legend shows itself
+            // then), lay out the legend, then the chart around it.
+            QCoreApplication::sendPostedEvents(m_view->scene(), QEvent::MetaCall);
+            QCoreApplication::sendPostedEvents(m_view->chart()->legend(), QEvent::LayoutRequest);
+            QCoreApplication::sendPostedEvents(m_view->chart(), QEvent::LayoutRequest);
+        }
+        // No item of these charts takes the focus or draws itself by the activation.
+        return watched == m_view->scene() &&
+               (event->type() == QEvent::WindowActivate || event->type() == QEvent::WindowDeactivate);
+    }
+
+private:
+    QChartView *m_view;
+};
+
+// The item that clips `chart`'s series to its plot area, made on first use. A series
+// item's bounding rectangle takes in all its points, also those far off the plot (a
+// cubic's ends), so each change of a series would repaint the title and the axes'
+// labels too; under a clipping parent the scene repaints only what lies inside it.
+// The clip leaves a pixel to spare around the plot area, where the series clip
+// themselves when they paint, so every pixel they draw stays theirs.
+QGraphicsRectItem *plotClip(QChart *chart)
+{
+    for (QGraphicsItem *child : chart->childItems())
+        if (child->data(kPlotClipKey).toBool())
+            return static_cast<QGraphicsRectItem *>(child);
+    auto clip = new QGraphicsRectItem(chart);
+    clip->setData(kPlotClipKey, true);
+    clip->setPen(Qt::NoPen);
+    clip->setFlag(QGraphicsItem::ItemClipsChildrenToShape);
+    clip->setFlag(QGraphicsItem::ItemHasNoContents);
+    clip->setZValue(kSeriesZ);
+    const auto follow = [clip](const QRectF &plotArea) { clip->setRect(plotArea.adjusted(-1, -1, 1, 1)); };
+    follow(chart->plotArea());
+    QObject::connect(chart, &QChart::plotAreaChanged, chart, follow);
+    return clip;
+}
+
+// A scatter series' item takes the whole plot area for its bounding rectangle, so
+// each change of the series would repaint the whole plot; yet it paints nothing but
+// its point labels, and its markers are items of their own. Without labels it is
+// marked as having no contents: a change repaints only where markers were and are.
+void markersOnly(QGraphicsItem *item, QXYSeries *series)
+{
+    if (qobject_cast<QScatterSeries *>(series) && !series->pointLabelsVisible())
+        item->setFlag(QGraphicsItem::ItemHasNoContents);
+}
+
+} // namespace
+
+void setCheapDrawing(bool on)
+{
+    cheapDrawingOn() = on;
+}
+
+bool cheapDrawing()
+{
+    return cheapDrawingOn();
+}
 
 QChartView *addChartView(QWidget *parent, const char *name, QRect geometry, const QString &title,
                          const QString &description)
@@ -29,6 +185,14 @@ QChartView *addChartView(QWidget *parent, const char *name, QRect geometry, cons
     view->setAccessibleName(QString(title).replace(QLatin1String("<br>"), QLatin1String(" ")).trimmed());
     view->setAccessibleDescription(description);
     view->setFrameShape(QFrame::NoFrame);
+    if (cheapDrawing()) {
+        solidBackground(chart);
+        // The charts' items are few and never searched by position: no index to keep up.
+        view->scene()->setItemIndexMethod(QGraphicsScene::NoIndex);
+        new ThinLines(view);
+        new PaintedOnce(view);
+        chart->setProperty("cheapDrawing", true);
+    }
     // Copy and save the picture, coordinates under the pointer.
     ChartPicture::install(view);
     return view;
@@ -117,8 +281,17 @@ QScatterSeries *pointSeries(const QString &title, TColor colour, int radius, TCo
 
 void attachSeries(QChart *chart, const QList<QXYSeries *> &series, QAbstractAxis *x, QAbstractAxis *y)
 {
+    const bool clipped = chart->property("cheapDrawing").toBool();
     for (QXYSeries *s : series) {
+        const QList<QGraphicsItem *> before = chart->childItems();
         chart->addSeries(s);
+        if (clipped) {
+            for (QGraphicsItem *item : chart->childItems())
+                if (!before.contains(item) && item->zValue() == kSeriesZ && !item->data(kPlotClipKey).toBool()) {
+                    item->setParentItem(plotClip(chart));
+                    markersOnly(item, s);
+                }
+        }
         s->attachAxis(x);
         s->attachAxis(y);
     }

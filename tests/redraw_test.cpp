@@ -1,0 +1,310 @@
+// The charts drawn the cheap way show the same pixels as Qt Charts draws by itself:
+// after a run of steps, what the screen holds (repainted piece by piece) equals the
+// screen of a window drawn the plain way after the same steps and painted anew as a
+// whole, and a step repaints only the plot areas and what lies over them. Run at
+// scale 1 and, as gui-redraw-scale2, at scale 2, on a screen that holds the windows.
+
+#include "aboutbox.h"
+#include "charts.h"
+#include "controls.h"
+#include "spinedit.h"
+#include "titlewindow.h"
+
+#include "derivview/unit1.h"
+#include "iterview/unit1.h"
+#include "wingmap/wingform.h"
+
+#include <QChartView>
+#include <QGraphicsScene>
+#include <QPaintEvent>
+#include <QRadioButton>
+#include <QScreen>
+#include <QTest>
+
+#include <algorithm>
+#include <functional>
+#include <memory>
+#include <vector>
+
+Q_DECLARE_METATYPE(std::function<void(QWidget *, int)>)
+
+namespace {
+
+using Step = std::function<void(QWidget *, int)>;
+
+// A program's main window with its steps, built with or without the cheap drawing.
+struct Program
+{
+    std::unique_ptr<QWidget> form;
+    QList<QChartView *> views;
+};
+
+// `beforeShow` sees the program's charts before its window is shown.
+Program open(const QString &name, bool cheap, const std::function<void(Program &)> &beforeShow = {})
+{
+    common::setCheapDrawing(cheap);
+    Program p;
+    if (name == "derivview") {
+        testsupport::closeTitleWindowSoon();
+        p.form = std::make_unique<derivview::TForm1>();
+    } else if (name == "wingmap") {
+        testsupport::closeTitleWindowSoon();
+        p.form = std::make_unique<wingmap::TForm1>();
+    } else {
+        p.form = std::make_unique<iterview::TForm1>();
+    }
+    common::setCheapDrawing(true);
+    for (const char *chart : {"Chart1", "Chart2"})
+        if (auto view = p.form->findChild<QChartView *>(chart))
+            p.views << view;
+    if (beforeShow)
+        beforeShow(p);
+    p.form->show();
+    if (!QTest::qWaitForWindowExposed(p.form.get()))
+        qWarning("the window was not exposed");
+    return p;
+}
+
+// Every queued layout, scene update and repaint done.
+void settle()
+{
+    for (int i = 0; i < 5; ++i) {
+        QCoreApplication::sendPostedEvents();
+        QCoreApplication::processEvents();
+    }
+}
+
+// What the screen shows of `view`: its part of the window's backing store, as the
+// repaints left it (a grab of the widget would paint it anew).
+QImage onScreen(QChartView *view)
+{
+    QWidget *window = view->window();
+    const qreal dpr = view->devicePixelRatioF();
+    const QPoint at = view->mapTo(window, QPoint(0, 0));
+    QImage whole = window->screen()->grabWindow(window->winId()).toImage();
+    return whole.copy(QRect((at * dpr), view->size() * dpr)).convertToFormat(QImage::Format_RGB32);
+}
+
+int differingPixels(const QImage &a, const QImage &b)
+{
+    if (a.size() != b.size())
+        return a.width() * a.height();
+    int n = 0;
+    for (int y = 0; y < a.height(); ++y)
+        for (int x = 0; x < a.width(); ++x)
+            n += a.pixel(x, y) != b.pixel(x, y);
+    return n;
+}
+
+// The region each paint event of a viewport asked for.
+struct PaintRegions : QObject
+{
+    QRegion painted;
+    // What the step under way repainted.
+    QRegion step;
+    // The paints of the whole viewport, and the plot area the first of them drew.
+    int wholePaints = 0;
+    QRectF firstPlot;
+    bool eventFilter(QObject *watched, QEvent *e) override
+    {
+        if (e->type() == QEvent::Paint) {
+            const QRegion region = static_cast<QPaintEvent *>(e)->region();
+            painted += region;
+            step += region;
+            auto viewport = static_cast<QWidget *>(watched);
+            if (region.contains(viewport->rect()) && !viewport->rect().isEmpty()) {
+                if (wholePaints++ == 0)
+                    firstPlot = static_cast<QChartView *>(viewport->parentWidget())->chart()->plotArea();
+            }
+        }
+        return false;
+    }
+};
+
+qint64 area(const QRegion &region)
+{
+    qint64 a = 0;
+    for (const QRect &r : region)
+        a += qint64(r.width()) * r.height();
+    return a;
+}
+
+void derivviewStep(QWidget *form, int i)
+{
+    // SpinEdit1 held up, then down: the curve's ends swing far past the plot.
+    auto spin = form->findChild<common::SpinEdit *>("SpinEdit1");
+    spin->setValue(spin->value() + (i < 6 ? 100 : -100));
+}
+
+void wingmapStep(QWidget *form, int i)
+{
+    // F2 and F6: the circle moves right and grows, both planes change.
+    static_cast<wingmap::TForm1 *>(form)->FormKeyUp(i % 2 ? 117 : 113);
+}
+
+void iterviewStep(QWidget *form, int i)
+{
+    auto iter = static_cast<iterview::TForm1 *>(form);
+    if (i == 0) {
+        form->findChild<common::RadioGroup *>("RadioGroup1")->item(1)->click();
+        iter->Button1Click();
+    }
+    // ШАГ: the divergent path reaches past the plot after a few steps.
+    iter->Button3Click();
+}
+
+} // namespace
+
+class RedrawTest : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void cleanup() { frmAbout::ReleaseTitleWindow(); }
+
+    void sameScreenAsPlainDrawing_data()
+    {
+        QTest::addColumn<QString>("program");
+        QTest::addColumn<Step>("step");
+        QTest::addColumn<int>("steps");
+        // Per chart, the largest share of its plot area one step may repaint, where the
+        // step changes only part of the plot (none given: the curve spans the plot).
+        QTest::addColumn<QList<double>>("mostRepainted");
+        QTest::newRow("derivview, SpinEdit1 up and down") << "derivview" << Step(derivviewStep) << 12 << QList<double>{};
+        // The circle and the profile with their marks: about a half and an eighth.
+        QTest::newRow("wingmap, F2 and F6") << "wingmap" << Step(wingmapStep) << 10 << QList<double>{0.7, 0.25};
+        QTest::newRow("iterview, step mode ШАГ") << "iterview" << Step(iterviewStep) << 8 << QList<double>{};
+    }
+
+    // The screen after the steps, repainted piece by piece the cheap way, against a
+    // whole render of the same state drawn as Qt Charts draws by itself: a lever that
+    // changed a pixel, or a repaint that left a stale one, shows as a difference.
+    void sameScreenAsPlainDrawing()
+    {
+        QFETCH(QString, program);
+        QFETCH(Step, step);
+        QFETCH(int, steps);
+        QFETCH(QList<double>, mostRepainted);
+
+        QList<QImage> plain;
+        {
+            Program p = open(program, false);
+            for (int i = 0; i < steps; ++i)
+                step(p.form.get(), i);
+            settle();
+            // The whole window painted anew, then read off the screen: what lies over
+            // a chart (iterview's texts) or cuts it off (derivview's panel) is the same.
+            p.form->repaint();
+            settle();
+            for (QChartView *view : p.views)
+                plain << onScreen(view);
+        }
+        frmAbout::ReleaseTitleWindow();
+
+        Program p = open(program, true);
+        QVERIFY(p.views.first()->scene()->itemIndexMethod() == QGraphicsScene::NoIndex);
+        settle();
+        std::vector<std::unique_ptr<PaintRegions>> regions;
+        for (int v = 0; v < p.views.size(); ++v)
+            {
+            regions.push_back(std::make_unique<PaintRegions>());
+            p.views[v]->viewport()->installEventFilter(regions.back().get());
+        }
+        const auto plotOf = [](QChartView *view) {
+            return view->mapFromScene(view->chart()->mapToScene(view->chart()->plotArea())).boundingRect();
+        };
+        // The largest share of its plot area a chart repainted in one step.
+        std::vector<double> share(p.views.size(), 0);
+        for (int i = 0; i < steps; ++i) {
+            step(p.form.get(), i);
+            settle();
+            // The first step may lay the chart out or start the picture: what a held
+            // step repaints is counted from the second on.
+            for (int v = 0; v < p.views.size(); ++v) {
+                const QRect plot = plotOf(p.views[v]);
+                if (i > 0)
+                    share[v] = std::max(share[v], double(area(regions[v]->step & plot)) / area(QRegion(plot)));
+                else
+                    regions[v]->painted = QRegion();
+                regions[v]->step = QRegion();
+            }
+        }
+        QCOMPARE(p.views.size(), plain.size());
+        for (int v = 0; v < p.views.size(); ++v) {
+            QChartView *view = p.views[v];
+            const QImage screen = onScreen(view);
+            QCOMPARE(screen.size(), plain[v].size());
+            // REDRAW_DUMP=1 keeps both pictures for a look at what differs.
+            if (qEnvironmentVariableIsSet("REDRAW_DUMP")) {
+                screen.save(QString("/tmp/redraw-%1-%2-screen.png").arg(program).arg(v));
+                plain[v].save(QString("/tmp/redraw-%1-%2-plain.png").arg(program).arg(v));
+            }
+            QCOMPARE(differingPixels(screen, plain[v]), 0);
+            // Only the plot area was repainted, and what lies over the chart and changed
+            // with the step (wingmap's read-outs, iterview's verdict): not the title, the
+            // legend or the axes' labels.
+            const QRect plot = plotOf(view);
+            if (v < mostRepainted.size())
+                QVERIFY2(share[v] <= mostRepainted[v],
+                         qPrintable(QString("%1 repainted %2 of its plot area in a step")
+                                        .arg(view->objectName()).arg(share[v], 0, 'f', 2)));
+            QRegion allowed(plot.adjusted(-3, -3, 3, 3));
+            for (QWidget *w : p.form->findChildren<QWidget *>()) {
+                if (w->isVisible() && w != view->viewport() && !w->isAncestorOf(view) && w != view &&
+                    w->window() == p.form.get() && !view->viewport()->isAncestorOf(w))
+                    allowed += QRect(view->viewport()->mapFrom(p.form.get(), w->mapTo(p.form.get(), QPoint(0, 0))),
+                                     w->size());
+            }
+            const QRegion beyond = regions[v]->painted - allowed;
+            QVERIFY2(!regions[v]->painted.isEmpty(), qPrintable(view->objectName()));
+            QVERIFY2(beyond.isEmpty(),
+                     qPrintable(QString("%1 repainted %2,%3 %4×%5 beyond its plot area %6,%7 %8×%9")
+                                    .arg(view->objectName())
+                                    .arg(beyond.boundingRect().x())
+                                    .arg(beyond.boundingRect().y())
+                                    .arg(beyond.boundingRect().width())
+                                    .arg(beyond.boundingRect().height())
+                                    .arg(plot.x()).arg(plot.y()).arg(plot.width()).arg(plot.height())));
+        }
+    }
+
+    void paintedWholeOnce_data()
+    {
+        QTest::addColumn<QString>("program");
+        for (const char *program : {"derivview", "wingmap", "iterview"})
+            QTest::newRow(program) << QString::fromLatin1(program);
+    }
+
+    // A chart appears in one paint of the whole view, laid out with its legend, and
+    // its window's activation and deactivation repaint nothing of it: a paint of the
+    // first picture twice over costs a start as much as the picture itself.
+    void paintedWholeOnce()
+    {
+        QFETCH(QString, program);
+        std::vector<std::unique_ptr<PaintRegions>> regions;
+        Program p = open(program, true, [&](Program &p) {
+            for (QChartView *view : p.views) {
+                regions.push_back(std::make_unique<PaintRegions>());
+                view->viewport()->installEventFilter(regions.back().get());
+            }
+        });
+        settle();
+        for (int v = 0; v < p.views.size(); ++v) {
+            QChartView *view = p.views[v];
+            QCOMPARE(regions[v]->wholePaints, 1);
+            // The picture painted then is the laid-out one: the plot lies where it stays.
+            QCOMPARE(regions[v]->firstPlot, view->chart()->plotArea());
+            regions[v]->painted = QRegion();
+        }
+        for (QEvent::Type type : {QEvent::WindowDeactivate, QEvent::WindowActivate}) {
+            QEvent event(type);
+            QCoreApplication::sendEvent(p.form.get(), &event);
+            settle();
+        }
+        for (int v = 0; v < p.views.size(); ++v)
+            QVERIFY2(regions[v]->painted.isEmpty(), qPrintable(p.views[v]->objectName()));
+    }
+};
+
+QTEST_MAIN(RedrawTest)
+#include "redraw_test.moc"
