@@ -6,6 +6,7 @@
 #include "charts.h"
 #include "controls.h"
 #include "fonts.h"
+#include "hint.h"
 #include "keyboardfocus.h"
 #include "plotbuilder.h"
 #include "spinedit.h"
@@ -23,7 +24,6 @@ using namespace common;
 
 namespace {
 
-constexpr TColor kThirdDerivativeColour = 0x024BCC; // red 204, green 75, blue 2
 constexpr int kPanel1Width = 446;
 
 struct SpinDesign
@@ -344,10 +344,12 @@ void TForm1::ShowRemarks()
     m_memo4->show();
 }
 
-void TForm1::setHint(TColor colour, const QString &text)
+void TForm1::setHint(int order)
 {
-    m_hintColour = colour;
-    setTextColour(m_memo3, colour);
+    const Hint hint = derivativeHint(order);
+    const QString text = QString::fromStdString(hint.text);
+    m_hintColour = hint.colour;
+    setTextColour(m_memo3, hint.colour);
     // Set only when it changes: each setText tells a screen reader of a new text.
     if (m_memo3->text() != text)
         m_memo3->setText(text);
@@ -355,22 +357,22 @@ void TForm1::setHint(TColor colour, const QString &text)
 
 void TForm1::NoteFunction()
 {
-    setHint(clBlack, QStringLiteral("Меняются значения функции"));
+    setHint(0);
 }
 
 void TForm1::NoteFirstDerivative()
 {
-    setHint(clRed, QStringLiteral("Меняются значения первой производной"));
+    setHint(1);
 }
 
 void TForm1::NoteSecondDerivative()
 {
-    setHint(clBlue, QStringLiteral("Меняются значения второй производной"));
+    setHint(2);
 }
 
 void TForm1::NoteThirdDerivative()
 {
-    setHint(kThirdDerivativeColour, QStringLiteral("Меняются значения третьей производной"));
+    setHint(3);
 }
 
 void TForm1::showEvent(QShowEvent *event)

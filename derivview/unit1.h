@@ -88,7 +88,8 @@ protected:
 private:
     // Builds the controls of the designed layout.
     void createControls();
-    void setHint(common::TColor colour, const QString &text);
+    // Shows the hint for the value of `order` (0 the function, 1 .. 3 its derivatives).
+    void setHint(int order);
     void setCoefficients();
     // Tells a screen reader the coefficient and the read-out a spin change altered.
     void announceChange(const std::array<std::string, 4> &coefficientsBefore);
