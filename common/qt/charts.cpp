@@ -98,14 +98,18 @@ public:
     explicit PaintedOnce(QChartView *view)
         : QObject(view)
         , m_view(view)
+        , m_viewport(view->viewport())
+        , m_scene(view->scene())
     {
-        view->viewport()->installEventFilter(this);
-        view->scene()->installEventFilter(this);
+        m_viewport->installEventFilter(this);
+        m_scene->installEventFilter(this);
     }
 
+    // Compares with the viewport and scene kept from the start: events also come
+    // while the view is being destroyed, when it is no view any more to ask.
     bool eventFilter(QObject *watched, QEvent *event) override
     {
-        if (watched == m_view->viewport() && event->type() == QEvent::Show) {
+        if (watched == m_viewport && event->type() == QEvent::Show) {
             // The view has its size by now: polish the items (the legend shows itself
             // then), lay out the legend, then the chart around it.
             QCoreApplication::sendPostedEvents(m_view->scene(), QEvent::MetaCall);
@@ -113,12 +117,14 @@ public:
             QCoreApplication::sendPostedEvents(m_view->chart(), QEvent::LayoutRequest);
         }
         // No item of these charts takes the focus or draws itself by the activation.
-        return watched == m_view->scene() &&
+        return watched == m_scene &&
                (event->type() == QEvent::WindowActivate || event->type() == QEvent::WindowDeactivate);
     }
 
 private:
     QChartView *m_view;
+    QObject *m_viewport;
+    QObject *m_scene;
 };
 
 // The item that clips `chart`'s series to its plot area, made on first use. A series
