@@ -25,7 +25,7 @@ endfunction()
 function(mathviews_program name main)
   cmake_parse_arguments(ARG "" "" "SOURCES" ${ARGN})
   add_library(${name}_window STATIC ${ARG_SOURCES})
-  target_include_directories(${name}_window PUBLIC ${CMAKE_CURRENT_SOURCE_DIR})
+  target_include_directories(${name}_window PUBLIC ${PROJECT_SOURCE_DIR})
   target_link_libraries(${name}_window PUBLIC ${name}_model common_qt)
   # The program's icon for its windows, :/icons/org.mathviews.NAME.png.
   qt_add_resources(${name}_window ${name}_icon PREFIX /icons BASE ${PROJECT_SOURCE_DIR}/packaging/icons

@@ -1,4 +1,4 @@
-#include "picturesize.h"
+#include "common/picturesize.h"
 
 #include <algorithm>
 #include <cmath>

@@ -1,6 +1,6 @@
-#include "pixelreading.h"
+#include "common/pixelreading.h"
 
-#include "fixedtext.h"
+#include "common/fixedtext.h"
 
 #include <algorithm>
 #include <cmath>

@@ -1,6 +1,6 @@
-#include "pointcursor.h"
+#include "common/pointcursor.h"
 
-#include "fixedtext.h"
+#include "common/fixedtext.h"
 
 #include <algorithm>
 #include <cmath>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "recordingchart.h"
+#include "common/recordingchart.h"
 
 #include <functional>
 #include <optional>

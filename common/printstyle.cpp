@@ -1,4 +1,4 @@
-#include "printstyle.h"
+#include "common/printstyle.h"
 
 namespace common {
 

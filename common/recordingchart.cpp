@@ -1,4 +1,4 @@
-#include "recordingchart.h"
+#include "common/recordingchart.h"
 
 #include <algorithm>
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "seriessink.h"
+#include "common/seriessink.h"
 
 #include <string>
 #include <vector>

@@ -1,4 +1,4 @@
-#include "tonetrace.h"
+#include "common/tonetrace.h"
 
 #include <algorithm>
 #include <cmath>

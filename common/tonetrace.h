@@ -1,6 +1,6 @@
 #pragma once
 
-#include "pointcursor.h"
+#include "common/pointcursor.h"
 
 #include <cstdint>
 #include <vector>

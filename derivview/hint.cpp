@@ -1,4 +1,4 @@
-#include "hint.h"
+#include "derivview/hint.h"
 
 namespace derivview {
 

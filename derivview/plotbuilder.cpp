@@ -1,6 +1,6 @@
-#include "plotbuilder.h"
+#include "derivview/plotbuilder.h"
 
-#include "kalku.h"
+#include "derivview/cubic.h"
 
 #include <algorithm>
 #include <cmath>
@@ -15,7 +15,7 @@ double sampleX(int i)
     return (6.0 * i - 360.0) / 10.0;
 }
 
-void DrawPlot(const Kalku &cubic, SeriesSink &chart)
+void DrawPlot(const Cubic &cubic, SeriesSink &chart)
 {
     for (int s = psCurve; s <= psTangentPoint; ++s)
         chart.clear(s);

@@ -1,7 +1,7 @@
-#include "formulapicture.h"
+#include "iterview/formulapicture.h"
 
-#include "fonts.h"
-#include "qtcolor.h"
+#include "common/qt/fonts.h"
+#include "common/qt/qtcolor.h"
 
 #include <QFontMetricsF>
 #include <QPainter>

@@ -1,7 +1,7 @@
-#include "iterationmodel.h"
+#include "iterview/iterationmodel.h"
 
-#include "extended.h"
-#include "fixedtext.h"
+#include "common/extended.h"
+#include "common/fixedtext.h"
 
 #include <cmath>
 

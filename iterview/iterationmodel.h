@@ -1,7 +1,7 @@
 #pragma once
 
-#include "pointcursor.h"
-#include "seriessink.h"
+#include "common/pointcursor.h"
+#include "common/seriessink.h"
 
 #include <cstdint>
 #include <optional>

@@ -1,7 +1,7 @@
-#include "unit1.h"
-#include "commandline.h"
-#include "startup.h"
-#include "translations.h"
+#include "iterview/iterwindow.h"
+#include "common/commandline.h"
+#include "common/qt/startup.h"
+#include "common/qt/translations.h"
 
 #include <QApplication>
 #include <QStyleFactory>
@@ -20,7 +20,7 @@ int main(int argc, char *argv[])
     QApplication::setApplicationName(QStringLiteral("iterview"));
     QGuiApplication::setDesktopFileName(QStringLiteral("org.mathviews.iterview"));
     QApplication::setApplicationDisplayName(QStringLiteral("Демпфирование итераций"));
-    iterview::TForm1 form1;
+    iterview::IterWindow form1;
     form1.show();
     return QApplication::exec();
 }

@@ -2,16 +2,16 @@
 // each main window down, the values a student reads found by their names, the
 // radio items' Toggle action, and chart descriptions that follow the picture.
 
-#include "aboutbox.h"
-#include "announcement.h"
-#include "controls.h"
-#include "lineeditaccessible.h"
-#include "spinedit.h"
-#include "titlewindow.h"
+#include "common/qt/titlewindow.h"
+#include "common/qt/announcement.h"
+#include "common/qt/controls.h"
+#include "common/qt/lineeditaccessible.h"
+#include "common/qt/spinedit.h"
+#include "common/qt/testsupport/titlewindowcloser.h"
 
-#include "derivview/unit1.h"
-#include "iterview/unit1.h"
-#include "wingmap/wingform.h"
+#include "derivview/derivwindow.h"
+#include "iterview/iterwindow.h"
+#include "wingmap/wingwindow.h"
 
 #include <QAccessible>
 #include <QChartView>
@@ -53,12 +53,12 @@ class AccessibilityTest : public QObject
 
 private slots:
     // The title window a main window opened is the program's to release, as main() does.
-    void cleanup() { frmAbout::ReleaseTitleWindow(); }
+    void cleanup() { common::ReleaseTitleWindow(); }
 
     void derivviewReadsItsValuesAndPicture()
     {
         testsupport::closeTitleWindowSoon();
-        derivview::TForm1 form;
+        derivview::DerivWindow form;
         form.show();
         QVERIFY(QTest::qWaitForWindowExposed(&form));
         QCOMPARE(QAccessible::queryAccessibleInterface(&form)->role(), QAccessible::Window);
@@ -105,7 +105,7 @@ private slots:
     void wingmapValuesAreInTheTree()
     {
         testsupport::closeTitleWindowSoon();
-        wingmap::TForm1 form;
+        wingmap::WingWindow form;
         form.show();
         QVERIFY(QTest::qWaitForWindowExposed(&form));
         QVERIFY(QTest::qWaitForWindowActive(&form));
@@ -143,7 +143,7 @@ private slots:
 
     void iterviewModeByToggleAndSpokenPath()
     {
-        iterview::TForm1 form;
+        iterview::IterWindow form;
         form.show();
         QVERIFY(QTest::qWaitForWindowExposed(&form));
         QAccessibleInterface *chart = find(&form, "График итераций", QAccessible::Chart);
@@ -174,7 +174,7 @@ private slots:
 
     void iterviewTellsCaptionCoefficientAndVerdict()
     {
-        iterview::TForm1 form;
+        iterview::IterWindow form;
         form.show();
         QVERIFY(QTest::qWaitForWindowExposed(&form));
         auto *start = form.findChild<QPushButton *>("Button1");
@@ -183,7 +183,7 @@ private slots:
         QTRY_COMPARE(common::pendingAnnouncement(), QString());
         // Automatic mode shows no verdict. Step mode: the verdict is told with the step
         // that shows it, not before.
-        iterview::TForm1 stepping;
+        iterview::IterWindow stepping;
         stepping.show();
         QVERIFY(QTest::qWaitForWindowExposed(&stepping));
         find(&stepping, "пошаговый", QAccessible::RadioButton)
@@ -274,7 +274,7 @@ private slots:
     void readOutsRefuseEdits()
     {
         testsupport::closeTitleWindowSoon();
-        derivview::TForm1 form;
+        derivview::DerivWindow form;
         form.show();
         QVERIFY(QTest::qWaitForWindowExposed(&form));
         QAccessibleInterface *readOut = find(&form, "1-я производная Y'", QAccessible::EditableText);
@@ -289,7 +289,7 @@ private slots:
     void pictureMenuFromTheKeyboardSelectsItsFirstItem()
     {
         testsupport::closeTitleWindowSoon();
-        derivview::TForm1 form;
+        derivview::DerivWindow form;
         form.show();
         QVERIFY(QTest::qWaitForWindowExposed(&form));
         auto *chart = form.findChild<QChartView *>("Chart1");

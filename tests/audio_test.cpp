@@ -3,12 +3,12 @@
 // sink the calling script records). Writes the samples the window meant to play to
 // $AUDIO_TRACE_DIR/expected.raw, for the script to compare with what arrived.
 
-#include "aboutbox.h"
-#include "chartcursor.h"
-#include "titlewindow.h"
-#include "xinput.h"
+#include "common/qt/titlewindow.h"
+#include "common/qt/chartcursor.h"
+#include "common/qt/testsupport/titlewindowcloser.h"
+#include "common/qt/testsupport/xinput.h"
 
-#include "derivview/unit1.h"
+#include "derivview/derivwindow.h"
 
 #include <QChartView>
 #include <QElapsedTimer>
@@ -20,14 +20,14 @@ class AudioTest : public QObject
     Q_OBJECT
 
 private slots:
-    void cleanup() { frmAbout::ReleaseTitleWindow(); }
+    void cleanup() { common::ReleaseTitleWindow(); }
 
     void spacePlaysTheCurveAndStopsIt()
     {
         const QString dir = qEnvironmentVariable("AUDIO_TRACE_DIR");
         QVERIFY2(!dir.isEmpty() && !qEnvironmentVariableIsEmpty("PULSE_SERVER"), "run by tools/audio/null-sink.sh");
         testsupport::closeTitleWindowSoon();
-        derivview::TForm1 form;
+        derivview::DerivWindow form;
         form.show();
         QVERIFY(QTest::qWaitForWindowActive(&form));
         auto *chart = form.findChild<QChartView *>("Chart1");

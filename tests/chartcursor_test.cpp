@@ -2,18 +2,18 @@
 // under X: the keys a student presses on a focused chart, the marker, and what a
 // screen reader is told, observed where the screen reader's bridge observes it.
 
-#include "aboutbox.h"
-#include "chartcursor.h"
-#include "announcement.h"
-#include "chartpicture.h"
-#include "spinedit.h"
-#include "titlewindow.h"
-#include "traceplayer.h"
-#include "xinput.h"
+#include "common/qt/titlewindow.h"
+#include "common/qt/chartcursor.h"
+#include "common/qt/announcement.h"
+#include "common/qt/chartpicture.h"
+#include "common/qt/spinedit.h"
+#include "common/qt/testsupport/titlewindowcloser.h"
+#include "common/qt/traceplayer.h"
+#include "common/qt/testsupport/xinput.h"
 
-#include "derivview/unit1.h"
-#include "iterview/unit1.h"
-#include "wingmap/wingform.h"
+#include "derivview/derivwindow.h"
+#include "iterview/iterwindow.h"
+#include "wingmap/wingwindow.h"
 
 #include <QAccessible>
 #include <QChart>
@@ -72,12 +72,12 @@ Window open(const QString &program, const QString &chart)
     Window w;
     if (program == "derivview") {
         testsupport::closeTitleWindowSoon();
-        w.form = std::make_unique<derivview::TForm1>();
+        w.form = std::make_unique<derivview::DerivWindow>();
     } else if (program == "wingmap") {
         testsupport::closeTitleWindowSoon();
-        w.form = std::make_unique<wingmap::TForm1>();
+        w.form = std::make_unique<wingmap::WingWindow>();
     } else {
-        auto form = std::make_unique<iterview::TForm1>();
+        auto form = std::make_unique<iterview::IterWindow>();
         form->show();
         form->Button1Click(); // Start: the lines and the divergent path
         w.form = std::move(form);
@@ -129,7 +129,7 @@ private slots:
     void cleanup()
     {
         common::TracePlayer::instance()->stop();
-        frmAbout::ReleaseTitleWindow();
+        common::ReleaseTitleWindow();
     }
 
     void keysMoveTheMarkerAndAreSpoken_data()

@@ -3,14 +3,14 @@
 // size on paper for all, fonts that name a generic, the print style, and the
 // picture's size whatever the window and the screen.
 
-#include "aboutbox.h"
-#include "chartpicture.h"
-#include "spinedit.h"
-#include "titlewindow.h"
+#include "common/qt/titlewindow.h"
+#include "common/qt/chartpicture.h"
+#include "common/qt/spinedit.h"
+#include "common/qt/testsupport/titlewindowcloser.h"
 
-#include "derivview/unit1.h"
-#include "iterview/unit1.h"
-#include "wingmap/wingform.h"
+#include "derivview/derivwindow.h"
+#include "iterview/iterwindow.h"
+#include "wingmap/wingwindow.h"
 
 #include <QApplication>
 #include <QChartView>
@@ -38,13 +38,13 @@ namespace {
 // A main window; the title window an earlier one opened is released first.
 std::unique_ptr<QWidget> makeForm(const QString &program)
 {
-    frmAbout::ReleaseTitleWindow();
+    common::ReleaseTitleWindow();
     if (program == QLatin1String("iterview"))
-        return std::make_unique<iterview::TForm1>();
+        return std::make_unique<iterview::IterWindow>();
     testsupport::closeTitleWindowSoon();
     if (program == QLatin1String("derivview"))
-        return std::make_unique<derivview::TForm1>();
-    return std::make_unique<wingmap::TForm1>();
+        return std::make_unique<derivview::DerivWindow>();
+    return std::make_unique<wingmap::WingWindow>();
 }
 
 // Brings `form` to one of the test's situations.
@@ -57,7 +57,7 @@ void bringTo(QWidget *form, const QString &program, const QString &situation)
         spin->setValue(spin->value() + 300);
     } else if (program == "wingmap") { // F5 × 70: R = 0.50
         for (int i = 0; i < 70; ++i)
-            static_cast<wingmap::TForm1 *>(form)->FormKeyUp(116);
+            static_cast<wingmap::WingWindow *>(form)->FormKeyUp(116);
     } else { // Старт at b = 0: y = -2x reaches ±280 on a ±200 axis
         form->findChild<QPushButton *>("Button1")->click();
     }
@@ -169,7 +169,7 @@ class ChartPicturesTest : public QObject
     Q_OBJECT
 
 private slots:
-    void cleanup() { frmAbout::ReleaseTitleWindow(); }
+    void cleanup() { common::ReleaseTitleWindow(); }
 
     void theFormatsAgree_data()
     {

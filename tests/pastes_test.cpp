@@ -2,13 +2,13 @@
 // the texts stay within their limits, and memory stays within a bound however
 // often it is done.
 
-#include "aboutbox.h"
-#include "controls.h"
-#include "monkey.h"
-#include "spinedit.h"
-#include "titlewindow.h"
-#include "unit1.h"
-#include "wingform.h"
+#include "common/qt/titlewindow.h"
+#include "common/qt/controls.h"
+#include "common/qt/testsupport/monkey.h"
+#include "common/qt/spinedit.h"
+#include "common/qt/testsupport/titlewindowcloser.h"
+#include "derivview/derivwindow.h"
+#include "wingmap/wingwindow.h"
 
 #include <QClipboard>
 #include <QElapsedTimer>
@@ -101,7 +101,7 @@ private slots:
     void derivviewMemosAndEdits()
     {
         testsupport::closeTitleWindowSoon();
-        derivview::TForm1 form;
+        derivview::DerivWindow form;
         form.show();
         QVERIFY(QTest::qWaitForWindowExposed(&form));
         QList<QWidget *> targets;
@@ -112,12 +112,12 @@ private slots:
         for (QWidget *w : targets)
             QVERIFY(w);
         pasteStorm(targets, rounds(120));
-        frmAbout::ReleaseTitleWindow();
+        common::ReleaseTitleWindow();
     }
 
     void wingmapHelpAndEdits()
     {
-        frmAbout::TAboutBox box(frmAbout::Variant::Wingmap);
+        common::TitleWindow box(common::Variant::Wingmap);
         box.show();
         QVERIFY(QTest::qWaitForWindowExposed(&box));
         box.OKButtonClick();
@@ -126,14 +126,14 @@ private slots:
         box.close();
 
         testsupport::closeTitleWindowSoon();
-        wingmap::TForm1 form;
+        wingmap::WingWindow form;
         form.show();
         QVERIFY(QTest::qWaitForWindowExposed(&form));
         targets = {form.findChild<QWidget *>("LabeledEdit1"), form.findChild<QWidget *>("Edit1")};
         for (QWidget *w : targets)
             QVERIFY(w);
         pasteStorm(targets, rounds(60));
-        frmAbout::ReleaseTitleWindow();
+        common::ReleaseTitleWindow();
     }
 };
 

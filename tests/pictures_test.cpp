@@ -1,15 +1,15 @@
 // The pictures as they are drawn: charts that fill their rectangles, 1-px lines in
 // their own colour on whole pixels, axis labels on round values.
 
-#include "aboutbox.h"
-#include "controls.h"
-#include "fonts.h"
-#include "spinedit.h"
-#include "titlewindow.h"
+#include "common/qt/titlewindow.h"
+#include "common/qt/controls.h"
+#include "common/qt/fonts.h"
+#include "common/qt/spinedit.h"
+#include "common/qt/testsupport/titlewindowcloser.h"
 
-#include "derivview/unit1.h"
-#include "iterview/unit1.h"
-#include "wingmap/wingform.h"
+#include "derivview/derivwindow.h"
+#include "iterview/iterwindow.h"
+#include "wingmap/wingwindow.h"
 
 #include <QChartView>
 #include <QLineSeries>
@@ -114,7 +114,7 @@ class PicturesTest : public QObject
 
 private slots:
     // The title window a main window opened is the program's to release, as main() does.
-    void cleanup() { frmAbout::ReleaseTitleWindow(); }
+    void cleanup() { common::ReleaseTitleWindow(); }
 
     // Each 1-px line series is drawn in its own colour, no smear beside it.
     void onePixelLinesAreCrisp_data()
@@ -208,7 +208,7 @@ private slots:
         std::unique_ptr<QWidget> iterview = makeForm("iterview");
         iterview->show();
         QVERIFY(QTest::qWaitForWindowExposed(iterview.get()));
-        frmAbout::TAboutBox title(frmAbout::Variant::Wingmap);
+        common::TitleWindow title(common::Variant::Wingmap);
         title.show();
         QVERIFY(QTest::qWaitForWindowExposed(&title));
         title.pageControl()->setCurrentIndex(1);
@@ -292,12 +292,12 @@ private slots:
     {
         for (const QString &program : {QString("derivview"), QString("wingmap"), QString("iterview")}) {
             std::unique_ptr<QWidget> form = program == "derivview" ? (testsupport::closeTitleWindowSoon(),
-                                                                      std::make_unique<derivview::TForm1>())
+                                                                      std::make_unique<derivview::DerivWindow>())
                                                                    : makeForm(program);
             const QImage icon = form->windowIcon().pixmap(32).toImage();
             QVERIFY2(!icon.isNull(), qPrintable(program));
             QCOMPARE(QApplication::windowIcon().cacheKey(), form->windowIcon().cacheKey());
-            frmAbout::ReleaseTitleWindow();
+            common::ReleaseTitleWindow();
         }
     }
 
@@ -321,11 +321,11 @@ private slots:
         const auto restore = qScopeGuard([] { common::mapTahomaTo(QString()); });
         std::unique_ptr<QWidget> form;
         if (window == "derivview title")
-            form = std::make_unique<frmAbout::TAboutBox>(frmAbout::Variant::Derivview);
+            form = std::make_unique<common::TitleWindow>(common::Variant::Derivview);
         else if (window == "wingmap title")
-            form = std::make_unique<frmAbout::TAboutBox>(frmAbout::Variant::Wingmap);
+            form = std::make_unique<common::TitleWindow>(common::Variant::Wingmap);
         else if (window == "derivview")
-            form = (testsupport::closeTitleWindowSoon(), std::make_unique<derivview::TForm1>());
+            form = (testsupport::closeTitleWindowSoon(), std::make_unique<derivview::DerivWindow>());
         else
             form = makeForm(window);
         form->show();
@@ -336,7 +336,7 @@ private slots:
             // The coefficient, its caption and the verdict.
             form->findChild<QPushButton *>("Button1")->click();
         }
-        if (auto title = qobject_cast<frmAbout::TAboutBox *>(form.get()); title && title->pageControl())
+        if (auto title = qobject_cast<common::TitleWindow *>(form.get()); title && title->pageControl())
             title->pageControl()->setCurrentIndex(1); // the help page's button too
         const QStringList clipped = clippedTexts(form.get());
         QVERIFY2(clipped.isEmpty(), qPrintable(clipped.join("\n")));
@@ -346,11 +346,11 @@ private slots:
     void memosShowTheirWholeText()
     {
         testsupport::closeTitleWindowSoon();
-        derivview::TForm1 derivview;
+        derivview::DerivWindow derivview;
         derivview.show();
         QVERIFY(QTest::qWaitForWindowExposed(&derivview));
         QList<common::Memo *> memos = derivview.findChildren<common::Memo *>();
-        frmAbout::TAboutBox title(frmAbout::Variant::Wingmap);
+        common::TitleWindow title(common::Variant::Wingmap);
         title.show();
         title.pageControl()->setCurrentIndex(1);
         memos << title.helpMemo();
@@ -368,13 +368,13 @@ private:
     // A main window; the title window an earlier one opened is released first.
     static std::unique_ptr<QWidget> makeForm(const QString &program)
     {
-        frmAbout::ReleaseTitleWindow();
+        common::ReleaseTitleWindow();
         if (program == QLatin1String("iterview"))
-            return std::make_unique<iterview::TForm1>();
+            return std::make_unique<iterview::IterWindow>();
         if (program == QLatin1String("derivview"))
-            return testsupport::closeTitleWindowSoon(), std::make_unique<derivview::TForm1>();
+            return testsupport::closeTitleWindowSoon(), std::make_unique<derivview::DerivWindow>();
         testsupport::closeTitleWindowSoon();
-        return std::make_unique<wingmap::TForm1>();
+        return std::make_unique<wingmap::WingWindow>();
     }
 };
 

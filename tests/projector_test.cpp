@@ -3,14 +3,14 @@
 // window lies inside the screen's available area, and none covers another's text.
 //   test-x11-projector derivview|wingmap|iterview [QtTest options]
 
-#include "aboutbox.h"
-#include "commandline.h"
-#include "startup.h"
+#include "common/qt/titlewindow.h"
+#include "common/commandline.h"
+#include "common/qt/startup.h"
 
-#include "derivview/unit1.h"
+#include "derivview/derivwindow.h"
 #include "iterview/formulapicture.h"
-#include "iterview/unit1.h"
-#include "wingmap/wingform.h"
+#include "iterview/iterwindow.h"
+#include "wingmap/wingwindow.h"
 
 #include <QAbstractButton>
 #include <QChartView>
@@ -148,7 +148,7 @@ private slots:
         int titlePages = 0;
         auto *poll = new QTimer(this);
         connect(poll, &QTimer::timeout, this, [&, poll] {
-            frmAbout::TAboutBox *box = frmAbout::AboutBox;
+            common::TitleWindow *box = common::AboutBox;
             if (!box || !box->isVisible() || !QTest::qWaitForWindowExposed(box, 0))
                 return;
             poll->stop();
@@ -179,7 +179,7 @@ private slots:
         if (form->width() < m_designed.width() || form->height() < m_designed.height())
             found << QString("the main window is %1×%2, smaller than its designed %3×%4")
                          .arg(form->width()).arg(form->height()).arg(m_designed.width()).arg(m_designed.height());
-        frmAbout::ReleaseTitleWindow();
+        common::ReleaseTitleWindow();
         QCOMPARE(titlePages, m_program == "derivview" ? 1 : m_program == "wingmap" ? 2 : 0);
         QVERIFY2(found.isEmpty(), qPrintable(found.join('\n')));
     }
@@ -188,11 +188,11 @@ private:
     std::unique_ptr<QWidget> makeForm() const
     {
         if (m_program == "derivview")
-            return std::make_unique<derivview::TForm1>();
+            return std::make_unique<derivview::DerivWindow>();
         if (m_program == "wingmap")
-            return std::make_unique<wingmap::TForm1>();
+            return std::make_unique<wingmap::WingWindow>();
         if (m_program == "iterview")
-            return std::make_unique<iterview::TForm1>();
+            return std::make_unique<iterview::IterWindow>();
         return nullptr;
     }
 

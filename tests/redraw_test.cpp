@@ -4,15 +4,15 @@
 // whole, and a step repaints only the plot areas and what lies over them. Run at
 // scale 1 and, as gui-redraw-scale2, at scale 2, on a screen that holds the windows.
 
-#include "aboutbox.h"
-#include "charts.h"
-#include "controls.h"
-#include "spinedit.h"
-#include "titlewindow.h"
+#include "common/qt/titlewindow.h"
+#include "common/qt/charts.h"
+#include "common/qt/controls.h"
+#include "common/qt/spinedit.h"
+#include "common/qt/testsupport/titlewindowcloser.h"
 
-#include "derivview/unit1.h"
-#include "iterview/unit1.h"
-#include "wingmap/wingform.h"
+#include "derivview/derivwindow.h"
+#include "iterview/iterwindow.h"
+#include "wingmap/wingwindow.h"
 
 #include <QChartView>
 #include <QGraphicsScene>
@@ -46,12 +46,12 @@ Program open(const QString &name, bool cheap, const std::function<void(Program &
     Program p;
     if (name == "derivview") {
         testsupport::closeTitleWindowSoon();
-        p.form = std::make_unique<derivview::TForm1>();
+        p.form = std::make_unique<derivview::DerivWindow>();
     } else if (name == "wingmap") {
         testsupport::closeTitleWindowSoon();
-        p.form = std::make_unique<wingmap::TForm1>();
+        p.form = std::make_unique<wingmap::WingWindow>();
     } else {
-        p.form = std::make_unique<iterview::TForm1>();
+        p.form = std::make_unique<iterview::IterWindow>();
     }
     common::setCheapDrawing(true);
     for (const char *chart : {"Chart1", "Chart2"})
@@ -139,12 +139,12 @@ void derivviewStep(QWidget *form, int i)
 void wingmapStep(QWidget *form, int i)
 {
     // F2 and F6: the circle moves right and grows, both planes change.
-    static_cast<wingmap::TForm1 *>(form)->FormKeyUp(i % 2 ? 117 : 113);
+    static_cast<wingmap::WingWindow *>(form)->FormKeyUp(i % 2 ? 117 : 113);
 }
 
 void iterviewStep(QWidget *form, int i)
 {
-    auto iter = static_cast<iterview::TForm1 *>(form);
+    auto iter = static_cast<iterview::IterWindow *>(form);
     if (i == 0) {
         form->findChild<common::RadioGroup *>("RadioGroup1")->item(1)->click();
         iter->Button1Click();
@@ -160,7 +160,7 @@ class RedrawTest : public QObject
     Q_OBJECT
 
 private slots:
-    void cleanup() { frmAbout::ReleaseTitleWindow(); }
+    void cleanup() { common::ReleaseTitleWindow(); }
 
     void sameScreenAsPlainDrawing_data()
     {
@@ -199,7 +199,7 @@ private slots:
             for (QChartView *view : p.views)
                 plain << onScreen(view);
         }
-        frmAbout::ReleaseTitleWindow();
+        common::ReleaseTitleWindow();
 
         Program p = open(program, true);
         QVERIFY(p.views.first()->scene()->itemIndexMethod() == QGraphicsScene::NoIndex);

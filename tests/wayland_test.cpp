@@ -4,11 +4,11 @@
 // picture menu's copy, as a student on a Wayland desktop meets them. What is on
 // the screen is read from the X server's screenshot of weston's output.
 
-#include "aboutbox.h"
-#include "titlewindow.h"
-#include "xinput.h"
+#include "common/qt/titlewindow.h"
+#include "common/qt/testsupport/titlewindowcloser.h"
+#include "common/qt/testsupport/xinput.h"
 
-#include "wingmap/wingform.h"
+#include "wingmap/wingwindow.h"
 
 #include <QApplication>
 #include <QChartView>
@@ -71,7 +71,7 @@ private slots:
         QCOMPARE(QGuiApplication::platformName(), QStringLiteral("wayland"));
         QVERIFY2(m_x.isOpen(), "no X display with XTEST for the input");
         testsupport::closeTitleWindowSoon();
-        m_form = std::make_unique<wingmap::TForm1>();
+        m_form = std::make_unique<wingmap::WingWindow>();
         m_form->show();
         QVERIFY(QTest::qWaitForWindowExposed(m_form.get()));
         // Maximised: weston gives it the whole output, from its top left, and Qt
@@ -92,14 +92,14 @@ private slots:
         QImage shown, afterClick;
         QRect title;
         bool stillOpen = false;
-        withTitleWindow([&](frmAbout::TAboutBox *) {
+        withTitleWindow([&](common::TitleWindow *) {
             shown = screenshot();
             title = titleRect(shown);
             // A click on the main window beside the title window.
             clickBlind(m_form.get(), QPoint(5, 900));
             XInput::settle(500);
             afterClick = screenshot();
-            stillOpen = frmAbout::AboutBox && frmAbout::AboutBox->isVisible();
+            stillOpen = common::AboutBox && common::AboutBox->isVisible();
         });
         QVERIFY2(title.width() == 900 && title.height() == 396,
                  qPrintable(QString("the title window's frame: %1×%2").arg(title.width()).arg(title.height())));
@@ -232,14 +232,14 @@ private:
 
     // Opens the title window with a real click on «показать титул», runs `check`
     // while it is shown modally, then closes it through its help page.
-    void withTitleWindow(const std::function<void(frmAbout::TAboutBox *)> &check)
+    void withTitleWindow(const std::function<void(common::TitleWindow *)> &check)
     {
         auto *button3 = m_form->findChild<QPushButton *>(QStringLiteral("Button3"));
         QVERIFY(button3);
         bool ran = false;
         auto *poll = new QTimer(this);
         connect(poll, &QTimer::timeout, this, [&, poll] {
-            frmAbout::TAboutBox *box = frmAbout::AboutBox;
+            common::TitleWindow *box = common::AboutBox;
             if (!box || !box->isVisible() || !box->windowHandle() || !box->windowHandle()->isExposed())
                 return;
             poll->stop();
@@ -259,7 +259,7 @@ private:
     }
 
     XInput m_x;
-    std::unique_ptr<wingmap::TForm1> m_form;
+    std::unique_ptr<wingmap::WingWindow> m_form;
     QPoint m_pointer{-1000, -1000};
 };
 

@@ -8,17 +8,17 @@
 // memory must be flat.
 //   X11_MONKEY_SECONDS (default 10) per program; MONKEY_SEED replays a run.
 
-#include "aboutbox.h"
-#include "fixedtext.h"
-#include "monkey.h"
-#include "spinedit.h"
-#include "xinput.h"
+#include "common/qt/titlewindow.h"
+#include "common/fixedtext.h"
+#include "common/qt/testsupport/monkey.h"
+#include "common/qt/spinedit.h"
+#include "common/qt/testsupport/xinput.h"
 
-#include "derivview/kalku.h"
-#include "derivview/unit1.h"
+#include "derivview/cubic.h"
+#include "derivview/derivwindow.h"
 #include "iterview/tests/cobwebpath.h"
-#include "iterview/unit1.h"
-#include "wingmap/wingform.h"
+#include "iterview/iterwindow.h"
+#include "wingmap/wingwindow.h"
 
 #include <QAccessible>
 #include <QApplication>
@@ -117,7 +117,7 @@ QString derivviewFault(QWidget *window)
     std::int32_t v[4];
     for (int i = 0; i < 4; ++i)
         v[i] = window->findChild<common::SpinEdit *>(names[i])->value();
-    derivview::Kalku k;
+    derivview::Cubic k;
     k.SetCoefficients(v[0], v[1], v[2], v[3]);
     const auto texts = k.DisplayTexts();
     for (int i = 0; i < 4; ++i) {
@@ -145,7 +145,7 @@ QString derivviewFault(QWidget *window)
 // image on W is Z + 1/Z point by point, and the marks are the circle's points they name.
 QString wingmapFault(QWidget *window, std::array<double, 3> &last)
 {
-    const wingmap::Joukowski &m = static_cast<wingmap::TForm1 *>(window)->model();
+    const wingmap::Joukowski &m = static_cast<wingmap::WingWindow *>(window)->model();
     const double values[3] = {m.Xc, m.Yc, m.R}, starts[3] = {0.1, 0.1, 1.1}, steps[3] = {0.02, 0.02, 0.01};
     static const char *const names[3] = {"Xc", "Yc", "R"};
     for (int i = 0; i < 3; ++i) {
@@ -245,7 +245,7 @@ public:
 
 private slots:
     // The title window a main window opened is the program's to release, as main() does.
-    void cleanup() { frmAbout::ReleaseTitleWindow(); }
+    void cleanup() { common::ReleaseTitleWindow(); }
 
     void realInput_data()
     {
@@ -268,7 +268,7 @@ private slots:
         QTimer watcher;
         watcher.setInterval(200);
         connect(&watcher, &QTimer::timeout, this, [] {
-            if (auto *box = qobject_cast<frmAbout::TAboutBox *>(QApplication::activeModalWidget())) {
+            if (auto *box = qobject_cast<common::TitleWindow *>(QApplication::activeModalWidget())) {
                 box->okButton()->click();
                 if (box->helpOkButton())
                     box->helpOkButton()->click();
@@ -297,17 +297,17 @@ private slots:
         int foreignPastes = 0;
         const QRegularExpression fixed2("^ *-?[0-9]+\\.[0-9]{2}$");
         if (program == "derivview") {
-            form = std::make_unique<derivview::TForm1>();
+            form = std::make_unique<derivview::DerivWindow>();
             checks = {{"Функция  Y", QRegularExpression("^ *-?[0-9]+\\.[0-9]$")},
                       {"1-я производная Y'", fixed2},
                       {"2-я производная Y''", QRegularExpression("^ *-?[0-9]+\\.[0-9]{3}$")},
                       {"3-я производная Y'''", QRegularExpression("^ *-?[0-9]+\\.[0-9]{4}$")}};
             valuesFault = [&form] { return derivviewFault(form.get()); };
         } else if (program == "wingmap") {
-            form = std::make_unique<wingmap::TForm1>();
+            form = std::make_unique<wingmap::WingWindow>();
             valuesFault = [&form, last = std::array<double, 3>{0.1, 0.1, 1.1}]() mutable { return wingmapFault(form.get(), last); };
         } else {
-            form = std::make_unique<iterview::TForm1>();
+            form = std::make_unique<iterview::IterWindow>();
             valuesFault = [&form] { return iterviewFault(form.get()); };
         }
         form->show();

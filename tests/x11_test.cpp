@@ -2,17 +2,17 @@
 // with the server's auto-repeat, the right mouse button with its context menu,
 // the focus chain and the keyboard, as a student at a keyboard and mouse meets them.
 
-#include "aboutbox.h"
-#include "clipboardreader.h"
-#include "controls.h"
-#include "keyboardfocus.h"
-#include "spinedit.h"
-#include "titlewindow.h"
-#include "xinput.h"
+#include "common/qt/titlewindow.h"
+#include "common/qt/clipboardreader.h"
+#include "common/qt/controls.h"
+#include "common/qt/keyboardfocus.h"
+#include "common/qt/spinedit.h"
+#include "common/qt/testsupport/titlewindowcloser.h"
+#include "common/qt/testsupport/xinput.h"
 
-#include "derivview/unit1.h"
-#include "iterview/unit1.h"
-#include "wingmap/wingform.h"
+#include "derivview/derivwindow.h"
+#include "iterview/iterwindow.h"
+#include "wingmap/wingwindow.h"
 
 #include <QApplication>
 #include <QChartView>
@@ -116,7 +116,7 @@ private slots:
         // Nothing of one case may leak into the next: no popup, no key held.
         while (QWidget *popup = QApplication::activePopupWidget())
             popup->close();
-        frmAbout::ReleaseTitleWindow();
+        common::ReleaseTitleWindow();
     }
 
     // Focus at start, then Tab and Shift+Tab through each main window's whole chain.
@@ -216,14 +216,14 @@ private slots:
         QFETCH(QString, key);
         const QByteArray k = key.toLatin1();
         {
-            frmAbout::TAboutBox box(frmAbout::Variant::Derivview);
+            common::TitleWindow box(common::Variant::Derivview);
             QVERIFY(shownAndActive(&box));
             QTRY_COMPARE(focused(), box.okButton());
             m_x.tap(k.constData());
             QTRY_VERIFY(!box.isVisible());
         }
         {
-            frmAbout::TAboutBox box(frmAbout::Variant::Wingmap);
+            common::TitleWindow box(common::Variant::Wingmap);
             QVERIFY(shownAndActive(&box));
             QTRY_COMPARE(focused(), box.okButton());
             m_x.tap(k.constData());
@@ -233,7 +233,7 @@ private slots:
             m_x.tap(k.constData());
             QTRY_VERIFY(!box.isVisible());
         }
-        iterview::TForm1 form;
+        iterview::IterWindow form;
         QVERIFY(shownAndActive(&form));
         auto *start = form.findChild<QPushButton *>("Button1");
         for (int i = 0; i < 5 && focused() != start; ++i)
@@ -248,14 +248,14 @@ private slots:
     void escapeLeavesTheTitleWindowsOpen_data()
     {
         QTest::addColumn<int>("variant");
-        QTest::newRow("derivview") << int(frmAbout::Variant::Derivview);
-        QTest::newRow("wingmap") << int(frmAbout::Variant::Wingmap);
+        QTest::newRow("derivview") << int(common::Variant::Derivview);
+        QTest::newRow("wingmap") << int(common::Variant::Wingmap);
     }
 
     void escapeLeavesTheTitleWindowsOpen()
     {
         QFETCH(int, variant);
-        frmAbout::TAboutBox box{frmAbout::Variant(variant)};
+        common::TitleWindow box{common::Variant(variant)};
         QVERIFY(shownAndActive(&box));
         m_x.tap("Escape");
         XInput::settle(300);
@@ -272,7 +272,7 @@ private slots:
     // derivview's title window closes itself after 15.0 s.
     void titleWindowClosesAfterFifteenSeconds()
     {
-        frmAbout::TAboutBox box(frmAbout::Variant::Derivview);
+        common::TitleWindow box(common::Variant::Derivview);
         QElapsedTimer clock;
         clock.start();
         box.show();
@@ -286,7 +286,7 @@ private slots:
     void heldFunctionKeyIsOneStep()
     {
         testsupport::closeTitleWindowSoon();
-        wingmap::TForm1 form;
+        wingmap::WingWindow form;
         QVERIFY(shownAndActive(&form));
         // The server repeats a held key: count what arrives, so the test knows it held.
         KeyCounter counter(Qt::Key_F2);
@@ -308,7 +308,7 @@ private slots:
     void rightClickRunsMouseUpThenOpensTheMenu()
     {
         testsupport::closeTitleWindowSoon();
-        derivview::TForm1 form;
+        derivview::DerivWindow form;
         QVERIFY(shownAndActive(&form));
         auto *spin = form.findChild<common::SpinEdit *>("SpinEdit1");
         auto *hint = form.findChild<common::Memo *>("Memo3");
@@ -329,7 +329,7 @@ private slots:
     void chartMenuAndCoordinatesUnderRealInput()
     {
         testsupport::closeTitleWindowSoon();
-        wingmap::TForm1 form;
+        wingmap::WingWindow form;
         QVERIFY(shownAndActive(&form));
         auto *chart = form.findChild<QChartView *>("Chart1");
         auto *circle = qobject_cast<QXYSeries *>(chart->chart()->series().first());
@@ -368,7 +368,7 @@ private slots:
     void spinButtons()
     {
         testsupport::closeTitleWindowSoon();
-        derivview::TForm1 form;
+        derivview::DerivWindow form;
         QVERIFY(shownAndActive(&form));
         auto *spin = form.findChild<common::SpinEdit *>("SpinEdit1");
         QTRY_COMPARE(focusName(), QString("Memo1"));
@@ -398,7 +398,7 @@ private slots:
     // Space steps instead of undoing the first press.
     void focusGoesToStepWhenAButtonDisablesItself()
     {
-        iterview::TForm1 form;
+        iterview::IterWindow form;
         QVERIFY(shownAndActive(&form));
         auto *group = form.findChild<common::RadioGroup *>("RadioGroup1");
         auto *increase = form.findChild<QPushButton *>("Button1");
@@ -446,7 +446,7 @@ private slots:
         QCOMPARE(owner.readLine().trimmed(), QByteArray("ready"));
 
         testsupport::closeTitleWindowSoon();
-        derivview::TForm1 form;
+        derivview::DerivWindow form;
         QVERIFY(shownAndActive(&form));
         auto *memo = form.findChild<common::Memo *>("Memo4");
         m_x.click(memo, memo->rect().center());
@@ -469,7 +469,7 @@ private slots:
     void typingStormKeepsTheWindowAnswering()
     {
         testsupport::closeTitleWindowSoon();
-        derivview::TForm1 form;
+        derivview::DerivWindow form;
         QVERIFY(shownAndActive(&form));
         auto *memo = form.findChild<common::Memo *>("Memo4");
         QString text;
@@ -621,7 +621,7 @@ private slots:
         QFETCH(QString, target);
         QFETCH(int, requests);
         testsupport::closeTitleWindowSoon();
-        derivview::TForm1 form;
+        derivview::DerivWindow form;
         QVERIFY(shownAndActive(&form));
         auto *chart = form.findChild<QChartView *>("Chart1");
         chart->setFocus();
@@ -663,7 +663,7 @@ private slots:
     void theChartHasTheFocusBackAfterTheSaveDialog()
     {
         testsupport::closeTitleWindowSoon();
-        derivview::TForm1 form;
+        derivview::DerivWindow form;
         QVERIFY(shownAndActive(&form));
         auto *chart = form.findChild<QChartView *>("Chart1");
         chart->setFocus();
@@ -709,11 +709,11 @@ private:
     static std::unique_ptr<QWidget> makeForm(const QString &program)
     {
         if (program == QLatin1String("iterview"))
-            return std::make_unique<iterview::TForm1>();
+            return std::make_unique<iterview::IterWindow>();
         testsupport::closeTitleWindowSoon();
         if (program == QLatin1String("wingmap"))
-            return std::make_unique<wingmap::TForm1>();
-        return std::make_unique<derivview::TForm1>();
+            return std::make_unique<wingmap::WingWindow>();
+        return std::make_unique<derivview::DerivWindow>();
     }
 
     static QString memoTexts(QWidget *form)

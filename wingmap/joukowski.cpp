@@ -1,6 +1,6 @@
-#include "joukowski.h"
+#include "wingmap/joukowski.h"
 
-#include "fixedtext.h"
+#include "common/fixedtext.h"
 
 #include <cmath>
 

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "extended.h"
-#include "pointcursor.h"
-#include "seriessink.h"
+#include "common/extended.h"
+#include "common/pointcursor.h"
+#include "common/seriessink.h"
 
 #include <optional>
 #include <string>

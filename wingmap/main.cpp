@@ -1,8 +1,8 @@
-#include "aboutbox.h"
-#include "wingform.h"
-#include "commandline.h"
-#include "startup.h"
-#include "translations.h"
+#include "common/qt/titlewindow.h"
+#include "wingmap/wingwindow.h"
+#include "common/commandline.h"
+#include "common/qt/startup.h"
+#include "common/qt/translations.h"
 
 #include <QApplication>
 
@@ -19,10 +19,10 @@ int main(int argc, char *argv[])
     QApplication::setApplicationDisplayName(QStringLiteral("Преобразование Жуковского"));
     int result = 0;
     {
-        wingmap::TForm1 form1;
+        wingmap::WingWindow form1;
         form1.show();
         result = QApplication::exec();
     }
-    frmAbout::ReleaseTitleWindow();
+    common::ReleaseTitleWindow();
     return result;
 }

@@ -1,9 +1,9 @@
-#include "accessibility.h"
+#include "common/qt/accessibility.h"
 
-#include "lineeditaccessible.h"
-#include "memoaccessible.h"
-#include "spinedit.h"
-#include "spinfieldaccessible.h"
+#include "common/qt/lineeditaccessible.h"
+#include "common/qt/memoaccessible.h"
+#include "common/qt/spinedit.h"
+#include "common/qt/spinfieldaccessible.h"
 
 #include <QAccessibleWidget>
 #include <QChartView>

@@ -1,6 +1,6 @@
-#include "announcement.h"
+#include "common/qt/announcement.h"
 
-#include "accessibility.h"
+#include "common/qt/accessibility.h"
 
 #include <QAccessible>
 #include <QApplication>

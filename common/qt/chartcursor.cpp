@@ -1,7 +1,7 @@
-#include "chartcursor.h"
+#include "common/qt/chartcursor.h"
 
-#include "announcement.h"
-#include "traceplayer.h"
+#include "common/qt/announcement.h"
+#include "common/qt/traceplayer.h"
 
 #include <QChart>
 #include <QChartView>

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "pointcursor.h"
-#include "tonetrace.h"
+#include "common/pointcursor.h"
+#include "common/tonetrace.h"
 
 #include <QObject>
 #include <QTimer>

@@ -1,9 +1,9 @@
-#include "chartpicture.h"
+#include "common/qt/chartpicture.h"
 
-#include "picturemimedata.h"
-#include "pixelreading.h"
-#include "printstyle.h"
-#include "qtcolor.h"
+#include "common/qt/picturemimedata.h"
+#include "common/pixelreading.h"
+#include "common/printstyle.h"
+#include "common/qt/qtcolor.h"
 
 #include <QApplication>
 #include <QBuffer>

@@ -6,7 +6,7 @@
 #include <QPointer>
 #include <QString>
 
-#include "picturesize.h"
+#include "common/picturesize.h"
 
 class QChartView;
 class QCheckBox;

@@ -1,7 +1,7 @@
-#include "charts.h"
+#include "common/qt/charts.h"
 
-#include "chartpicture.h"
-#include "qtcolor.h"
+#include "common/qt/chartpicture.h"
+#include "common/qt/qtcolor.h"
 
 #include <QCoreApplication>
 #include <QEvent>

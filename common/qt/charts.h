@@ -1,6 +1,6 @@
 #pragma once
 
-#include "tcolor.h"
+#include "common/tcolor.h"
 
 #include <QChartView>
 #include <QLineSeries>

@@ -1,4 +1,4 @@
-#include "clipboardreader.h"
+#include "common/qt/clipboardreader.h"
 
 #include <QGuiApplication>
 #include <QSocketNotifier>

@@ -1,10 +1,10 @@
-#include "controls.h"
+#include "common/qt/controls.h"
 
-#include "accessibility.h"
+#include "common/qt/accessibility.h"
 
-#include "fonts.h"
-#include "pasteguard.h"
-#include "qtcolor.h"
+#include "common/qt/fonts.h"
+#include "common/qt/pasteguard.h"
+#include "common/qt/qtcolor.h"
 
 #include <QApplication>
 #include <QGuiApplication>

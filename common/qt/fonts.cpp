@@ -1,4 +1,4 @@
-#include "fonts.h"
+#include "common/qt/fonts.h"
 
 #include <QFile>
 #include <QFontDatabase>

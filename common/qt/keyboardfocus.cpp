@@ -1,6 +1,6 @@
-#include "keyboardfocus.h"
+#include "common/qt/keyboardfocus.h"
 
-#include "x11keyboard.h"
+#include "common/qt/x11keyboard.h"
 
 #include <QAbstractScrollArea>
 #include <QApplication>

@@ -1,4 +1,4 @@
-#include "lineeditaccessible.h"
+#include "common/qt/lineeditaccessible.h"
 
 #include <QFontMetrics>
 #include <QLineEdit>

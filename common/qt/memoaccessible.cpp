@@ -1,7 +1,7 @@
-#include "memoaccessible.h"
+#include "common/qt/memoaccessible.h"
 
-#include "controls.h"
-#include "lineeditaccessible.h"
+#include "common/qt/controls.h"
+#include "common/qt/lineeditaccessible.h"
 
 #include <QScrollBar>
 #include <QTextBlock>

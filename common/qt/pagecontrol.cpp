@@ -1,9 +1,9 @@
-#include "pagecontrol.h"
+#include "common/qt/pagecontrol.h"
 
 #include <QTabBar>
 
-#include "controls.h"
-#include "qtcolor.h"
+#include "common/qt/controls.h"
+#include "common/qt/qtcolor.h"
 
 #include <QProxyStyle>
 #include <QStyleOption>

@@ -1,7 +1,7 @@
-#include "pasteguard.h"
+#include "common/qt/pasteguard.h"
 
-#include "clipboardreader.h"
-#include "controls.h"
+#include "common/qt/clipboardreader.h"
+#include "common/qt/controls.h"
 
 #include <QContextMenuEvent>
 #include <QCoreApplication>

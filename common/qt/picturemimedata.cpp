@@ -1,4 +1,4 @@
-#include "picturemimedata.h"
+#include "common/qt/picturemimedata.h"
 
 #include <QBuffer>
 #include <QImageWriter>

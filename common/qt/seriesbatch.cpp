@@ -1,6 +1,6 @@
-#include "seriesbatch.h"
+#include "common/qt/seriesbatch.h"
 
-#include "qtcolor.h"
+#include "common/qt/qtcolor.h"
 
 #include <QHash>
 #include <QPen>

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "recordingchart.h"
-#include "seriessink.h"
+#include "common/recordingchart.h"
+#include "common/seriessink.h"
 
 #include <QList>
 #include <QPointer>

@@ -1,7 +1,7 @@
-#include "spinedit.h"
+#include "common/qt/spinedit.h"
 
-#include "controls.h"
-#include "pasteguard.h"
+#include "common/qt/controls.h"
+#include "common/qt/pasteguard.h"
 
 #include <QKeyEvent>
 #include <QContextMenuEvent>

@@ -1,6 +1,6 @@
-#include "spinfieldaccessible.h"
+#include "common/qt/spinfieldaccessible.h"
 
-#include "spinedit.h"
+#include "common/qt/spinedit.h"
 
 #include <QLineEdit>
 

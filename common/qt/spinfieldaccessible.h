@@ -1,6 +1,6 @@
 #pragma once
 
-#include "lineeditaccessible.h"
+#include "common/qt/lineeditaccessible.h"
 
 namespace common {
 

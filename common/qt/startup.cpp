@@ -1,4 +1,4 @@
-#include "startup.h"
+#include "common/qt/startup.h"
 
 #include <QGuiApplication>
 #include <QScreen>

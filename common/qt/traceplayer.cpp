@@ -1,4 +1,4 @@
-#include "traceplayer.h"
+#include "common/qt/traceplayer.h"
 
 #include <QAudioDevice>
 #include <QAudioFormat>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "tonetrace.h"
+#include "common/tonetrace.h"
 
 #include <QByteArray>
 #include <QObject>

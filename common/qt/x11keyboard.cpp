@@ -1,4 +1,4 @@
-#include "x11keyboard.h"
+#include "common/qt/x11keyboard.h"
 
 #include <QGuiApplication>
 

@@ -1,4 +1,4 @@
-#include "fixedtext.h"
+#include "common/fixedtext.h"
 
 #include <gtest/gtest.h>
 

@@ -1,8 +1,8 @@
 // The sizes of a chart's picture: one physical size for every format, the raster
 // copy's pixels and the resolution its tag must state.
 
-#include "picturesize.h"
-#include "printstyle.h"
+#include "common/picturesize.h"
+#include "common/printstyle.h"
 
 #include <gtest/gtest.h>
 

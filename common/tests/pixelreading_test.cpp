@@ -1,6 +1,6 @@
 // What a chart's pixel reads in the coordinates tooltip.
 
-#include "pixelreading.h"
+#include "common/pixelreading.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "pointcursor.h"
+#include "common/pointcursor.h"
 
 #include <gtest/gtest.h>
 

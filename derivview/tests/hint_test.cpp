@@ -1,4 +1,4 @@
-#include "hint.h"
+#include "derivview/hint.h"
 
 #include <gtest/gtest.h>
 

@@ -1,13 +1,13 @@
 // Monkey run of derivview: random clicks, held spin buttons, keys and typed
 // texts, with what must always hold checked after every event.
 
-#include "aboutbox.h"
-#include "controls.h"
-#include "fixedtext.h"
-#include "monkey.h"
-#include "spinedit.h"
-#include "titlewindow.h"
-#include "unit1.h"
+#include "common/qt/titlewindow.h"
+#include "common/qt/controls.h"
+#include "common/fixedtext.h"
+#include "common/qt/testsupport/monkey.h"
+#include "common/qt/spinedit.h"
+#include "common/qt/testsupport/titlewindowcloser.h"
+#include "derivview/derivwindow.h"
 
 #include <QChartView>
 #include <QPushButton>
@@ -33,7 +33,7 @@ private slots:
     {
         testsupport::Monkey monkey(20261222, 3000);
         testsupport::closeTitleWindowSoon();
-        TForm1 form;
+        DerivWindow form;
         form.show();
         QVERIFY(QTest::qWaitForWindowExposed(&form));
         QVERIFY(QTest::qWaitForWindowActive(&form));
@@ -105,7 +105,7 @@ private slots:
                                                                                 : QString("nothing"))));
             }
             // The values: the coefficients of the spin values, shown in their width and decimals.
-            Kalku expected;
+            Cubic expected;
             expected.SetCoefficients(spins[0]->value(), spins[1]->value(), spins[2]->value(), spins[3]->value());
             QVERIFY2(form.model().A0 == expected.A0 && form.model().A3 == expected.A3, qPrintable(where));
             const auto texts = expected.DisplayTexts();
@@ -125,7 +125,7 @@ private slots:
             qInfo("memory not judged: %s", why);
         else
             QVERIFY2(monkey.memoryStayedFlat(), "resident memory grew by more than 10 %");
-        frmAbout::ReleaseTitleWindow();
+        common::ReleaseTitleWindow();
     }
 };
 

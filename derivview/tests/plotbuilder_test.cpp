@@ -1,6 +1,6 @@
-#include "kalku.h"
-#include "plotbuilder.h"
-#include "recordingchart.h"
+#include "derivview/cubic.h"
+#include "derivview/plotbuilder.h"
+#include "common/recordingchart.h"
 
 #include <gtest/gtest.h>
 
@@ -26,7 +26,7 @@ struct Plot
         return chart.series(vertical).points[0].y - chart.series(vertical).points[1].y;
     }
 
-    Kalku cubic;
+    Cubic cubic;
     RecordingChart chart{5};
 };
 

@@ -1,4 +1,4 @@
-#include "buttonstates.h"
+#include "iterview/buttonstates.h"
 
 #include <gtest/gtest.h>
 

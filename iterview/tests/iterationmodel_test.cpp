@@ -1,5 +1,5 @@
-#include "iterationmodel.h"
-#include "recordingchart.h"
+#include "iterview/iterationmodel.h"
+#include "common/recordingchart.h"
 
 #include <gtest/gtest.h>
 

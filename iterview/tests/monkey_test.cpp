@@ -2,10 +2,10 @@
 // page tabs and the chart, and keys, with the series sizes, the texts and the
 // enabled-state table checked after every event.
 
-#include "cobwebpath.h"
-#include "controls.h"
-#include "monkey.h"
-#include "unit1.h"
+#include "iterview/tests/cobwebpath.h"
+#include "common/qt/controls.h"
+#include "common/qt/testsupport/monkey.h"
+#include "iterview/iterwindow.h"
 
 #include <QChartView>
 #include <QPushButton>
@@ -30,7 +30,7 @@ private slots:
     void randomEvents()
     {
         testsupport::Monkey monkey(20261224, 3000);
-        TForm1 form;
+        IterWindow form;
         form.show();
         QVERIFY(QTest::qWaitForWindowExposed(&form));
         QVERIFY(QTest::qWaitForWindowActive(&form));

@@ -3,19 +3,19 @@
 // batched (one replace() per series), point by point (each AddXY appended to
 // Qt Charts as it comes) and the model alone. Ends with a table of medians.
 
-#include "aboutbox.h"
-#include "controls.h"
-#include "iterationmodel.h"
-#include "joukowski.h"
-#include "kalku.h"
-#include "plotbuilder.h"
-#include "recordingchart.h"
-#include "spinedit.h"
-#include "titlewindow.h"
+#include "common/qt/titlewindow.h"
+#include "common/qt/controls.h"
+#include "iterview/iterationmodel.h"
+#include "wingmap/joukowski.h"
+#include "derivview/cubic.h"
+#include "derivview/plotbuilder.h"
+#include "common/recordingchart.h"
+#include "common/qt/spinedit.h"
+#include "common/qt/testsupport/titlewindowcloser.h"
 
-#include "../../derivview/unit1.h"
-#include "../../iterview/unit1.h"
-#include "../../wingmap/wingform.h"
+#include "derivview/derivwindow.h"
+#include "iterview/iterwindow.h"
+#include "wingmap/wingwindow.h"
 
 #include <QApplication>
 #include <QChartView>
@@ -50,19 +50,19 @@ struct Derivview
     Derivview()
     {
         testsupport::closeTitleWindowSoon();
-        form = std::make_unique<derivview::TForm1>();
+        form = std::make_unique<derivview::DerivWindow>();
         form->show();
         QCoreApplication::processEvents();
         view = form->findChild<QChartView *>("Chart1");
         spin = form->findChild<common::SpinEdit *>("SpinEdit1");
     }
-    ~Derivview() { frmAbout::ReleaseTitleWindow(); }
+    ~Derivview() { common::ReleaseTitleWindow(); }
     void event(int i)
     {
         spin->setValue(1600 + 100 * (i % 20 - 10));
         render(view, image);
     }
-    std::unique_ptr<derivview::TForm1> form;
+    std::unique_ptr<derivview::DerivWindow> form;
     QChartView *view;
     common::SpinEdit *spin;
     QImage image{580, 700, QImage::Format_ARGB32_Premultiplied};
@@ -82,7 +82,7 @@ void BM_DerivviewSpinStep_PointByPoint(benchmark::State &s) { derivviewStep(s, t
 void BM_DerivviewSpinStep_Model(benchmark::State &state)
 {
     common::RecordingChart chart(5);
-    derivview::Kalku cubic;
+    derivview::Cubic cubic;
     int i = 0;
     for (auto _ : state) {
         cubic.SetCoefficients(200, 1600 + 100 * (i++ % 20 - 10), 1300, 102);
@@ -98,7 +98,7 @@ struct Wingmap
     Wingmap()
     {
         testsupport::closeTitleWindowSoon();
-        form = std::make_unique<wingmap::TForm1>();
+        form = std::make_unique<wingmap::WingWindow>();
         form->show();
         QCoreApplication::processEvents();
         argument = form->findChild<QChartView *>("Chart1");
@@ -110,7 +110,7 @@ struct Wingmap
         render(argument, image);
         render(function, image);
     }
-    std::unique_ptr<wingmap::TForm1> form;
+    std::unique_ptr<wingmap::WingWindow> form;
     QChartView *argument;
     QChartView *function;
     QImage image{500, 600, QImage::Format_ARGB32_Premultiplied};
@@ -152,7 +152,7 @@ struct Iterview
 {
     explicit Iterview(bool stepMode)
     {
-        form = std::make_unique<iterview::TForm1>();
+        form = std::make_unique<iterview::IterWindow>();
         form->show();
         QCoreApplication::processEvents();
         view = form->findChild<QChartView *>("Chart1");
@@ -160,7 +160,7 @@ struct Iterview
             form->findChild<common::RadioGroup *>("RadioGroup1")->item(1)->click();
         form->Button1Click();
     }
-    std::unique_ptr<iterview::TForm1> form;
+    std::unique_ptr<iterview::IterWindow> form;
     QChartView *view;
     QImage image{580, 636, QImage::Format_ARGB32_Premultiplied};
 };

@@ -1,8 +1,8 @@
 // Fuzz target: the fixed-point text against its reference, for any double,
 // widths 0 .. 20 and decimals 0 .. 6.
 
-#include "fixedtext.h"
-#include "referencefixedtext.h"
+#include "common/fixedtext.h"
+#include "tools/fuzz/referencefixedtext.h"
 
 #include <cstdint>
 #include <cstdio>

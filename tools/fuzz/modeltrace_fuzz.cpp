@@ -2,7 +2,7 @@
 // it). Every input must run to the end (exit code 0, nothing on standard error)
 // or stop with one line "modeltrace: line N: <why>" and exit code 2.
 
-#include "modeltrace.h"
+#include "tools/modeltrace/modeltrace.h"
 
 #include <cstdint>
 #include <cstdio>

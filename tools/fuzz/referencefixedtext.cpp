@@ -1,4 +1,4 @@
-#include "referencefixedtext.h"
+#include "tools/fuzz/referencefixedtext.h"
 
 #include <cmath>
 #include <cstdint>

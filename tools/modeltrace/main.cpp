@@ -10,7 +10,7 @@
 // directory as standard input: "modeltrace: line N: cannot read the input") stop
 // it with a message and exit code 1.
 
-#include "modeltrace.h"
+#include "tools/modeltrace/modeltrace.h"
 
 #include <iostream>
 

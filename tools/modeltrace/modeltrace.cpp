@@ -1,10 +1,10 @@
-#include "modeltrace.h"
+#include "tools/modeltrace/modeltrace.h"
 
-#include "fixedtext.h"
-#include "iterationmodel.h"
-#include "joukowski.h"
-#include "kalku.h"
-#include "plotbuilder.h"
+#include "common/fixedtext.h"
+#include "iterview/iterationmodel.h"
+#include "wingmap/joukowski.h"
+#include "derivview/cubic.h"
+#include "derivview/plotbuilder.h"
 
 #include <cerrno>
 #include <cmath>
@@ -160,31 +160,31 @@ std::int32_t spinValue(const std::string &word)
     return std::int32_t(parseInteger(word, INT32_MIN, INT32_MAX, "spin value"));
 }
 
-std::map<std::string, CommandSpec> derivviewCommands(std::ostream &out, derivview::Kalku &kalku, TraceSink &chart)
+std::map<std::string, CommandSpec> derivviewCommands(std::ostream &out, derivview::Cubic &cubic, TraceSink &chart)
 {
     return {
         {"spin", {4, [&](const Words &w) {
-                      kalku.SetCoefficients(spinValue(w[1]), spinValue(w[2]), spinValue(w[3]), spinValue(w[4]));
-                      out << "coef " << hexFloat(kalku.A0) << ' ' << hexFloat(kalku.A1) << ' '
-                                << hexFloat(kalku.A2) << ' ' << hexFloat(kalku.A3) << '\n';
+                      cubic.SetCoefficients(spinValue(w[1]), spinValue(w[2]), spinValue(w[3]), spinValue(w[4]));
+                      out << "coef " << hexFloat(cubic.A0) << ' ' << hexFloat(cubic.A1) << ' '
+                                << hexFloat(cubic.A2) << ' ' << hexFloat(cubic.A3) << '\n';
                   }}},
         {"texts", {0, [&](const Words &) {
-                       const auto t = kalku.DisplayTexts();
+                       const auto t = cubic.DisplayTexts();
                        out << "texts " << quoted(t[0]) << ' ' << quoted(t[1]) << ' ' << quoted(t[2]) << ' '
                                  << quoted(t[3]) << '\n';
                    }}},
         {"values", {0, [&](const Words &) {
-                        const auto v = kalku.TangentPointValues();
+                        const auto v = cubic.TangentPointValues();
                         out << "values " << hexFloat(v.Y) << ' ' << hexFloat(v.Y1) << ' ' << hexFloat(v.Y2)
                                   << ' ' << hexFloat(v.Y3) << '\n';
                     }}},
         {"eval", {1, [&](const Words &w) {
                       double t, d1, d2, d3;
-                      const double y = kalku.EvalCubic(parseNumber(w[1]), t, d1, d2, d3);
+                      const double y = cubic.EvalCubic(parseNumber(w[1]), t, d1, d2, d3);
                       out << "eval " << hexFloat(y) << ' ' << hexFloat(t) << ' ' << hexFloat(d1) << ' '
                                 << hexFloat(d2) << ' ' << hexFloat(d3) << '\n';
                   }}},
-        {"plot", {0, [&](const Words &) { derivview::DrawPlot(kalku, chart); }}},
+        {"plot", {0, [&](const Words &) { derivview::DrawPlot(cubic, chart); }}},
     };
 }
 
@@ -277,9 +277,9 @@ int run(std::map<std::string, CommandSpec> commands, std::istream &in, std::ostr
 int runModelTrace(std::string_view mode, std::istream &in, std::ostream &out, std::ostream &err)
 {
     if (mode == "derivview") {
-        derivview::Kalku kalku;
+        derivview::Cubic cubic;
         TraceSink chart(out);
-        return run(derivviewCommands(out, kalku, chart), in, out, err);
+        return run(derivviewCommands(out, cubic, chart), in, out, err);
     }
     if (mode == "wingmap") {
         TraceSink argument(out, "Z"), function(out, "W");

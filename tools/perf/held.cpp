@@ -2,12 +2,12 @@
 // second for 10 s in wingmap, in the real event loop (offscreen). Prints how
 // many steps were made and drawn and the CPU share the process took.
 
-#include "aboutbox.h"
-#include "spinedit.h"
-#include "titlewindow.h"
+#include "common/qt/titlewindow.h"
+#include "common/qt/spinedit.h"
+#include "common/qt/testsupport/titlewindowcloser.h"
 
-#include "../../derivview/unit1.h"
-#include "../../wingmap/wingform.h"
+#include "derivview/derivwindow.h"
+#include "wingmap/wingwindow.h"
 
 #include <QApplication>
 #include <QChartView>
@@ -57,7 +57,7 @@ void runFor(int ms)
 void heldSpinButton()
 {
     testsupport::closeTitleWindowSoon();
-    derivview::TForm1 form;
+    derivview::DerivWindow form;
     form.show();
     if (!QTest::qWaitForWindowExposed(&form))
         std::fprintf(stderr, "held: the window was not exposed\n");
@@ -80,13 +80,13 @@ void heldSpinButton()
     std::printf("derivview, SpinEdit3 up held 10 s: %d steps (1 + 9600/100 = 97 expected), %d chart repaints, "
                 "CPU %.0f %%\n",
                 steps, painted.paints, 100 * cpu / elapsed);
-    frmAbout::ReleaseTitleWindow();
+    common::ReleaseTitleWindow();
 }
 
 void fKeysAt30PerSecond()
 {
     testsupport::closeTitleWindowSoon();
-    wingmap::TForm1 form;
+    wingmap::WingWindow form;
     form.show();
     if (!QTest::qWaitForWindowExposed(&form))
         std::fprintf(stderr, "held: the window was not exposed\n");

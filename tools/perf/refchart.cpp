@@ -4,9 +4,9 @@
 // that repeats while held as a spin button does (400 ms, then every 100 ms), each
 // repeat one step of the third coefficient. Its window is named "refchart".
 
-#include "kalku.h"
-#include "plotbuilder.h"
-#include "recordingchart.h"
+#include "derivview/cubic.h"
+#include "derivview/plotbuilder.h"
+#include "common/recordingchart.h"
 
 #include <QApplication>
 #include <QChartView>
@@ -65,7 +65,7 @@ int main(int argc, char *argv[])
     auto view = new QChartView(chart, &window);
     view->setGeometry(80, 10, 580, 700);
 
-    derivview::Kalku cubic;
+    derivview::Cubic cubic;
     common::RecordingChart recorded(5);
     int v3 = 102;
     const auto step = [&] {

@@ -2,13 +2,13 @@
 //
 //   QT_QPA_PLATFORM=offscreen screenshots DIR
 
-#include "aboutbox.h"
-#include "controls.h"
-#include "spinedit.h"
+#include "common/qt/titlewindow.h"
+#include "common/qt/controls.h"
+#include "common/qt/spinedit.h"
 
-#include "../../derivview/unit1.h"
-#include "../../iterview/unit1.h"
-#include "../../wingmap/wingform.h"
+#include "derivview/derivwindow.h"
+#include "iterview/iterwindow.h"
+#include "wingmap/wingwindow.h"
 
 #include <QApplication>
 #include <QDir>
@@ -42,11 +42,11 @@ bool save(QWidget *w, const QString &name)
 }
 
 // Runs `onTitle` on the title window that is about to open, once it is shown.
-void whenTitleWindowShows(std::function<void(frmAbout::TAboutBox *)> onTitle)
+void whenTitleWindowShows(std::function<void(common::TitleWindow *)> onTitle)
 {
     QTimer::singleShot(50, [onTitle] {
-        if (frmAbout::AboutBox)
-            onTitle(frmAbout::AboutBox);
+        if (common::AboutBox)
+            onTitle(common::AboutBox);
     });
 }
 
@@ -67,12 +67,12 @@ int main(int argc, char *argv[])
     QDir().mkpath(g_dir);
     bool ok = true;
 
-    whenTitleWindowShows([&](frmAbout::TAboutBox *box) {
-        ok &= save(box, "aboutbox-derivview.png");
+    whenTitleWindowShows([&](common::TitleWindow *box) {
+        ok &= save(box, "titlewindow-derivview.png");
         box->okButton()->click();
     });
     {
-        derivview::TForm1 form;
+        derivview::DerivWindow form;
         showAt(&form, QSize(1040, 700));
         ok &= save(&form, "derivview-start.png");
         auto spin1 = form.findChild<common::SpinEdit *>("SpinEdit1");
@@ -83,16 +83,16 @@ int main(int argc, char *argv[])
             QTest::mouseClick(spin1->downButton(), Qt::LeftButton);
         ok &= save(&form, "derivview-steps.png");
     }
-    frmAbout::ReleaseTitleWindow();
+    common::ReleaseTitleWindow();
 
-    whenTitleWindowShows([&](frmAbout::TAboutBox *box) {
-        ok &= save(box, "aboutbox-wingmap.png");
+    whenTitleWindowShows([&](common::TitleWindow *box) {
+        ok &= save(box, "titlewindow-wingmap.png");
         box->okButton()->click();
-        ok &= save(box, "aboutbox-wingmap-help.png");
+        ok &= save(box, "titlewindow-wingmap-help.png");
         box->helpOkButton()->click();
     });
     {
-        wingmap::TForm1 form;
+        wingmap::WingWindow form;
         showAt(&form, QSize(1040, 690));
         ok &= save(&form, "wingmap.png");
         for (int i = 0; i < 4; ++i)
@@ -103,7 +103,7 @@ int main(int argc, char *argv[])
     }
 
     {
-        iterview::TForm1 form;
+        iterview::IterWindow form;
         showAt(&form, QSize(1040, 700));
         auto step = form.findChild<common::RadioGroup *>("RadioGroup1")->item(1);
         QTest::mouseClick(step, Qt::LeftButton, {}, QPoint(5, 5));

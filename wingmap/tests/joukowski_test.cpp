@@ -1,5 +1,5 @@
-#include "joukowski.h"
-#include "recordingchart.h"
+#include "wingmap/joukowski.h"
+#include "common/recordingchart.h"
 
 #include <gtest/gtest.h>
 

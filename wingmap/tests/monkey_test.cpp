@@ -2,12 +2,12 @@
 // charts and buttons, typed texts, and the title window opened and worked,
 // with what must always hold checked after every event.
 
-#include "aboutbox.h"
-#include "controls.h"
-#include "fixedtext.h"
-#include "monkey.h"
-#include "recordingchart.h"
-#include "wingform.h"
+#include "common/qt/titlewindow.h"
+#include "common/qt/controls.h"
+#include "common/fixedtext.h"
+#include "common/qt/testsupport/monkey.h"
+#include "common/recordingchart.h"
+#include "wingmap/wingwindow.h"
 
 #include <QChartView>
 #include <QLineEdit>
@@ -43,7 +43,7 @@ private slots:
         testsupport::Monkey monkey(20261223, 3000);
         // Works a title window a few random steps, then closes it through its help page.
         std::function<void()> workTitleWindow = [&] {
-            frmAbout::TAboutBox *box = frmAbout::AboutBox;
+            common::TitleWindow *box = common::AboutBox;
             if (!box)
                 return;
             for (int i = monkey.pick(5); i > 0; --i) {
@@ -61,11 +61,11 @@ private slots:
         QTimer watcher;
         watcher.setInterval(1);
         connect(&watcher, &QTimer::timeout, this, [&] {
-            if (qobject_cast<frmAbout::TAboutBox *>(QApplication::activeModalWidget()))
+            if (qobject_cast<common::TitleWindow *>(QApplication::activeModalWidget()))
                 workTitleWindow();
         });
         watcher.start();
-        TForm1 form;
+        WingWindow form;
         form.show();
         QVERIFY(QTest::qWaitForWindowExposed(&form));
         QVERIFY(QTest::qWaitForWindowActive(&form));
@@ -179,10 +179,10 @@ private slots:
         }
         // Closed title windows are released, not kept.
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-        QVERIFY(form.findChildren<frmAbout::TAboutBox *>().isEmpty());
+        QVERIFY(form.findChildren<common::TitleWindow *>().isEmpty());
         int alive = 0;
         for (QWidget *w : QApplication::topLevelWidgets())
-            alive += qobject_cast<frmAbout::TAboutBox *>(w) != nullptr;
+            alive += qobject_cast<common::TitleWindow *>(w) != nullptr;
         QVERIFY2(alive <= 1, qPrintable(QString("%1 title windows alive").arg(alive)));
         monkey.report("wingmap");
         if (const char *why = monkey.whyMemoryNotJudged())

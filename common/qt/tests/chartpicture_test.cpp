@@ -2,8 +2,8 @@
 // and loaded back, failed saves that say so and keep what was there, the menu on
 // a right click's release, and the coordinates under the pointer.
 
-#include "chartpicture.h"
-#include "charts.h"
+#include "common/qt/chartpicture.h"
+#include "common/qt/charts.h"
 
 #include <QAbstractButton>
 #include <QApplication>

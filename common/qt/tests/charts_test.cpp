@@ -1,6 +1,6 @@
 // The charts' axes: round label steps that state each grid line's value exactly.
 
-#include "charts.h"
+#include "common/qt/charts.h"
 
 #include <QTest>
 

@@ -1,6 +1,6 @@
-#include "controls.h"
-#include "translations.h"
-#include "spinedit.h"
+#include "common/qt/controls.h"
+#include "common/qt/translations.h"
+#include "common/qt/spinedit.h"
 
 #include <QSignalSpy>
 #include <QAccessible>

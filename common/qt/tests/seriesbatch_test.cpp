@@ -1,4 +1,4 @@
-#include "seriesbatch.h"
+#include "common/qt/seriesbatch.h"
 
 #include <QChart>
 #include <QLineSeries>

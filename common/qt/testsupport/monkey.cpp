@@ -1,6 +1,6 @@
-#include "monkey.h"
+#include "common/qt/testsupport/monkey.h"
 
-#include "chartpicture.h"
+#include "common/qt/chartpicture.h"
 
 #include <QApplication>
 #include <QChartView>

@@ -1,4 +1,4 @@
-#include "xinput.h"
+#include "common/qt/testsupport/xinput.h"
 
 #include <QTest>
 #include <QWidget>

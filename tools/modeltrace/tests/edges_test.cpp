@@ -1,6 +1,6 @@
 // modeltrace's handling of input it must refuse and output it cannot write.
 
-#include "modeltrace.h"
+#include "tools/modeltrace/modeltrace.h"
 
 #include <gtest/gtest.h>
 

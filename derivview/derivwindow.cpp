@@ -1,15 +1,15 @@
-#include "unit1.h"
+#include "derivview/derivwindow.h"
 
-#include "aboutbox.h"
-#include "announcement.h"
-#include "chartcursor.h"
-#include "charts.h"
-#include "controls.h"
-#include "fonts.h"
-#include "hint.h"
-#include "keyboardfocus.h"
-#include "plotbuilder.h"
-#include "spinedit.h"
+#include "common/qt/titlewindow.h"
+#include "common/qt/announcement.h"
+#include "common/qt/chartcursor.h"
+#include "common/qt/charts.h"
+#include "common/qt/controls.h"
+#include "common/qt/fonts.h"
+#include "derivview/hint.h"
+#include "common/qt/keyboardfocus.h"
+#include "derivview/plotbuilder.h"
+#include "common/qt/spinedit.h"
 
 #include <QChartView>
 #include <QShowEvent>
@@ -71,7 +71,7 @@ Memo *addMemo(QWidget *parent, const char *name, QRect geometry, int pixelHeight
 
 } // namespace
 
-TForm1::TForm1(QWidget *parent)
+DerivWindow::DerivWindow(QWidget *parent)
     : QWidget(parent)
 {
     setUpForm(this, QRect(1, 99, 888, 645 - 34));
@@ -86,7 +86,7 @@ TForm1::TForm1(QWidget *parent)
     createControls();
 }
 
-void TForm1::createControls()
+void DerivWindow::createControls()
 {
     m_panel1 = new Panel(this);
     place(m_panel1, "Panel1", 0, 0, kPanel1Width, 611);
@@ -174,27 +174,27 @@ void TForm1::createControls()
     KeyboardFocus::install(this, m_memo1);
 
     for (SpinEdit *spin : m_spinEdit)
-        connect(spin, &SpinEdit::changed, this, &TForm1::SpinEdit1Change);
-    connect(m_spinEdit[0], &SpinEdit::mouseUp, this, &TForm1::SpinEdit4MouseUp);
-    connect(m_spinEdit[1], &SpinEdit::mouseUp, this, &TForm1::SpinEdit1MouseUp);
-    connect(m_spinEdit[2], &SpinEdit::mouseUp, this, &TForm1::SpinEdit2MouseUp);
-    connect(m_spinEdit[3], &SpinEdit::mouseUp, this, &TForm1::SpinEdit3MouseUp);
-    connect(m_labeledEdit[0], &LabeledEdit::changed, this, &TForm1::LabeledEdit1Change);
-    connect(m_labeledEdit[1], &LabeledEdit::changed, this, &TForm1::LabeledEdit2Change);
-    connect(m_labeledEdit[2], &LabeledEdit::changed, this, &TForm1::LabeledEdit3Change);
-    connect(m_labeledEdit[3], &LabeledEdit::changed, this, &TForm1::LabeledEdit4Change);
+        connect(spin, &SpinEdit::changed, this, &DerivWindow::SpinEdit1Change);
+    connect(m_spinEdit[0], &SpinEdit::mouseUp, this, &DerivWindow::SpinEdit4MouseUp);
+    connect(m_spinEdit[1], &SpinEdit::mouseUp, this, &DerivWindow::SpinEdit1MouseUp);
+    connect(m_spinEdit[2], &SpinEdit::mouseUp, this, &DerivWindow::SpinEdit2MouseUp);
+    connect(m_spinEdit[3], &SpinEdit::mouseUp, this, &DerivWindow::SpinEdit3MouseUp);
+    connect(m_labeledEdit[0], &LabeledEdit::changed, this, &DerivWindow::LabeledEdit1Change);
+    connect(m_labeledEdit[1], &LabeledEdit::changed, this, &DerivWindow::LabeledEdit2Change);
+    connect(m_labeledEdit[2], &LabeledEdit::changed, this, &DerivWindow::LabeledEdit3Change);
+    connect(m_labeledEdit[3], &LabeledEdit::changed, this, &DerivWindow::LabeledEdit4Change);
 
 }
 
-TForm1::~TForm1() = default;
+DerivWindow::~DerivWindow() = default;
 
-void TForm1::FormCreate()
+void DerivWindow::FormCreate()
 {
     fillWorkArea(this);
-    frmAbout::ShowTitleWindow(frmAbout::Variant::Derivview);
+    common::ShowTitleWindow(common::Variant::Derivview);
 }
 
-QString TForm1::remarksText()
+QString DerivWindow::remarksText()
 {
     return QStringLiteral("     Замечания.\r\n"
                           "     Значения функции и производных вычислены для точки касания. \r\n"
@@ -207,7 +207,7 @@ QString TForm1::remarksText()
                           "производной.  Если они равны, y\"'=0. \r\nЕсли правая длиннее (короче), y\"'>0 ( <0). ");
 }
 
-void TForm1::FormShow()
+void DerivWindow::FormShow()
 {
     m_memo1->setText(QStringLiteral("     Значения функции и ее трех производных"));
     m_memo2->setText(QStringLiteral("Меняйте значения параметров (кнопками вверх-вниз) ") +
@@ -216,17 +216,17 @@ void TForm1::FormShow()
     Button1Click();
 }
 
-void TForm1::setCoefficients()
+void DerivWindow::setCoefficients()
 {
-    m_kalku.SetCoefficients(m_spinEdit[0]->value(), m_spinEdit[1]->value(), m_spinEdit[2]->value(),
+    m_cubic.SetCoefficients(m_spinEdit[0]->value(), m_spinEdit[1]->value(), m_spinEdit[2]->value(),
                             m_spinEdit[3]->value());
     // A screen reader hears a spin field as the coefficient it stands for.
-    const auto coefficients = m_kalku.CoefficientTexts();
+    const auto coefficients = m_cubic.CoefficientTexts();
     for (std::size_t i = 0; i < 4; ++i)
         m_spinEdit[i]->setSpokenValue(QString::fromStdString(coefficients[i]));
 }
 
-void TForm1::Button1Click()
+void DerivWindow::Button1Click()
 {
     setCoefficients();
     ShowValues();
@@ -234,9 +234,9 @@ void TForm1::Button1Click()
     m_panel2->setEnabled(true);
 }
 
-void TForm1::SpinEdit1Change()
+void DerivWindow::SpinEdit1Change()
 {
-    const auto coefficients = m_kalku.CoefficientTexts();
+    const auto coefficients = m_cubic.CoefficientTexts();
     setCoefficients();
     ShowValues();
     m_memo3->show();
@@ -244,11 +244,11 @@ void TForm1::SpinEdit1Change()
     announceChange(coefficients);
 }
 
-void TForm1::announceChange(const std::array<std::string, 4> &coefficientsBefore)
+void DerivWindow::announceChange(const std::array<std::string, 4> &coefficientsBefore)
 {
     // The coefficient that changed and the read-out that follows it, in the words
     // and numbers the window shows: "a1 = 0.70; 1-я производная Y' 0.70".
-    const auto coefficients = m_kalku.CoefficientTexts();
+    const auto coefficients = m_cubic.CoefficientTexts();
     QStringList parts;
     for (std::size_t i = 0; i < 4; ++i) {
         if (coefficients[i] != coefficientsBefore[i])
@@ -260,54 +260,54 @@ void TForm1::announceChange(const std::array<std::string, 4> &coefficientsBefore
         announce(this, parts.join(QStringLiteral("; ")));
 }
 
-void TForm1::SpinEdit4MouseUp()
+void DerivWindow::SpinEdit4MouseUp()
 {
     ShowRemarks();
     NoteFunction();
 }
 
-void TForm1::SpinEdit1MouseUp()
+void DerivWindow::SpinEdit1MouseUp()
 {
     ShowRemarks();
     NoteFirstDerivative();
 }
 
-void TForm1::SpinEdit2MouseUp()
+void DerivWindow::SpinEdit2MouseUp()
 {
     ShowRemarks();
     NoteSecondDerivative();
 }
 
-void TForm1::SpinEdit3MouseUp()
+void DerivWindow::SpinEdit3MouseUp()
 {
     ShowRemarks();
     NoteThirdDerivative();
 }
 
-void TForm1::LabeledEdit1Change()
+void DerivWindow::LabeledEdit1Change()
 {
     NoteFunction();
 }
 
-void TForm1::LabeledEdit2Change()
+void DerivWindow::LabeledEdit2Change()
 {
     NoteFirstDerivative();
     ShowRemarks();
 }
 
-void TForm1::LabeledEdit3Change()
+void DerivWindow::LabeledEdit3Change()
 {
     NoteSecondDerivative();
 }
 
-void TForm1::LabeledEdit4Change()
+void DerivWindow::LabeledEdit4Change()
 {
     NoteThirdDerivative();
 }
 
-void TForm1::ShowValues()
+void DerivWindow::ShowValues()
 {
-    const auto texts = m_kalku.DisplayTexts();
+    const auto texts = m_cubic.DisplayTexts();
     m_changedReadouts.clear();
     for (int i = 0; i < 4; ++i) {
         // Set only when it changes: each setText tells a screen reader of a new text.
@@ -319,15 +319,15 @@ void TForm1::ShowValues()
     }
 }
 
-void TForm1::DrawPlot()
+void DerivWindow::DrawPlot()
 {
     BatchScope scope(*m_series);
-    derivview::DrawPlot(m_kalku, *m_series);
+    derivview::DrawPlot(m_cubic, *m_series);
 }
 
-void TForm1::describeChart()
+void DerivWindow::describeChart()
 {
-    const QString slope = QString::fromStdString(m_kalku.DisplayTexts()[1]).trimmed();
+    const QString slope = QString::fromStdString(m_cubic.DisplayTexts()[1]).trimmed();
     // The verticals as drawn, with what lies beyond the chart's axis.
     const auto ends = [this](int s) {
         const std::vector<ChartPoint> &points = m_series->points(s).points;
@@ -339,12 +339,12 @@ void TForm1::describeChart()
                                        QLatin1Char('.'));
 }
 
-void TForm1::ShowRemarks()
+void DerivWindow::ShowRemarks()
 {
     m_memo4->show();
 }
 
-void TForm1::setHint(int order)
+void DerivWindow::setHint(int order)
 {
     const Hint hint = derivativeHint(order);
     const QString text = QString::fromStdString(hint.text);
@@ -355,34 +355,34 @@ void TForm1::setHint(int order)
         m_memo3->setText(text);
 }
 
-void TForm1::NoteFunction()
+void DerivWindow::NoteFunction()
 {
     setHint(0);
 }
 
-void TForm1::NoteFirstDerivative()
+void DerivWindow::NoteFirstDerivative()
 {
     setHint(1);
 }
 
-void TForm1::NoteSecondDerivative()
+void DerivWindow::NoteSecondDerivative()
 {
     setHint(2);
 }
 
-void TForm1::NoteThirdDerivative()
+void DerivWindow::NoteThirdDerivative()
 {
     setHint(3);
 }
 
-void TForm1::showEvent(QShowEvent *event)
+void DerivWindow::showEvent(QShowEvent *event)
 {
     QWidget::showEvent(event);
     if (!event->spontaneous())
         FormShow();
 }
 
-void TForm1::resizeEvent(QResizeEvent *event)
+void DerivWindow::resizeEvent(QResizeEvent *event)
 {
     QWidget::resizeEvent(event);
     if (!m_panel1)

@@ -1,14 +1,14 @@
-#include "unit1.h"
+#include "iterview/iterwindow.h"
 
-#include "announcement.h"
-#include "chartcursor.h"
-#include "charts.h"
-#include "controls.h"
-#include "fixedtext.h"
-#include "fonts.h"
-#include "formulapicture.h"
-#include "keyboardfocus.h"
-#include "pagecontrol.h"
+#include "common/qt/announcement.h"
+#include "common/qt/chartcursor.h"
+#include "common/qt/charts.h"
+#include "common/qt/controls.h"
+#include "common/fixedtext.h"
+#include "common/qt/fonts.h"
+#include "iterview/formulapicture.h"
+#include "common/qt/keyboardfocus.h"
+#include "common/qt/pagecontrol.h"
 
 #include <QChartView>
 #include <QScopeGuard>
@@ -35,7 +35,7 @@ constexpr int kChartWidth = 580;
 
 } // namespace
 
-TForm1::TForm1(QWidget *parent)
+IterWindow::IterWindow(QWidget *parent)
     : QWidget(parent)
 {
     setUpForm(this, QRect(157, 122, 851 - 8, 699 - 34));
@@ -121,17 +121,17 @@ TForm1::TForm1(QWidget *parent)
     setTabChain({m_pageControl1, m_button1, m_button2, m_radioGroup1, m_button3});
     KeyboardFocus::install(this, m_pageControl1);
 
-    connect(m_button1, &QPushButton::clicked, this, &TForm1::Button1Click);
-    connect(m_button2, &QPushButton::clicked, this, &TForm1::Button2Click);
-    connect(m_button3, &QPushButton::clicked, this, &TForm1::Button3Click);
-    connect(m_radioGroup1, &RadioGroup::clicked, this, &TForm1::RadioGroup1Click);
+    connect(m_button1, &QPushButton::clicked, this, &IterWindow::Button1Click);
+    connect(m_button2, &QPushButton::clicked, this, &IterWindow::Button2Click);
+    connect(m_button3, &QPushButton::clicked, this, &IterWindow::Button3Click);
+    connect(m_radioGroup1, &RadioGroup::clicked, this, &IterWindow::RadioGroup1Click);
 
     FormCreate();
 }
 
-TForm1::~TForm1() = default;
+IterWindow::~IterWindow() = default;
 
-void TForm1::FormCreate()
+void IterWindow::FormCreate()
 {
     fillWorkArea(this);
     m_button1->setText(QStringLiteral(" Старт "));
@@ -141,13 +141,13 @@ void TForm1::FormCreate()
     applyButtonStates();
 }
 
-void TForm1::startRun()
+void IterWindow::startRun()
 {
     m_model->ClearSeries();
     m_model->PrepareRun(m_model->CoefStep);
 }
 
-void TForm1::Button1Click()
+void IterWindow::Button1Click()
 {
     const QStringList before = shownTexts();
     const auto told = qScopeGuard([&] { announceChanges(sender(), before); });
@@ -172,7 +172,7 @@ void TForm1::Button1Click()
     applyButtonStates();
 }
 
-void TForm1::Button2Click()
+void IterWindow::Button2Click()
 {
     const QStringList before = shownTexts();
     const auto told = qScopeGuard([&] { announceChanges(sender(), before); });
@@ -189,7 +189,7 @@ void TForm1::Button2Click()
     applyButtonStates();
 }
 
-void TForm1::applyButtonStates()
+void IterWindow::applyButtonStates()
 {
     const std::pair<QPushButton *, bool> states[] = {
         {m_button1, m_buttonStates.start()}, {m_button2, m_buttonStates.decrease()}, {m_button3, m_buttonStates.step()}};
@@ -203,7 +203,7 @@ void TForm1::applyButtonStates()
     }
 }
 
-void TForm1::Button3Click()
+void IterWindow::Button3Click()
 {
     const QStringList before = shownTexts();
     const auto told = qScopeGuard([&] { announceChanges(sender(), before); });
@@ -220,12 +220,12 @@ void TForm1::Button3Click()
     applyButtonStates();
 }
 
-QStringList TForm1::shownTexts() const
+QStringList IterWindow::shownTexts() const
 {
     return {m_button1->text(), m_varb->text(), m_proc->text(), m_proc1->text()};
 }
 
-void TForm1::announceChanges(QObject *source, const QStringList &before)
+void IterWindow::announceChanges(QObject *source, const QStringList &before)
 {
     const QStringList after = shownTexts();
     QStringList parts;
@@ -238,19 +238,19 @@ void TForm1::announceChanges(QObject *source, const QStringList &before)
         announce(source ? source : this, parts.join(QStringLiteral(", ")));
 }
 
-void TForm1::RadioGroup1Click()
+void IterWindow::RadioGroup1Click()
 {
     ReadMode();
 }
 
-void TForm1::ReadMode()
+void IterWindow::ReadMode()
 {
     m_autoMode = m_radioGroup1->itemIndex() == 0;
     m_buttonStates.modeChosen(m_autoMode);
     applyButtonStates();
 }
 
-void TForm1::describeChart()
+void IterWindow::describeChart()
 {
     QString now;
     if (!m_model->RunPrepared()) {
@@ -272,12 +272,12 @@ void TForm1::describeChart()
     m_chart1->setAccessibleDescription(QString::fromUtf8(kChartLegend) + now);
 }
 
-void TForm1::ShowCoefficient()
+void IterWindow::ShowCoefficient()
 {
     m_varb->setCaption(QString::fromStdString(m_model->CoefficientText()));
 }
 
-void TForm1::ShowVerdict()
+void IterWindow::ShowVerdict()
 {
     const TVerdict verdict = m_model->Verdict();
     setTextColour(m_proc, verdict.colour1);
@@ -287,7 +287,7 @@ void TForm1::ShowVerdict()
     m_proc1->setCaption(QString::fromStdString(verdict.line2));
 }
 
-void TForm1::resizeEvent(QResizeEvent *event)
+void IterWindow::resizeEvent(QResizeEvent *event)
 {
     QWidget::resizeEvent(event);
     // Panel1 is aligned left at full height; the page control fills the rest; the chart
@@ -296,7 +296,7 @@ void TForm1::resizeEvent(QResizeEvent *event)
     m_pageControl1->setGeometry(kPanelWidth, 0, std::max(0, width() - kPanelWidth), height());
 }
 
-bool TForm1::eventFilter(QObject *watched, QEvent *event)
+bool IterWindow::eventFilter(QObject *watched, QEvent *event)
 {
     // The chart keeps its width at the right edge of its page, at the page's full height.
     if (watched == m_tabSheet1 && event->type() == QEvent::Resize)

@@ -1,6 +1,6 @@
-#include "titlewindow.h"
+#include "common/qt/testsupport/titlewindowcloser.h"
 
-#include "aboutbox.h"
+#include "common/qt/titlewindow.h"
 
 #include <QPushButton>
 #include <QTimer>
@@ -10,7 +10,7 @@ namespace testsupport {
 void closeTitleWindowSoon()
 {
     QTimer::singleShot(0, [] {
-        frmAbout::TAboutBox *box = frmAbout::AboutBox;
+        common::TitleWindow *box = common::AboutBox;
         if (!box)
             return;
         box->okButton()->click();

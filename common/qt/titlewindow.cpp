@@ -1,10 +1,10 @@
-#include "aboutbox.h"
+#include "common/qt/titlewindow.h"
 
-#include "controls.h"
-#include "fonts.h"
-#include "keyboardfocus.h"
-#include "pagecontrol.h"
-#include "qtcolor.h"
+#include "common/qt/controls.h"
+#include "common/qt/fonts.h"
+#include "common/qt/keyboardfocus.h"
+#include "common/qt/pagecontrol.h"
+#include "common/qt/qtcolor.h"
 
 #include <QGuiApplication>
 #include <QKeyEvent>
@@ -15,11 +15,11 @@
 #include <QTabWidget>
 #include <QVBoxLayout>
 
-namespace frmAbout {
+namespace common {
 
 using namespace common;
 
-QPointer<TAboutBox> AboutBox;
+QPointer<TitleWindow> AboutBox;
 
 namespace {
 
@@ -64,7 +64,7 @@ Panel *addTitlePanel(QWidget *parent, const char *name, QRect geometry, TColor c
 
 } // namespace
 
-TAboutBox::TAboutBox(Variant variant, QWidget *parent)
+TitleWindow::TitleWindow(Variant variant, QWidget *parent)
     : QDialog(parent, Qt::Dialog | Qt::FramelessWindowHint)
 {
     setObjectName(QStringLiteral("AboutBox"));
@@ -89,7 +89,7 @@ TAboutBox::TAboutBox(Variant variant, QWidget *parent)
         addCentredLabel(panel, "Label7", QRect(145, 168, 380, 43), QStringLiteral("смысл производных"),
                         designFont(DesignFamily::Tahoma, 42), clBlue);
         m_ok = addOkButton(panel, "OKButton", 264, 336);
-        connect(m_ok, &QPushButton::clicked, this, &TAboutBox::close);
+        connect(m_ok, &QPushButton::clicked, this, &TitleWindow::close);
         // A screen reader reads the window's titles as it opens, and what OK does.
         setAccessibleName(QStringLiteral("Tangentia наглядно: смысл производных"));
         setAccessibleDescription(QStringLiteral("Титульное окно; закрывается кнопкой OK или само через 15 секунд."));
@@ -98,7 +98,7 @@ TAboutBox::TAboutBox(Variant variant, QWidget *parent)
         m_timer->setObjectName(QStringLiteral("Timer1"));
         m_timer->setInterval(15000);
         m_timer->setTimerType(Qt::PreciseTimer); // 15.0 s, not the 5 % a coarse timer allows
-        connect(m_timer, &QTimer::timeout, this, &TAboutBox::Timer1Timer);
+        connect(m_timer, &QTimer::timeout, this, &TitleWindow::Timer1Timer);
         m_timer->start();
         m_ok->setFocus();
         KeyboardFocus::install(this, m_ok);
@@ -128,7 +128,7 @@ TAboutBox::TAboutBox(Variant variant, QWidget *parent)
     addCentredLabel(panel1, "Label2", QRect(98, 170, 699, 58), QStringLiteral("комплексного переменного"), title,
                     clPurple);
     m_ok = addOkButton(panel1, "OKButton", 392, 299);
-    connect(m_ok, &QPushButton::clicked, this, &TAboutBox::OKButtonClick);
+    connect(m_ok, &QPushButton::clicked, this, &TitleWindow::OKButtonClick);
     m_ok->setAccessibleDescription(QStringLiteral("Открыть страницу справки"));
 
     auto panel2 = addTitlePanel(page2, "Panel2", QRect(20, 0, 850, 368), clYellow);
@@ -138,14 +138,14 @@ TAboutBox::TAboutBox(Variant variant, QWidget *parent)
     m_memo->setText(QStringLiteral("Memo1"));
     m_memo->setAccessibleName(QStringLiteral("Справка"));
     m_helpOk = addOkButton(panel2, "Button1", 376, 307);
-    connect(m_helpOk, &QPushButton::clicked, this, &TAboutBox::Button1Click);
+    connect(m_helpOk, &QPushButton::clicked, this, &TitleWindow::Button1Click);
     m_helpOk->setAccessibleDescription(QStringLiteral("Закрыть справку и открыть главное окно"));
     m_pages->setCurrentIndex(0);
     m_ok->setFocus();
     KeyboardFocus::install(this, m_ok);
 }
 
-void TAboutBox::buildTitlePanel(Panel *panel)
+void TitleWindow::buildTitlePanel(Panel *panel)
 {
     const QFont window = designFont(DesignFamily::MsSansSerif, 11);
     addLabel(panel, "Version", 27, 279, QStringLiteral("Version"), window);
@@ -157,7 +157,7 @@ void TAboutBox::buildTitlePanel(Panel *panel)
              designFont(DesignFamily::MsSansSerif, 16, true), clPurple);
 }
 
-QRegion TAboutBox::roundRectRegion(int width, int height)
+QRegion TitleWindow::roundRectRegion(int width, int height)
 {
     // Like a Win32 round-rect region: the right and bottom edges are excluded,
     // each corner is a quarter of a 50 × 50 ellipse.
@@ -174,13 +174,13 @@ QRegion TAboutBox::roundRectRegion(int width, int height)
     return region;
 }
 
-void TAboutBox::MyFrmRgn()
+void TitleWindow::applyRoundedOutline()
 {
     const QWidget *sized = AboutBox ? static_cast<QWidget *>(AboutBox.data()) : this;
     cutTo(roundRectRegion(sized->width(), sized->height()));
 }
 
-void TAboutBox::cutTo(const QRegion &outline)
+void TitleWindow::cutTo(const QRegion &outline)
 {
     setMask(outline);
     if (!testAttribute(Qt::WA_TranslucentBackground))
@@ -193,7 +193,7 @@ void TAboutBox::cutTo(const QRegion &outline)
     update();
 }
 
-void TAboutBox::paintEvent(QPaintEvent *event)
+void TitleWindow::paintEvent(QPaintEvent *event)
 {
     if (testAttribute(Qt::WA_TranslucentBackground)) {
         // The window's own colour inside the outline; outside it stays transparent.
@@ -204,7 +204,7 @@ void TAboutBox::paintEvent(QPaintEvent *event)
     QDialog::paintEvent(event);
 }
 
-void TAboutBox::OKButtonClick()
+void TitleWindow::OKButtonClick()
 {
     if (m_pages) {
         m_pages->setCurrentIndex(1);
@@ -213,17 +213,17 @@ void TAboutBox::OKButtonClick()
     }
 }
 
-void TAboutBox::Button1Click()
+void TitleWindow::Button1Click()
 {
     close();
 }
 
-void TAboutBox::Timer1Timer()
+void TitleWindow::Timer1Timer()
 {
     close();
 }
 
-QString TAboutBox::helpText()
+QString TitleWindow::helpText()
 {
     const QString crlf = QStringLiteral("\r\n");
     return crlf + QStringLiteral("   Преобразование Жуковского на плоскости комплексного") + crlf +
@@ -236,13 +236,13 @@ QString TAboutBox::helpText()
            QStringLiteral("  между точками на плоскостях аргумента и функции.");
 }
 
-void TAboutBox::FormShow()
+void TitleWindow::FormShow()
 {
     if (m_memo)
         m_memo->setText(helpText());
 }
 
-void TAboutBox::showEvent(QShowEvent *event)
+void TitleWindow::showEvent(QShowEvent *event)
 {
     // Only the wingmap variant has a help memo and so a show handler.
     if (!event->spontaneous())
@@ -250,7 +250,7 @@ void TAboutBox::showEvent(QShowEvent *event)
     QDialog::showEvent(event);
 }
 
-void TAboutBox::resizeEvent(QResizeEvent *event)
+void TitleWindow::resizeEvent(QResizeEvent *event)
 {
     QDialog::resizeEvent(event);
     // The outline follows the actual size, whatever the screen density made of it.
@@ -258,7 +258,7 @@ void TAboutBox::resizeEvent(QResizeEvent *event)
         cutTo(roundRectRegion(width(), height()));
 }
 
-void TAboutBox::keyPressEvent(QKeyEvent *event)
+void TitleWindow::keyPressEvent(QKeyEvent *event)
 {
     if (event->key() == Qt::Key_Escape) {
         event->accept();
@@ -269,9 +269,9 @@ void TAboutBox::keyPressEvent(QKeyEvent *event)
 
 void ShowTitleWindow(Variant variant, QWidget *parent)
 {
-    auto box = new TAboutBox(variant, parent);
+    auto box = new TitleWindow(variant, parent);
     AboutBox = box;
-    box->MyFrmRgn();
+    box->applyRoundedOutline();
     const QWidget *over = parent && parent->isVisible() ? parent->window() : nullptr;
     if (QScreen *screen = over ? over->screen() : QGuiApplication::primaryScreen()) {
         QRect frame = box->frameGeometry();
@@ -289,4 +289,4 @@ void ReleaseTitleWindow()
     }
 }
 
-} // namespace frmAbout
+} // namespace common

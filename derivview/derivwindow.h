@@ -1,9 +1,9 @@
 #pragma once
 
-#include "commandline.h"
-#include "kalku.h"
-#include "seriesbatch.h"
-#include "tcolor.h"
+#include "common/commandline.h"
+#include "derivview/cubic.h"
+#include "common/qt/seriesbatch.h"
+#include "common/tcolor.h"
 
 #include <QList>
 #include <QWidget>
@@ -32,14 +32,14 @@ inline constexpr common::Size kWindowSizes[] = {{888, 645}, {700, 396}};
 // fields show its value and derivatives at x = 0, a chart shows the curve, its
 // tangent, two verticals and the tangent point, and memos carry the heading,
 // the instruction, the hint of the quantity that changes and the remarks.
-class TForm1 : public QWidget
+class DerivWindow : public QWidget
 {
     Q_OBJECT
 
 public:
     // Builds the window; FormCreate shows the title window before this returns.
-    explicit TForm1(QWidget *parent = nullptr);
-    ~TForm1() override;
+    explicit DerivWindow(QWidget *parent = nullptr);
+    ~DerivWindow() override;
 
     // Fills the work area, then shows the title window modally.
     void FormCreate();
@@ -71,7 +71,7 @@ public:
     void NoteSecondDerivative();
     void NoteThirdDerivative();
 
-    const Kalku &model() const { return m_kalku; }
+    const Cubic &model() const { return m_cubic; }
     const common::SeriesBatch &series() const { return *m_series; }
     // Appends every point to the chart as it comes instead of once per handler (for measurements).
     void setPointByPoint(bool on) { m_series->setImmediate(on); }
@@ -94,7 +94,7 @@ private:
     // Tells a screen reader the coefficient and the read-out a spin change altered.
     void announceChange(const std::array<std::string, 4> &coefficientsBefore);
 
-    Kalku m_kalku;
+    Cubic m_cubic;
     common::Panel *m_panel1 = nullptr;
     common::Panel *m_panel2 = nullptr;
     common::Panel *m_panel3 = nullptr;

@@ -1,5 +1,5 @@
-#include "aboutbox.h"
-#include "controls.h"
+#include "common/qt/titlewindow.h"
+#include "common/qt/controls.h"
 
 #include <QPushButton>
 #include <QTabBar>
@@ -8,7 +8,7 @@
 #include <QSignalSpy>
 #include <QTimer>
 
-using namespace frmAbout;
+using namespace common;
 
 class AboutBoxTest : public QObject
 {
@@ -27,9 +27,9 @@ private slots:
     {
         QFETCH(int, variant);
         QFETCH(int, width);
-        TAboutBox box{Variant(variant)};
+        TitleWindow box{Variant(variant)};
         AboutBox = &box;
-        box.MyFrmRgn();
+        box.applyRoundedOutline();
         QCOMPARE(box.size(), QSize(width, 396));
         QCOMPARE(box.windowTitle(), QString("About"));
         QVERIFY(box.windowFlags() & Qt::FramelessWindowHint);
@@ -51,7 +51,7 @@ private slots:
     // inside the page control's sides and bottom edge, under the tab row.
     void pagesHaveTheirDesignedClientArea()
     {
-        TAboutBox box{Variant::Wingmap};
+        TitleWindow box{Variant::Wingmap};
         AboutBox = &box;
         box.show();
         QVERIFY(QTest::qWaitForWindowExposed(&box));
@@ -70,7 +70,7 @@ private slots:
 
     void outlineFollowsTheActualSize()
     {
-        const QRegion r = TAboutBox::roundRectRegion(1800, 792);
+        const QRegion r = TitleWindow::roundRectRegion(1800, 792);
         QVERIFY(!r.contains(QPoint(1797, 789)));
         QVERIFY(r.contains(QPoint(1790, 782)));
         QVERIFY(r.contains(QPoint(900, 791)));
@@ -114,10 +114,10 @@ private slots:
     {
         bool checked = false;
         QTimer::singleShot(0, [&] {
-            TAboutBox *box = AboutBox;
+            TitleWindow *box = AboutBox;
             QVERIFY(box->isVisible());
             QCOMPARE(box->pageControl()->currentIndex(), 0);
-            QCOMPARE(box->helpMemo()->text(), TAboutBox::helpText());
+            QCOMPARE(box->helpMemo()->text(), TitleWindow::helpText());
             box->okButton()->click();
             QVERIFY(box->isVisible());
             QCOMPARE(box->pageControl()->currentIndex(), 1);
@@ -135,7 +135,7 @@ private slots:
         // A new window starts on the title page with the full help text again.
         QTimer::singleShot(0, [] {
             QCOMPARE(AboutBox->pageControl()->currentIndex(), 0);
-            QCOMPARE(AboutBox->helpMemo()->text(), TAboutBox::helpText());
+            QCOMPARE(AboutBox->helpMemo()->text(), TitleWindow::helpText());
             AboutBox->Button1Click();
         });
         ShowTitleWindow(Variant::Wingmap);
@@ -144,7 +144,7 @@ private slots:
 
     void helpTextByteForByte()
     {
-        const QString text = TAboutBox::helpText();
+        const QString text = TitleWindow::helpText();
         const QStringList lines = text.split("\r\n");
         QCOMPARE(lines.size(), 9);
         QCOMPARE(lines[0], QString());
@@ -159,4 +159,4 @@ private slots:
 };
 
 QTEST_MAIN(AboutBoxTest)
-#include "aboutbox_test.moc"
+#include "titlewindow_test.moc"

@@ -1,14 +1,14 @@
-#include "wingform.h"
+#include "wingmap/wingwindow.h"
 
-#include "aboutbox.h"
-#include "announcement.h"
-#include "chartcursor.h"
-#include "charts.h"
-#include "controls.h"
-#include "fixedtext.h"
-#include "fonts.h"
-#include "keyboardfocus.h"
-#include "pasteguard.h"
+#include "common/qt/titlewindow.h"
+#include "common/qt/announcement.h"
+#include "common/qt/chartcursor.h"
+#include "common/qt/charts.h"
+#include "common/qt/controls.h"
+#include "common/fixedtext.h"
+#include "common/qt/fonts.h"
+#include "common/qt/keyboardfocus.h"
+#include "common/qt/pasteguard.h"
 
 #include <QApplication>
 #include <QChartView>
@@ -86,7 +86,7 @@ Plane addPlane(QWidget *parent, const char *name, QRect geometry, const QString 
 
 } // namespace
 
-TForm1::TForm1(QWidget *parent)
+WingWindow::WingWindow(QWidget *parent)
     : QWidget(parent)
 {
     setUpForm(this, QRect(49, 116, 944, 775));
@@ -102,7 +102,7 @@ TForm1::TForm1(QWidget *parent)
     createControls();
 }
 
-void TForm1::createControls()
+void WingWindow::createControls()
 {
     // In creation order: a later control lies above an earlier sibling it overlaps.
     m_button1 = addButton(this, "Button1", QRect(56, 640, 75, 25), QStringLiteral("Button1"));
@@ -160,33 +160,33 @@ void TForm1::createControls()
     // The window's own keys, then the chart's.
     setAccessibleDescription(accessibleDescription() + QLatin1Char(' ') + QString::fromUtf8(CursorKeysHelp));
 
-    connect(m_button1, &QPushButton::clicked, this, &TForm1::Button1Click);
-    connect(m_button3, &QPushButton::clicked, this, &TForm1::Button3Click);
+    connect(m_button1, &QPushButton::clicked, this, &WingWindow::Button1Click);
+    connect(m_button3, &QPushButton::clicked, this, &WingWindow::Button3Click);
     m_chart1->viewport()->installEventFilter(this);
     // Key preview: the form sees every key of its controls before they do.
     qApp->installEventFilter(this);
 
 }
 
-TForm1::~TForm1()
+WingWindow::~WingWindow()
 {
     qApp->removeEventFilter(this);
 }
 
-void TForm1::FormCreate()
+void WingWindow::FormCreate()
 {
     fillWorkArea(this);
-    frmAbout::ShowTitleWindow(frmAbout::Variant::Wingmap);
-    frmAbout::ReleaseTitleWindow();
+    common::ShowTitleWindow(common::Variant::Wingmap);
+    common::ReleaseTitleWindow();
 }
 
-void TForm1::FormShow()
+void WingWindow::FormShow()
 {
     fillWorkArea(this);
     redraw([this] { m_model->ChangeParameters(paReset); });
 }
 
-void TForm1::FormKeyUp(int keyCode)
+void WingWindow::FormKeyUp(int keyCode)
 {
     const std::optional<TParamAction> action = actionForKey(keyCode);
     if (!action)
@@ -197,26 +197,26 @@ void TForm1::FormKeyUp(int keyCode)
         announce(m_labeledEdit[m_changedTexts.first()], spokenTexts());
 }
 
-void TForm1::Button1Click()
+void WingWindow::Button1Click()
 {
     redraw([this] { m_model->DrawPlanes(); });
 }
 
-void TForm1::Chart1Click()
+void WingWindow::Chart1Click()
 {
     redraw([this] { m_model->DrawPlanes(); });
 }
 
-void TForm1::Button3Click()
+void WingWindow::Button3Click()
 {
-    frmAbout::ShowTitleWindow(frmAbout::Variant::Wingmap, this);
+    common::ShowTitleWindow(common::Variant::Wingmap, this);
     // Each click makes a new window; release the closed one rather than keep it hidden,
     // and give the keyboard back to the main window, so F1 .. F6 act at once again.
-    frmAbout::ReleaseTitleWindow();
+    common::ReleaseTitleWindow();
     activateWindow();
 }
 
-template <typename Change> void TForm1::redraw(Change change)
+template <typename Change> void WingWindow::redraw(Change change)
 {
     m_changedTexts.clear();
     {
@@ -226,7 +226,7 @@ template <typename Change> void TForm1::redraw(Change change)
     }
 }
 
-QString TForm1::spokenTexts() const
+QString WingWindow::spokenTexts() const
 {
     QStringList parts;
     for (int edit : m_changedTexts)
@@ -234,7 +234,7 @@ QString TForm1::spokenTexts() const
     return parts.join(QStringLiteral(", "));
 }
 
-void TForm1::describePlanes()
+void WingWindow::describePlanes()
 {
     m_chart1->setAccessibleDescription(QString::fromUtf8(kArgumentLegend) +
                                        QStringLiteral(" Сейчас центр (%1; %2), радиус %3.")
@@ -255,7 +255,7 @@ void TForm1::describePlanes()
     m_chart2->setAccessibleDescription(QString::fromUtf8(kFunctionLegend) + now);
 }
 
-void TForm1::setParameterText(int edit, const std::string &text)
+void WingWindow::setParameterText(int edit, const std::string &text)
 {
     if (edit < 0 || edit >= 3)
         return;
@@ -267,14 +267,14 @@ void TForm1::setParameterText(int edit, const std::string &text)
     m_changedTexts.append(edit);
 }
 
-void TForm1::showEvent(QShowEvent *event)
+void WingWindow::showEvent(QShowEvent *event)
 {
     QWidget::showEvent(event);
     if (!event->spontaneous())
         FormShow();
 }
 
-bool TForm1::eventFilter(QObject *watched, QEvent *event)
+bool WingWindow::eventFilter(QObject *watched, QEvent *event)
 {
     if (watched == m_chart1->viewport()) {
         // A click is the left button's; the right one opens the chart's menu.

@@ -17,7 +17,7 @@ struct TangentValues
 
 // The cubic y(x) = a0 + a1·x + a2·x² + a3·x³ and its tangent at x = 0.
 // Every formula is evaluated in extended precision and rounded to double once.
-class Kalku
+class Cubic
 {
 public:
     double A0 = 0;

@@ -1,7 +1,7 @@
-#include "aboutbox.h"
-#include "controls.h"
-#include "titlewindow.h"
-#include "wingform.h"
+#include "common/qt/titlewindow.h"
+#include "common/qt/controls.h"
+#include "common/qt/testsupport/titlewindowcloser.h"
+#include "wingmap/wingwindow.h"
 
 #include <QChartView>
 #include <QPushButton>
@@ -24,7 +24,7 @@ struct Window
     Window()
     {
         testsupport::closeTitleWindowSoon();
-        form = std::make_unique<TForm1>();
+        form = std::make_unique<WingWindow>();
         form->show();
         QVERIFY(QTest::qWaitForWindowExposed(form.get()));
         QVERIFY(QTest::qWaitForWindowActive(form.get()));
@@ -43,7 +43,7 @@ struct Window
         QTest::keyClick(to, k, m);
     }
 
-    std::unique_ptr<TForm1> form;
+    std::unique_ptr<WingWindow> form;
 };
 
 } // namespace
@@ -228,13 +228,13 @@ private slots:
     void button3OpensAFreshTitleWindowEachTime()
     {
         Window w;
-        QList<QPointer<frmAbout::TAboutBox>> seen;
+        QList<QPointer<common::TitleWindow>> seen;
         for (int i = 0; i < 3; ++i) {
             QTimer::singleShot(0, [&] {
-                frmAbout::TAboutBox *box = frmAbout::AboutBox;
+                common::TitleWindow *box = common::AboutBox;
                 QVERIFY(box->isVisible());
                 QCOMPARE(box->pageControl()->currentIndex(), 0);
-                QCOMPARE(box->helpMemo()->text(), frmAbout::TAboutBox::helpText());
+                QCOMPARE(box->helpMemo()->text(), common::TitleWindow::helpText());
                 for (const auto &earlier : seen)
                     QVERIFY(!earlier || earlier.data() != box);
                 seen.append(box);
@@ -256,11 +256,11 @@ private slots:
     {
         Window w;
         QTimer::singleShot(0, [] {
-            frmAbout::AboutBox->okButton()->click();
-            frmAbout::AboutBox->helpOkButton()->click();
+            common::AboutBox->okButton()->click();
+            common::AboutBox->helpOkButton()->click();
         });
         QTest::mouseClick(w.form->findChild<QPushButton *>("Button3"), Qt::LeftButton);
-        QVERIFY(!frmAbout::AboutBox);
+        QVERIFY(!common::AboutBox);
         QVERIFY(QApplication::focusWidget() == nullptr || QApplication::focusWidget()->window() == w.form.get());
         w.key(Qt::Key_F2);
         QCOMPARE(w.edit(1), QString(" 0.12"));
@@ -299,4 +299,4 @@ private slots:
 };
 
 QTEST_MAIN(WingmapWindowTest)
-#include "wingform_test.moc"
+#include "wingwindow_test.moc"

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "commandline.h"
-#include "joukowski.h"
-#include "seriesbatch.h"
+#include "common/commandline.h"
+#include "wingmap/joukowski.h"
+#include "common/qt/seriesbatch.h"
 
 #include <QList>
 #include <QWidget>
@@ -26,14 +26,14 @@ inline constexpr common::Size kWindowSizes[] = {{944, 775}, {900, 396}};
 // The main window of wingmap: the argument plane Z on the left, the function
 // plane W on the right. F1 .. F6, released anywhere in the window, move the
 // circle's centre and change its radius.
-class TForm1 : public QWidget, private ParameterTextSink
+class WingWindow : public QWidget, private ParameterTextSink
 {
     Q_OBJECT
 
 public:
     // Builds the window; FormCreate shows the title window before this returns.
-    explicit TForm1(QWidget *parent = nullptr);
-    ~TForm1() override;
+    explicit WingWindow(QWidget *parent = nullptr);
+    ~WingWindow() override;
 
     // Fills the work area, shows the title window, then hides and releases it.
     void FormCreate();

@@ -1,7 +1,7 @@
-#include "controls.h"
-#include "formulapicture.h"
-#include "qtcolor.h"
-#include "unit1.h"
+#include "common/qt/controls.h"
+#include "iterview/formulapicture.h"
+#include "common/qt/qtcolor.h"
+#include "iterview/iterwindow.h"
 
 #include <QAccessible>
 #include <QChartView>
@@ -24,7 +24,7 @@ struct Window
 {
     Window()
     {
-        form = std::make_unique<TForm1>();
+        form = std::make_unique<IterWindow>();
         form->show();
         QVERIFY(QTest::qWaitForWindowExposed(form.get()));
     }
@@ -48,7 +48,7 @@ struct Window
         return QString("%1%2%3").arg(int(button(1)->isEnabled())).arg(int(button(2)->isEnabled())).arg(int(button(3)->isEnabled()));
     }
 
-    std::unique_ptr<TForm1> form;
+    std::unique_ptr<IterWindow> form;
 };
 
 } // namespace
@@ -286,4 +286,4 @@ private slots:
 };
 
 QTEST_MAIN(IterviewWindowTest)
-#include "unit1_test.moc"
+#include "iterwindow_test.moc"

@@ -4,7 +4,7 @@
 #include <QPointer>
 #include <QTimer>
 
-#include "pagecontrol.h"
+#include "common/qt/pagecontrol.h"
 
 class QPushButton;
 
@@ -13,7 +13,7 @@ class Memo;
 class Panel;
 } // namespace common
 
-namespace frmAbout {
+namespace common {
 
 // Which program's title window to build.
 enum class Variant {
@@ -22,18 +22,18 @@ enum class Variant {
 };
 
 // The rounded, borderless title window shown modally before the main window.
-class TAboutBox : public QDialog
+class TitleWindow : public QDialog
 {
     Q_OBJECT
 
 public:
-    explicit TAboutBox(Variant variant, QWidget *parent = nullptr);
+    explicit TitleWindow(Variant variant, QWidget *parent = nullptr);
 
     // Gives the window its rounded outline: a round-rect region over the size of
     // the window held in AboutBox, corners cut by a 50 × 50 ellipse (radius 25 px).
-    void MyFrmRgn();
+    void applyRoundedOutline();
 
-    // The outline MyFrmRgn applies to a window of `width` × `height`.
+    // The outline applyRoundedOutline applies to a window of `width` × `height`.
     static QRegion roundRectRegion(int width, int height);
 
     // wingmap: turns to the help page.
@@ -75,10 +75,10 @@ private:
 };
 
 // The title window shown last; empty until the first ShowTitleWindow.
-extern QPointer<TAboutBox> AboutBox;
+extern QPointer<TitleWindow> AboutBox;
 
 // Creates a new title window of `variant`, stores it in AboutBox, shapes it
-// with MyFrmRgn and shows it modally, centred on the screen, or on `parent` when
+// with applyRoundedOutline and shows it modally, centred on the screen, or on `parent` when
 // that window is visible; returns when it closes. A parent keeps the window above
 // it and tells a Wayland compositor, which places windows itself, where it belongs.
 void ShowTitleWindow(Variant variant, QWidget *parent = nullptr);
@@ -86,4 +86,4 @@ void ShowTitleWindow(Variant variant, QWidget *parent = nullptr);
 // Hides the title window held in AboutBox, if any, and releases it.
 void ReleaseTitleWindow();
 
-} // namespace frmAbout
+} // namespace common

@@ -1,9 +1,9 @@
-#include "aboutbox.h"
-#include "controls.h"
-#include "qtcolor.h"
-#include "spinedit.h"
-#include "titlewindow.h"
-#include "unit1.h"
+#include "common/qt/titlewindow.h"
+#include "common/qt/controls.h"
+#include "common/qt/qtcolor.h"
+#include "common/qt/spinedit.h"
+#include "common/qt/testsupport/titlewindowcloser.h"
+#include "derivview/derivwindow.h"
 
 #include <QChartView>
 #include <QGuiApplication>
@@ -29,11 +29,11 @@ struct Window
     Window()
     {
         testsupport::closeTitleWindowSoon();
-        form = std::make_unique<TForm1>();
+        form = std::make_unique<DerivWindow>();
         form->show();
         QVERIFY(QTest::qWaitForWindowExposed(form.get()));
     }
-    ~Window() { frmAbout::ReleaseTitleWindow(); }
+    ~Window() { common::ReleaseTitleWindow(); }
 
     SpinEdit *spin(const char *name) const { return form->findChild<SpinEdit *>(name); }
     QString edit(int n) const { return form->findChild<LabeledEdit *>(QString("LabeledEdit%1").arg(n))->text(); }
@@ -47,7 +47,7 @@ struct Window
         return nullptr;
     }
 
-    std::unique_ptr<TForm1> form;
+    std::unique_ptr<DerivWindow> form;
 };
 
 } // namespace
@@ -252,4 +252,4 @@ private slots:
 };
 
 QTEST_MAIN(DerivviewWindowTest)
-#include "unit1_test.moc"
+#include "derivwindow_test.moc"

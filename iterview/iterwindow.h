@@ -1,9 +1,9 @@
 #pragma once
 
-#include "buttonstates.h"
-#include "commandline.h"
-#include "iterationmodel.h"
-#include "seriesbatch.h"
+#include "iterview/buttonstates.h"
+#include "common/commandline.h"
+#include "iterview/iterationmodel.h"
+#include "common/qt/seriesbatch.h"
 
 #include <QStringList>
 #include <QWidget>
@@ -35,13 +35,13 @@ class FormulaPicture;
 // The window of iterview: the mode and the buttons Start/Increase, Decrease and
 // Step on the left; the chart of the damped iteration, the coefficient, the
 // verdict and the explanation with its three formula pictures on the first page.
-class TForm1 : public QWidget
+class IterWindow : public QWidget
 {
     Q_OBJECT
 
 public:
-    explicit TForm1(QWidget *parent = nullptr);
-    ~TForm1() override;
+    explicit IterWindow(QWidget *parent = nullptr);
+    ~IterWindow() override;
 
     // Maximises the window, sets the start captions and reads the mode.
     void FormCreate();

@@ -1,7 +1,7 @@
-#include "kalku.h"
+#include "derivview/cubic.h"
 
-#include "extended.h"
-#include "fixedtext.h"
+#include "common/extended.h"
+#include "common/fixedtext.h"
 
 namespace derivview {
 
@@ -19,7 +19,7 @@ double coefficient(std::int32_t v, std::int32_t offset, int divisor)
 
 } // namespace
 
-void Kalku::SetCoefficients(std::int32_t v4, std::int32_t v1, std::int32_t v2, std::int32_t v3)
+void Cubic::SetCoefficients(std::int32_t v4, std::int32_t v1, std::int32_t v2, std::int32_t v3)
 {
     A0 = coefficient(v4, 100, 100);
     A1 = coefficient(v1, 1000, 1000);
@@ -27,7 +27,7 @@ void Kalku::SetCoefficients(std::int32_t v4, std::int32_t v1, std::int32_t v2, s
     A3 = coefficient(v3, 100, 10000);
 }
 
-double Kalku::EvalCubic(double x, double &t, double &d1, double &d2, double &d3) const
+double Cubic::EvalCubic(double x, double &t, double &d1, double &d2, double &d3) const
 {
     const Extended ex = x;
     const Extended a0 = A0, a1 = A1, a2 = A2, a3 = A3;
@@ -38,19 +38,19 @@ double Kalku::EvalCubic(double x, double &t, double &d1, double &d2, double &d3)
     return double(((ex * a3 + a2) * ex + a1) * ex + a0);
 }
 
-TangentValues Kalku::TangentPointValues() const
+TangentValues Cubic::TangentPointValues() const
 {
     return {A0, A1, double(2 * Extended(A2)), double(6 * Extended(A3))};
 }
 
-std::array<std::string, 4> Kalku::DisplayTexts() const
+std::array<std::string, 4> Cubic::DisplayTexts() const
 {
     const TangentValues v = TangentPointValues();
     return {common::fixedText(v.Y, 8, 1), common::fixedText(v.Y1, 8, 2), common::fixedText(v.Y2, 8, 3),
             common::fixedText(v.Y3, 8, 4)};
 }
 
-std::array<std::string, 4> Kalku::CoefficientTexts() const
+std::array<std::string, 4> Cubic::CoefficientTexts() const
 {
     return {common::fixedText(A0, 0, 1), common::fixedText(A1, 0, 2), common::fixedText(A2, 0, 3),
             common::fixedText(A3, 0, 4)};

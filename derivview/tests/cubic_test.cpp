@@ -1,4 +1,4 @@
-#include "kalku.h"
+#include "derivview/cubic.h"
 
 #include <gtest/gtest.h>
 
@@ -6,7 +6,7 @@
 #include <cstdint>
 #include <limits>
 
-using derivview::Kalku;
+using derivview::Cubic;
 
 namespace {
 
@@ -24,7 +24,7 @@ class DisplayTextsTest : public testing::TestWithParam<SpinCase>
 TEST_P(DisplayTextsTest, ShowsTheFourValues)
 {
     const auto &c = GetParam();
-    Kalku k;
+    Cubic k;
     k.SetCoefficients(c.v4, c.v1, c.v2, c.v3);
     const auto texts = k.DisplayTexts();
     for (int i = 0; i < 4; ++i)
@@ -51,7 +51,7 @@ INSTANTIATE_TEST_SUITE_P(Table, DisplayTextsTest, testing::ValuesIn(kSpinCases),
                          [](const auto &info) { return std::string(info.param.name); });
 
 // The coefficients as a screen reader hears a spin field: the read-outs' decimals, no blanks.
-TEST(Kalku, CoefficientTexts)
+TEST(Cubic, CoefficientTexts)
 {
     struct Case
     {
@@ -66,7 +66,7 @@ TEST(Kalku, CoefficientTexts)
         {200, 2600, 1300, 98, {"1.0", "1.60", "0.030", "-0.0002"}},
     };
     for (const Case &c : cases) {
-        Kalku k;
+        Cubic k;
         k.SetCoefficients(c.v4, c.v1, c.v2, c.v3);
         const auto texts = k.CoefficientTexts();
         for (std::size_t i = 0; i < 4; ++i)
@@ -74,9 +74,9 @@ TEST(Kalku, CoefficientTexts)
     }
 }
 
-TEST(Kalku, StartCoefficientsAndValuesBeyondTheStartRange)
+TEST(Cubic, StartCoefficientsAndValuesBeyondTheStartRange)
 {
-    Kalku k;
+    Cubic k;
     EXPECT_EQ(k.A0, 0.0);
     k.SetCoefficients(200, 1600, 1300, 102);
     EXPECT_EQ(k.A0, 1.0);
@@ -91,13 +91,13 @@ TEST(Kalku, StartCoefficientsAndValuesBeyondTheStartRange)
     EXPECT_DOUBLE_EQ(k.A3, -214748.3748);
 }
 
-TEST(Kalku, EvalAtTheTangentPointEqualsTangentPointValues)
+TEST(Cubic, EvalAtTheTangentPointEqualsTangentPointValues)
 {
     // Coefficients that do not round-trip through 2·a2 trivially.
     const std::array<std::array<std::int32_t, 4>, 3> spins = {
         {{200, 1600, 1300, 102}, {-4799, -2999, 4999, -799}, {6999, 5999, -2999, 799}}};
     for (const auto &s : spins) {
-        Kalku k;
+        Cubic k;
         k.SetCoefficients(s[0], s[1], s[2], s[3]);
         double t, d1, d2, d3;
         const double y = k.EvalCubic(0.0, t, d1, d2, d3);
@@ -110,9 +110,9 @@ TEST(Kalku, EvalAtTheTangentPointEqualsTangentPointValues)
     }
 }
 
-TEST(Kalku, EvalAtTheVerticalsWithStartValues)
+TEST(Cubic, EvalAtTheVerticalsWithStartValues)
 {
-    Kalku k;
+    Cubic k;
     k.SetCoefficients(200, 1600, 1300, 102);
     double t, d1, d2, d3;
     EXPECT_DOUBLE_EQ(k.EvalCubic(-30, t, d1, d2, d3), 4.6);
