@@ -5,8 +5,8 @@
 
 #include "common/qt/titlewindow.h"
 #include "common/qt/chartcursor.h"
-#include "common/qt/testsupport/titlewindowcloser.h"
-#include "common/qt/testsupport/xinput.h"
+#include "tests/support/titlewindowcloser.h"
+#include "tests/support/xinput.h"
 
 #include "derivview/derivwindow.h"
 

@@ -7,9 +7,9 @@
 #include "common/qt/announcement.h"
 #include "common/qt/chartpicture.h"
 #include "common/qt/spinedit.h"
-#include "common/qt/testsupport/titlewindowcloser.h"
+#include "tests/support/titlewindowcloser.h"
 #include "common/qt/traceplayer.h"
-#include "common/qt/testsupport/xinput.h"
+#include "tests/support/xinput.h"
 
 #include "derivview/derivwindow.h"
 #include "iterview/iterwindow.h"

@@ -6,7 +6,7 @@
 #include "common/qt/titlewindow.h"
 #include "common/qt/chartpicture.h"
 #include "common/qt/spinedit.h"
-#include "common/qt/testsupport/titlewindowcloser.h"
+#include "tests/support/titlewindowcloser.h"
 
 #include "derivview/derivwindow.h"
 #include "iterview/iterwindow.h"

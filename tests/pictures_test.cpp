@@ -5,7 +5,7 @@
 #include "common/qt/controls.h"
 #include "common/qt/fonts.h"
 #include "common/qt/spinedit.h"
-#include "common/qt/testsupport/titlewindowcloser.h"
+#include "tests/support/titlewindowcloser.h"
 
 #include "derivview/derivwindow.h"
 #include "iterview/iterwindow.h"

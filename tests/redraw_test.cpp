@@ -8,7 +8,7 @@
 #include "common/qt/charts.h"
 #include "common/qt/controls.h"
 #include "common/qt/spinedit.h"
-#include "common/qt/testsupport/titlewindowcloser.h"
+#include "tests/support/titlewindowcloser.h"
 
 #include "derivview/derivwindow.h"
 #include "iterview/iterwindow.h"

@@ -5,8 +5,8 @@
 // the screen is read from the X server's screenshot of weston's output.
 
 #include "common/qt/titlewindow.h"
-#include "common/qt/testsupport/titlewindowcloser.h"
-#include "common/qt/testsupport/xinput.h"
+#include "tests/support/titlewindowcloser.h"
+#include "tests/support/xinput.h"
 
 #include "wingmap/wingwindow.h"
 

@@ -10,9 +10,9 @@
 
 #include "common/qt/titlewindow.h"
 #include "common/fixedtext.h"
-#include "common/qt/testsupport/monkey.h"
+#include "tests/support/monkey.h"
 #include "common/qt/spinedit.h"
-#include "common/qt/testsupport/xinput.h"
+#include "tests/support/xinput.h"
 
 #include "derivview/cubic.h"
 #include "derivview/derivwindow.h"

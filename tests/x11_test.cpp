@@ -7,8 +7,8 @@
 #include "common/qt/controls.h"
 #include "common/qt/keyboardfocus.h"
 #include "common/qt/spinedit.h"
-#include "common/qt/testsupport/titlewindowcloser.h"
-#include "common/qt/testsupport/xinput.h"
+#include "tests/support/titlewindowcloser.h"
+#include "tests/support/xinput.h"
 
 #include "derivview/derivwindow.h"
 #include "iterview/iterwindow.h"

@@ -2,7 +2,7 @@
 #include "common/qt/controls.h"
 #include "common/qt/qtcolor.h"
 #include "common/qt/spinedit.h"
-#include "common/qt/testsupport/titlewindowcloser.h"
+#include "tests/support/titlewindowcloser.h"
 #include "derivview/derivwindow.h"
 
 #include <QChartView>

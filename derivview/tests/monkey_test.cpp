@@ -4,9 +4,9 @@
 #include "common/qt/titlewindow.h"
 #include "common/qt/controls.h"
 #include "common/fixedtext.h"
-#include "common/qt/testsupport/monkey.h"
+#include "tests/support/monkey.h"
 #include "common/qt/spinedit.h"
-#include "common/qt/testsupport/titlewindowcloser.h"
+#include "tests/support/titlewindowcloser.h"
 #include "derivview/derivwindow.h"
 
 #include <QChartView>

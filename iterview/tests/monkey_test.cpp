@@ -4,7 +4,7 @@
 
 #include "iterview/tests/cobwebpath.h"
 #include "common/qt/controls.h"
-#include "common/qt/testsupport/monkey.h"
+#include "tests/support/monkey.h"
 #include "iterview/iterwindow.h"
 
 #include <QChartView>

@@ -11,7 +11,7 @@
 #include "derivview/plotbuilder.h"
 #include "common/recordingchart.h"
 #include "common/qt/spinedit.h"
-#include "common/qt/testsupport/titlewindowcloser.h"
+#include "tests/support/titlewindowcloser.h"
 
 #include "derivview/derivwindow.h"
 #include "iterview/iterwindow.h"

@@ -4,7 +4,7 @@
 
 #include "common/qt/titlewindow.h"
 #include "common/qt/spinedit.h"
-#include "common/qt/testsupport/titlewindowcloser.h"
+#include "tests/support/titlewindowcloser.h"
 
 #include "derivview/derivwindow.h"
 #include "wingmap/wingwindow.h"

@@ -5,7 +5,7 @@
 #include "common/qt/titlewindow.h"
 #include "common/qt/controls.h"
 #include "common/fixedtext.h"
-#include "common/qt/testsupport/monkey.h"
+#include "tests/support/monkey.h"
 #include "common/recordingchart.h"
 #include "wingmap/wingwindow.h"
 

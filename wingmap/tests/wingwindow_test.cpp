@@ -1,6 +1,6 @@
 #include "common/qt/titlewindow.h"
 #include "common/qt/controls.h"
-#include "common/qt/testsupport/titlewindowcloser.h"
+#include "tests/support/titlewindowcloser.h"
 #include "wingmap/wingwindow.h"
 
 #include <QChartView>

@@ -1,4 +1,4 @@
-#include "common/qt/testsupport/titlewindowcloser.h"
+#include "tests/support/titlewindowcloser.h"
 
 #include "common/qt/titlewindow.h"
 

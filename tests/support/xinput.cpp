@@ -1,4 +1,4 @@
-#include "common/qt/testsupport/xinput.h"
+#include "tests/support/xinput.h"
 
 #include <QTest>
 #include <QWidget>

@@ -1,4 +1,4 @@
-#include "common/qt/testsupport/monkey.h"
+#include "tests/support/monkey.h"
 
 #include "common/qt/chartpicture.h"
 
