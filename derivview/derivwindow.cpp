@@ -74,6 +74,8 @@ Memo *addMemo(QWidget *parent, const char *name, QRect geometry, int pixelHeight
 DerivWindow::DerivWindow(QWidget *parent)
     : QWidget(parent)
 {
+    // The designed place and size, 888 × 645; 34 px of that height are the caption and
+    // the frame, which the window system draws around the work area.
     setUpForm(this, QRect(1, 99, 888, 645 - 34));
     setProgramIcon(this, QStringLiteral("org.mathviews.derivview"));
     // The caption is the designed "Form1"; a screen reader says what the window is and its keys.
@@ -148,6 +150,8 @@ void DerivWindow::createControls()
     // The bottom axis spans the data, which is always the sample grid.
     QValueAxis *bottom = addAxis(chart, Qt::AlignBottom, sampleX(0), sampleX(120));
     QValueAxis *right = addAxis(chart, Qt::AlignRight, kAxisMinY, kAxisMaxY);
+    // The designed pens are TColor numbers: 220 is 0x0000DC (red 220) for the curve,
+    // 224 is 0x0000E0 (red 224) for the tangent, two nearly equal reds.
     auto curve = lineSeries(QStringLiteral("Функция"), 220, 2);
     auto tangent = lineSeries(QStringLiteral("Касат"), 224, 2);
     auto left = lineSeries(QStringLiteral("Левая Верт "), clBlue, 2);

@@ -38,6 +38,8 @@ constexpr int kChartWidth = 580;
 IterWindow::IterWindow(QWidget *parent)
     : QWidget(parent)
 {
+    // The designed outer size is 851 × 699; the frame takes 4 px on each side (8 of the
+    // width), and the caption with the frame 34 px of the height.
     setUpForm(this, QRect(157, 122, 851 - 8, 699 - 34));
     setProgramIcon(this, QStringLiteral("org.mathviews.iterview"));
     // The caption is the designed "Form1"; a screen reader says what the window is and its keys.

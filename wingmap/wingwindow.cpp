@@ -108,6 +108,8 @@ void WingWindow::createControls()
     m_button1 = addButton(this, "Button1", QRect(56, 640, 75, 25), QStringLiteral("Button1"));
     m_button2 = addButton(this, "Button2", QRect(376, 544, 75, 25), QStringLiteral("Button2"));
     // Their captions are the designed placeholders; a screen reader says what they do.
+    // Button2 has no handler in the design: it lies under the Z chart, created after it,
+    // and is reached only by Tab.
     m_button1->setAccessibleName(QStringLiteral("Перерисовать (Button1)"));
     m_button2->setAccessibleName(QStringLiteral("Без действия (Button2)"));
     const char *const argumentNames[4] = {"Series1", "Series2", "Series3", "Series4"};
@@ -142,6 +144,8 @@ void WingWindow::createControls()
     QLineEdit *edit4 = addEdit(m_chart2, "Edit4", QRect(168, 88, 129, 32), 19, QStringLiteral("  W = Z + 1/Z"));
     m_button3 = addButton(this, "Button3", QRect(168, 640, 97, 25), QStringLiteral("показать титул"));
 
+    // Tab order: Button1, Button2, Chart1 (the Z plane), Xc, Yc and R, Edit1 .. Edit3,
+    // Chart2 (the W plane), Edit4, Button3.
     setTabChain({m_button1, m_button2, m_chart1, m_labeledEdit[0], m_labeledEdit[1], m_labeledEdit[2], edit1, edit2,
                  edit3, m_chart2, edit4, m_button3});
     KeyboardFocus::install(this, m_button1);
