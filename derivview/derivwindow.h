@@ -95,16 +95,16 @@ private:
     void announceChange(const std::array<std::string, 4> &coefficientsBefore);
 
     Cubic m_cubic;
-    common::Panel *m_panel1 = nullptr;
-    common::Panel *m_panel2 = nullptr;
-    common::Panel *m_panel3 = nullptr;
-    common::Memo *m_memo1 = nullptr;
-    common::Memo *m_memo2 = nullptr;
-    common::Memo *m_memo3 = nullptr;
-    common::Memo *m_memo4 = nullptr;
-    common::SpinEdit *m_spinEdit[4] = {}; // SpinEdit4, SpinEdit1, SpinEdit2, SpinEdit3: a0 .. a3
-    common::LabeledEdit *m_labeledEdit[4] = {};
-    QChartView *m_chart1 = nullptr;
+    common::Panel *m_panel1 = nullptr;          // Panel1: the left half, texts and coefficients
+    common::Panel *m_panel2 = nullptr;          // Panel2: the coefficients, the read-outs and the hint
+    common::Panel *m_panel3 = nullptr;          // Panel3: the right half, under the chart
+    common::Memo *m_memo1 = nullptr;            // Memo1: the heading
+    common::Memo *m_memo2 = nullptr;            // Memo2: what to do
+    common::Memo *m_memo3 = nullptr;            // Memo3: the hint, which value changes
+    common::Memo *m_memo4 = nullptr;            // Memo4: the remarks
+    common::SpinEdit *m_spinEdit[4] = {};       // SpinEdit4, SpinEdit1, SpinEdit2, SpinEdit3: a0 .. a3
+    common::LabeledEdit *m_labeledEdit[4] = {}; // LabeledEdit1 .. 4: Y, Y', Y'', Y''' at x = 0
+    QChartView *m_chart1 = nullptr;             // Chart1: the cubic, its tangent and the verticals
     std::unique_ptr<common::SeriesBatch> m_series;
     common::TColor m_hintColour = common::clBlack;
     QList<int> m_changedReadouts; // the read-outs whose text the last ShowValues changed

@@ -84,19 +84,19 @@ private:
     // Tells a screen reader those of the shown texts that differ from `before`.
     void announceChanges(QObject *source, const QStringList &before);
 
-    common::Panel *m_panel1;
-    common::RadioGroup *m_radioGroup1;
-    common::StaticText *m_label1;
-    common::StaticText *m_label2;
-    QPushButton *m_button1;
-    QPushButton *m_button2;
-    QPushButton *m_button3;
-    common::PageControl *m_pageControl1;
-    QWidget *m_tabSheet1;
-    QChartView *m_chart1;
-    common::StaticText *m_varb;
-    common::StaticText *m_proc;
-    common::StaticText *m_proc1;
+    common::Panel *m_panel1;             // Panel1: the buttons and the mode
+    common::RadioGroup *m_radioGroup1;   // RadioGroup1: automatic or step by step
+    common::StaticText *m_label1;        // Label1: «Демпфирующий » once a run has started
+    common::StaticText *m_label2;        // Label2: «коэффициент: »
+    QPushButton *m_button1;              // Button1: Старт, then Увеличить
+    QPushButton *m_button2;              // Button2: Уменьшить
+    QPushButton *m_button3;              // Button3: ШАГ
+    common::PageControl *m_pageControl1; // PageControl1: the one page
+    QWidget *m_tabSheet1;                // TabSheet1: the chart, b, the verdict and the formulas
+    QChartView *m_chart1;                // Chart1: y = x, y = −2x and the path
+    common::StaticText *m_varb;          // Varb: « b = …»
+    common::StaticText *m_proc;          // Proc: the verdict
+    common::StaticText *m_proc1;         // Proc1: «за одну итерацию»
     std::unique_ptr<common::SeriesBatch> m_series;
     std::unique_ptr<IterationModel> m_model;
     bool m_autoMode = false;

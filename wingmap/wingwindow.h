@@ -74,12 +74,12 @@ private:
     // "Xc 0.12" for each parameter edit whose text the last redraw changed.
     QString spokenTexts() const;
 
-    QPushButton *m_button1 = nullptr;
-    QPushButton *m_button2 = nullptr;
-    QChartView *m_chart1 = nullptr;
-    QChartView *m_chart2 = nullptr;
-    common::LabeledEdit *m_labeledEdit[3] = {};
-    QPushButton *m_button3 = nullptr;
+    QPushButton *m_button1 = nullptr;           // Button1: redraws
+    QPushButton *m_button2 = nullptr;           // Button2: no action, under Chart1
+    QChartView *m_chart1 = nullptr;             // Chart1: the argument plane Z
+    QChartView *m_chart2 = nullptr;             // Chart2: the function plane W
+    common::LabeledEdit *m_labeledEdit[3] = {}; // LabeledEdit1 .. 3: Xc, Yc, R
+    QPushButton *m_button3 = nullptr;           // Button3: «показать титул»
     std::unique_ptr<common::SeriesBatch> m_argument;
     std::unique_ptr<common::SeriesBatch> m_function;
     std::unique_ptr<Joukowski> m_model;
