@@ -1,0 +1,23 @@
+#pragma once
+
+#include <QPushButton>
+
+namespace common {
+
+// A push button that Return and keypad Enter press while it has the focus, as Space
+// does; it is never a dialog's default button, so Return elsewhere does not press it.
+class Button : public QPushButton
+{
+    Q_OBJECT
+
+public:
+    explicit Button(const QString &caption, QWidget *parent = nullptr);
+
+protected:
+    void keyPressEvent(QKeyEvent *event) override;
+};
+
+// A push button at its designed place with its caption.
+QPushButton *addButton(QWidget *parent, const char *name, QRect geometry, const QString &caption);
+
+} // namespace common

@@ -1,0 +1,39 @@
+#pragma once
+
+#include "common/tcolor.h"
+
+#include <QRect>
+#include <QString>
+
+#include <initializer_list>
+
+class QWidget;
+
+namespace common {
+
+// The system colour of forms and buttons.
+constexpr TColor clBtnFace = 0xF0F0F0;
+
+// Gives a main window its designed name, caption "Form1", form font (MS Sans Serif 11 px),
+// colour clBtnFace and designed place.
+void setUpForm(QWidget *form, QRect designed);
+
+// Gives `form`, and the application's other windows (the title window), the icon of the
+// program `appId` ("org.mathviews.derivview"), so task bars match them to its launcher.
+void setProgramIcon(QWidget *form, const QString &appId);
+
+// Sets the tab order: each widget of `chain` is followed by the next.
+void setTabChain(std::initializer_list<QWidget *> chain);
+
+// Places `w` at (left, top) with the designed size and names it.
+void place(QWidget *w, const char *name, int left, int top, int width, int height);
+
+// Gives `w` the TColor `colour` as its background and fills it.
+void setBackground(QWidget *w, TColor colour);
+// Gives `w` the TColor `colour` as its text colour.
+void setTextColour(QWidget *w, TColor colour);
+
+// Makes a top-level window fill the work area of its screen.
+void fillWorkArea(QWidget *window);
+
+} // namespace common

@@ -1,0 +1,78 @@
+#include "common/qt/labelededit.h"
+
+#include "common/qt/accessibility.h"
+#include "common/qt/controls.h"
+#include "common/qt/fonts.h"
+#include "common/qt/pasteguard.h"
+#include "common/qt/qtcolor.h"
+
+#include <QApplication>
+#include <QGuiApplication>
+#include <QIcon>
+#include <QKeyEvent>
+#include <QMimeData>
+#include <QPainter>
+#include <QPushButton>
+#include <QScreen>
+#include <QSignalBlocker>
+#include <QStyle>
+#include <QStyleOptionGroupBox>
+#include <QTextBlock>
+#include <QTextCursor>
+#include <QTextDocumentFragment>
+
+#include <algorithm>
+#include <memory>
+#include <utility>
+
+namespace common {
+
+LabeledEdit::LabeledEdit(QWidget *parent)
+    : QLineEdit(parent)
+    , m_label(new QLabel(parent))
+{
+    connect(this, &QLineEdit::textChanged, this, &LabeledEdit::changed);
+    boundUndoHistory(this);
+    PasteGuard::install(this);
+}
+
+LabeledEdit::~LabeledEdit()
+{
+    // A label without a parent to own it is the edit's to delete.
+    if (m_label && !m_label->parent())
+        delete m_label.data();
+}
+
+void LabeledEdit::setLabel(const QString &text, LabelPosition position)
+{
+    m_position = position;
+    m_label->setText(text);
+    m_label->adjustSize();
+    m_label->setBuddy(this);
+    setAccessibleName(text.trimmed());
+    placeLabel();
+}
+
+void LabeledEdit::placeLabel()
+{
+    if (!m_label)
+        return;
+    constexpr int kSpacing = 3;
+    const int top = y() + (height() - m_label->height()) / 2;
+    const int left = m_position == lpRight ? x() + width() + kSpacing : x() - m_label->width() - kSpacing;
+    m_label->move(left, top);
+}
+
+void LabeledEdit::moveEvent(QMoveEvent *event)
+{
+    QLineEdit::moveEvent(event);
+    placeLabel();
+}
+
+void LabeledEdit::resizeEvent(QResizeEvent *event)
+{
+    QLineEdit::resizeEvent(event);
+    placeLabel();
+}
+
+} // namespace common

@@ -1,0 +1,41 @@
+#pragma once
+
+#include <QLabel>
+#include <QLineEdit>
+#include <QPointer>
+
+namespace common {
+
+// An edit with a label beside it, 3 px away, centred vertically on the field.
+// The label is a sibling in the same parent, so it is laid out like any control.
+// `changed` is emitted only when the text really changes. The label text is the
+// edit's accessible name.
+class LabeledEdit : public QLineEdit
+{
+    Q_OBJECT
+
+public:
+    enum LabelPosition { lpLeft, lpRight };
+
+    explicit LabeledEdit(QWidget *parent = nullptr);
+    ~LabeledEdit() override;
+
+    // Sets the label text and its side.
+    void setLabel(const QString &text, LabelPosition position);
+    QLabel *label() const { return m_label; }
+
+signals:
+    void changed();
+
+protected:
+    void moveEvent(QMoveEvent *event) override;
+    void resizeEvent(QResizeEvent *event) override;
+
+private:
+    void placeLabel();
+
+    QPointer<QLabel> m_label;
+    LabelPosition m_position = lpLeft;
+};
+
+} // namespace common

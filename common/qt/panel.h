@@ -1,0 +1,34 @@
+#pragma once
+
+#include "common/tcolor.h"
+
+#include <QWidget>
+
+namespace common {
+
+// A panel: a filled rectangle with an optional single sunken border and raised
+// or lowered outer and inner bevels.
+class Panel : public QWidget
+{
+    Q_OBJECT
+
+public:
+    enum Bevel { bvNone, bvRaised, bvLowered };
+
+    explicit Panel(QWidget *parent = nullptr);
+
+    void setColour(TColor colour);
+    // Sets the bevels: `outer` and `inner` of `width` px each, inside an optional sunken border.
+    void setBevels(Bevel outer, Bevel inner, int width, bool singleBorder);
+
+protected:
+    void paintEvent(QPaintEvent *event) override;
+
+private:
+    Bevel m_outer = bvRaised;
+    Bevel m_inner = bvNone;
+    int m_bevelWidth = 1;
+    bool m_singleBorder = false;
+};
+
+} // namespace common

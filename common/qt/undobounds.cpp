@@ -1,0 +1,76 @@
+#include "common/qt/undobounds.h"
+
+#include "common/qt/accessibility.h"
+#include "common/qt/controls.h"
+#include "common/qt/fonts.h"
+#include "common/qt/pasteguard.h"
+#include "common/qt/qtcolor.h"
+
+#include <QApplication>
+#include <QGuiApplication>
+#include <QIcon>
+#include <QKeyEvent>
+#include <QMimeData>
+#include <QPainter>
+#include <QPushButton>
+#include <QScreen>
+#include <QSignalBlocker>
+#include <QStyle>
+#include <QStyleOptionGroupBox>
+#include <QTextBlock>
+#include <QTextCursor>
+#include <QTextDocumentFragment>
+
+#include <algorithm>
+#include <memory>
+#include <utility>
+
+namespace common {
+
+qsizetype editedCharacters(const QString &before, const QString &after)
+{
+    const qsizetype shorter = std::min(before.size(), after.size());
+    qsizetype prefix = 0;
+    while (prefix < shorter && before.at(prefix) == after.at(prefix))
+        ++prefix;
+    qsizetype suffix = 0;
+    while (suffix < shorter - prefix && before.at(before.size() - 1 - suffix) == after.at(after.size() - 1 - suffix))
+        ++suffix;
+    return (before.size() - prefix - suffix) + (after.size() - prefix - suffix);
+}
+
+void boundUndoHistory(QLineEdit *edit)
+{
+    constexpr int kMaxEdits = 20;
+    constexpr qsizetype kMaxHeld = 1000;
+    struct State
+    {
+        int edits = 0;
+        qsizetype held = 0; // characters the history holds: every text removed or inserted
+        QString text;
+    };
+    auto state = std::make_shared<State>();
+    state->text = edit->text();
+    QObject::connect(edit, &QLineEdit::textChanged, edit, [edit, state](const QString &text) {
+        state->held += editedCharacters(state->text, text);
+        state->text = text;
+        // Every removed or replaced text stays in the history: start it anew once it
+        // holds many characters, and after a few small edits.
+        if (++state->edits <= kMaxEdits && state->held < kMaxHeld)
+            return;
+        state->edits = 0;
+        state->held = 0;
+        // Setting the same text again clears the history; keep the cursor and selection.
+        const int cursor = edit->cursorPosition();
+        const int start = edit->selectionStart();
+        const int length = edit->selectionLength();
+        const QSignalBlocker blocker(edit);
+        edit->setText(text);
+        if (start >= 0)
+            edit->setSelection(start, length);
+        else
+            edit->setCursorPosition(cursor);
+    });
+}
+
+} // namespace common

@@ -1,0 +1,18 @@
+#pragma once
+
+#include <QString>
+
+class QLineEdit;
+
+namespace common {
+
+// Bounds the undo history of `edit`: it starts anew after 20 edits, or once the texts
+// it holds (every one removed or inserted) reach 1,000 characters, so typing and
+// pasting for a whole lesson does not make the program grow without end.
+void boundUndoHistory(QLineEdit *edit);
+
+// The characters an edit from `before` to `after` removed plus those it inserted,
+// with the common start and end of the two texts left out.
+qsizetype editedCharacters(const QString &before, const QString &after);
+
+} // namespace common
