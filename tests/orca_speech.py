@@ -332,8 +332,27 @@ CASES = {
 }
 
 
+# The phrases awaited here are those of Orca 43, the Orca of Debian 12, and Orca is
+# started through its 43 internals; Orca 44 and later name their settings and speak
+# roles otherwise, so with another Orca the case is not run (ctest reports it skipped).
+KNOWN_ORCA = "43"
+NOT_RUN = 77
+
+
+def orca_version():
+    try:
+        from orca import orca_platform
+        return orca_platform.version
+    except Exception:
+        return None
+
+
 def main():
     global pyatspi
+    version = orca_version()
+    if not version or version.split(".")[0] != KNOWN_ORCA:
+        print(f"orca: Orca {version}: the speech awaited here is Orca {KNOWN_ORCA}'s; not run")
+        sys.exit(NOT_RUN)
     speech_dispatcher()
     orca()
     import pyatspi
