@@ -253,9 +253,11 @@ def held(name, seconds, words):
 
 def session(program, close_title, cases):
     """Starts `program`, closes its title window, then runs its cases in order."""
+    # What Orca says from the start on counts: a window without a title window
+    # (iterview) may be spoken before it is found on the bus.
+    mark = len(log_text())
     proc = start([os.path.join(BINDIR, program)], APP_ENV)
     app = application(program, proc)
-    mark = len(log_text())
     close_title(app)
     for name, steps in cases:
         for step in steps:
