@@ -1,6 +1,6 @@
-#include "common/qt/controls.h"
-#include "common/qt/translations.h"
-#include "common/qt/spinedit.h"
+#include "common/qt/memo.h"
+#include "common/qt/formsetup.h"
+#include "common/qt/labelededit.h"
 
 #include <QSignalSpy>
 #include <QAccessible>
@@ -12,186 +12,16 @@
 #include <QTest>
 #include <QTextBlock>
 #include <QTextCursor>
-#include <QTextBlock>
 
 #include <limits>
 
 using namespace common;
 
-class ControlsTest : public QObject
+class MemoTest : public QObject
 {
     Q_OBJECT
 
-private:
-    // A spin edit in a window with a second control to move the focus to.
-    struct Fixture
-    {
-        Fixture(std::int32_t min = -3000, std::int32_t max = 6000, std::int32_t inc = 100)
-        {
-            spin->setGeometry(0, 0, 25, 30);
-            other->setGeometry(40, 0, 50, 20);
-            spin->setRange(min, max, inc);
-            spin->setValue(1600);
-            window.resize(100, 40);
-            window.show();
-        }
-        QWidget window;
-        SpinEdit *spin = new SpinEdit(&window);
-        QLineEdit *other = new QLineEdit(&window);
-    };
-
 private slots:
-    void valueFromText_data()
-    {
-        QTest::addColumn<QString>("text");
-        QTest::addColumn<int>("value");
-        QTest::newRow("plain") << "1700" << 1700;
-        QTest::newRow("leadingBlanks") << "  42" << 42;
-        QTest::newRow("plusSign") << "+5" << 5;
-        QTest::newRow("negative") << "-2999" << -2999;
-        QTest::newRow("outsideRangeAsItStands") << "9999" << 9999;
-        QTest::newRow("int32Min") << "-2147483648" << std::numeric_limits<int>::min();
-        QTest::newRow("empty is minimum") << "" << -3000;
-        QTest::newRow("sign only is minimum") << "-" << -3000;
-        QTest::newRow("decimal is minimum") << "12.5" << -3000;
-        QTest::newRow("trailing blank is minimum") << "12 " << -3000;
-        QTest::newRow("beyond 32 bits is minimum") << "2147483648" << -3000;
-        QTest::newRow("far beyond 32 bits is minimum") << "99999999999999999999999" << -3000;
-        QTest::newRow("letters are minimum") << "abc" << -3000;
-        QTest::newRow("non-ASCII digits are minimum") << QString::fromUtf8("١٢") << -3000;
-    }
-
-    void valueFromText()
-    {
-        QFETCH(QString, text);
-        QFETCH(int, value);
-        Fixture f;
-        f.spin->setText(text);
-        QCOMPARE(f.spin->value(), value);
-    }
-
-    void buttonsStepClampAndRaiseChangeOnlyOnChange()
-    {
-        Fixture f(-4800, 7000, 100);
-        f.spin->setValue(6900);
-        QSignalSpy changed(f.spin, &SpinEdit::changed);
-        QTest::mouseClick(f.spin->upButton(), Qt::LeftButton);
-        QCOMPARE(f.spin->value(), 7000);
-        QCOMPARE(changed.count(), 1);
-        QTest::mouseClick(f.spin->upButton(), Qt::LeftButton);
-        QCOMPARE(f.spin->value(), 7000);
-        QCOMPARE(changed.count(), 1);
-        QTest::mouseClick(f.spin->downButton(), Qt::LeftButton);
-        QCOMPARE(f.spin->value(), 6900);
-        QCOMPARE(changed.count(), 2);
-        // A text that is not an integer steps from the minimum.
-        f.spin->setText("x");
-        QTest::mouseClick(f.spin->upButton(), Qt::LeftButton);
-        QCOMPARE(f.spin->value(), -4700);
-    }
-
-    void noClampingWhenMinimumEqualsMaximum()
-    {
-        Fixture f(0, 0, 5);
-        f.spin->setValue(10);
-        f.spin->step(+1);
-        QCOMPARE(f.spin->value(), 15);
-        f.spin->setValue(std::numeric_limits<std::int32_t>::max());
-        f.spin->step(+1);
-        QCOMPARE(f.spin->value(), std::numeric_limits<std::int32_t>::max());
-    }
-
-    void arrowKeysStep()
-    {
-        Fixture f;
-        f.spin->field()->setFocus();
-        QTest::keyClick(f.spin->field(), Qt::Key_Up);
-        QCOMPARE(f.spin->value(), 1700);
-        QTest::keyClick(f.spin->field(), Qt::Key_Down);
-        QTest::keyClick(f.spin->field(), Qt::Key_Down);
-        QCOMPARE(f.spin->value(), 1500);
-    }
-
-    void heldButtonRepeatsAfter400ThenEvery100()
-    {
-        Fixture f;
-        QTest::mousePress(f.spin->upButton(), Qt::LeftButton);
-        QCOMPARE(f.spin->value(), 1700);
-        QVERIFY(f.spin->repeatTimer().isActive());
-        QCOMPARE(f.spin->repeatTimer().interval(), 400);
-        QVERIFY(QTest::qWaitFor([&] { return f.spin->value() == 1800; }, 2000));
-        QCOMPARE(f.spin->repeatTimer().interval(), 100);
-        QVERIFY(QTest::qWaitFor([&] { return f.spin->value() == 1900; }, 2000));
-        QTest::mouseRelease(f.spin->upButton(), Qt::LeftButton);
-        QVERIFY(!f.spin->repeatTimer().isActive());
-        const int held = f.spin->value();
-        QTest::qWait(250);
-        QCOMPARE(f.spin->value(), held);
-    }
-
-    void leavingTheFieldClampsAndWritesBack()
-    {
-        Fixture f;
-        f.window.activateWindow();
-        QVERIFY(QTest::qWaitForWindowActive(&f.window));
-        f.spin->field()->setFocus();
-        f.spin->setText("9999");
-        QSignalSpy changed(f.spin, &SpinEdit::changed);
-        f.other->setFocus();
-        QCOMPARE(f.spin->text(), QString("6000"));
-        QCOMPARE(changed.count(), 1);
-        // A text that is not an integer stays as it is.
-        f.spin->field()->setFocus();
-        f.spin->setText("abc");
-        f.other->setFocus();
-        QCOMPARE(f.spin->text(), QString("abc"));
-    }
-
-    void typingAcceptsDigitsSignsAndDecimalSeparatorOnly()
-    {
-        Fixture f;
-        f.spin->field()->setFocus();
-        f.spin->setText("");
-        QTest::keyClicks(f.spin->field(), "1a-+x.5");
-        QTest::keyClick(f.spin->field(), Qt::Key_Return);
-        QCOMPARE(f.spin->text(), QString("1-+.5"));
-        QTest::keyClick(f.spin->field(), Qt::Key_Backspace);
-        QCOMPARE(f.spin->text(), QString("1-+."));
-    }
-
-    void mouseUpOnlyOverTheField()
-    {
-        Fixture f;
-        QSignalSpy up(f.spin, &SpinEdit::mouseUp);
-        QTest::mouseClick(f.spin->upButton(), Qt::LeftButton);
-        QTest::mouseClick(f.spin->downButton(), Qt::RightButton);
-        QCOMPARE(up.count(), 0);
-        QTest::mouseClick(f.spin->field(), Qt::RightButton);
-        QCOMPARE(up.count(), 1);
-        QCOMPARE(up.at(0).at(0).value<Qt::MouseButton>(), Qt::RightButton);
-    }
-
-    void labeledEditChangesOnlyOnARealChangeAndPlacesItsLabel()
-    {
-        QWidget parent;
-        auto edit = new LabeledEdit(&parent);
-        edit->setGeometry(32, 42, 73, 32);
-        edit->setLabel("1-я производная Y'", LabeledEdit::lpRight);
-        QCOMPARE(edit->label()->x(), 32 + 73 + 3);
-        QCOMPARE(edit->label()->y() + edit->label()->height() / 2, 42 + 16 - (32 - edit->label()->height()) % 2);
-        QCOMPARE(edit->accessibleName(), QString("1-я производная Y'"));
-        QSignalSpy changed(edit, &LabeledEdit::changed);
-        edit->setText("    0.60");
-        edit->setText("    0.60");
-        QCOMPARE(changed.count(), 1);
-        edit->setText("    0.70");
-        QCOMPARE(changed.count(), 2);
-        auto left = new LabeledEdit(&parent);
-        left->setGeometry(447, 40, 49, 21);
-        left->setLabel("Xc ", LabeledEdit::lpLeft);
-        QCOMPARE(left->label()->geometry().right() + 1 + 3, 447);
-    }
-
     void memoKeepsCrLfLines()
     {
         Memo memo;
@@ -348,24 +178,6 @@ private slots:
         QVERIFY(memo.length() >= 3);
     }
 
-    void contextMenusReadRussian()
-    {
-        QVERIFY(installRussianQtTexts(*qApp));
-        Memo memo;
-        memo.setText("текст");
-        LabeledEdit edit;
-        edit.setText("текст");
-        for (QMenu *menu : {memo.createStandardContextMenu(), edit.createStandardContextMenu()}) {
-            QStringList texts;
-            for (QAction *a : menu->actions())
-                if (!a->isSeparator())
-                    texts << a->text().remove('&').section('\t', 0, 0);
-            QVERIFY2(texts.contains("Копировать") && texts.contains("Вставить"), qPrintable(texts.join(", ")));
-            QVERIFY2(!texts.contains("Copy") && !texts.contains("Select All"), qPrintable(texts.join(", ")));
-            delete menu;
-        }
-    }
-
     void memoTabMovesTheFocus()
     {
         QWidget window;
@@ -479,108 +291,7 @@ private slots:
         QVERIFY(shortText >= 0 && longText >= 0);
         QVERIFY2(longText <= 2 * shortText + 250, qPrintable(QString::number(longText)));
     }
-
-    void editedCharactersCountsWhatTheHistoryHolds_data()
-    {
-        QTest::addColumn<QString>("before");
-        QTest::addColumn<QString>("after");
-        QTest::addColumn<int>("held");
-        QTest::newRow("typed") << "ab" << "abc" << 1;
-        QTest::newRow("deleted in the middle") << "abcd" << "abd" << 1;
-        QTest::newRow("same length replaced") << "aaaa" << "bbbb" << 8;
-        QTest::newRow("one letter replaced") << "abc" << "axc" << 2;
-        QTest::newRow("all removed") << "abc" << "" << 3;
-        QTest::newRow("unchanged") << "abc" << "abc" << 0;
-        QTest::newRow("doubled letter") << "aa" << "aaa" << 1;
-        QTest::newRow("from empty") << "" << "abc" << 3;
-    }
-
-    void editedCharactersCountsWhatTheHistoryHolds()
-    {
-        QFETCH(QString, before);
-        QFETCH(QString, after);
-        QFETCH(int, held);
-        QCOMPARE(int(editedCharacters(before, after)), held);
-    }
-
-    void lineEditUndoHistoryIsBounded()
-    {
-        QWidget parent;
-        auto edit = new LabeledEdit(&parent);
-        edit->setLabel("Xc ", LabeledEdit::lpLeft);
-        QSignalSpy changed(edit, &LabeledEdit::changed);
-        for (int i = 0; i < 120; ++i)
-            QTest::keyClick(edit, Qt::Key_A);
-        QCOMPARE(edit->text(), QString(120, 'a'));
-        QCOMPARE(edit->cursorPosition(), 120);
-        QCOMPARE(changed.count(), 120);
-        // The history started anew at the 21st, 42nd, 63rd, 84th and 105th edit.
-        for (int i = 0; i < 30; ++i)
-            edit->undo();
-        QCOMPARE(edit->text(), QString(105, 'a'));
-        // A paste of 10,000 characters is not kept for undo.
-        edit->selectAll();
-        edit->insert(QString(10000, 'b'));
-        edit->undo();
-        QCOMPARE(edit->text(), QString(10000, 'b'));
-        // So is a paste of the same length over the whole text.
-        edit->setText(QString(800, 'c'));
-        edit->selectAll();
-        edit->insert(QString(800, 'd'));
-        edit->undo();
-        QCOMPARE(edit->text(), QString(800, 'd'));
-    }
-
-    void staticTextSizesToItsText()
-    {
-        StaticText text;
-        text.setCaption(" ");
-        const int narrow = text.width();
-        text.setCaption("процесс расходится");
-        QVERIFY(text.width() > narrow);
-        QCOMPARE(text.accessibleName(), QString("процесс расходится"));
-    }
-
-    void radioGroupReportsEveryChangeOnce_data()
-    {
-        QTest::addColumn<QString>("how");
-        QTest::addColumn<int>("target");
-        QTest::addColumn<int>("reports");
-        QTest::newRow("mouse on the other item") << "mouse" << 1 << 1;
-        QTest::newRow("mouse on the checked item") << "mouse" << 0 << 0;
-        QTest::newRow("arrow key") << "key" << 1 << 1;
-        QTest::newRow("accessible Toggle") << "toggle" << 1 << 1;
-    }
-
-    void radioGroupReportsEveryChangeOnce()
-    {
-        QFETCH(QString, how);
-        QFETCH(int, target);
-        QFETCH(int, reports);
-        RadioGroup group;
-        group.resize(145, 49);
-        group.setItems({"автоматический", "пошаговый"});
-        group.setItemIndex(0);
-        group.show();
-        QVERIFY(QTest::qWaitForWindowExposed(&group));
-        QSignalSpy clicked(&group, &RadioGroup::clicked);
-        QRadioButton *item = group.item(target);
-        if (how == "mouse") {
-            QTest::mouseClick(item, Qt::LeftButton, {}, QPoint(5, 5));
-        } else if (how == "key") {
-            group.item(0)->setFocus();
-            QTest::keyClick(group.item(0), Qt::Key_Down);
-        } else {
-            QAccessibleInterface *a = QAccessible::queryAccessibleInterface(item);
-            QVERIFY(a && a->actionInterface());
-            const QString action = QAccessibleActionInterface::toggleAction();
-            QVERIFY(a->actionInterface()->actionNames().contains(action));
-            a->actionInterface()->doAction(action);
-        }
-        QCOMPARE(clicked.count(), reports);
-        QCOMPARE(group.itemIndex(), target);
-    }
 };
 
-QTEST_MAIN(ControlsTest)
-#include "controls_test.moc"
+QTEST_MAIN(MemoTest)
+#include "memo_test.moc"
