@@ -1,28 +1,14 @@
 #include "common/qt/memo.h"
 
-#include "common/qt/accessibility.h"
 #include "common/qt/controls.h"
-#include "common/qt/fonts.h"
 #include "common/qt/pasteguard.h"
-#include "common/qt/qtcolor.h"
 
-#include <QApplication>
-#include <QGuiApplication>
-#include <QIcon>
 #include <QKeyEvent>
 #include <QMimeData>
-#include <QPainter>
-#include <QPushButton>
-#include <QScreen>
-#include <QSignalBlocker>
-#include <QStyle>
-#include <QStyleOptionGroupBox>
-#include <QTextBlock>
 #include <QTextCursor>
 #include <QTextDocumentFragment>
 
 #include <algorithm>
-#include <memory>
 #include <utility>
 
 namespace common {

@@ -2,18 +2,13 @@
 #include "common/qt/formsetup.h"
 #include "common/qt/labelededit.h"
 
-#include <QSignalSpy>
-#include <QAccessible>
 #include <QApplication>
-#include <QElapsedTimer>
-#include <QMenu>
 #include <QClipboard>
+#include <QElapsedTimer>
 #include <QMimeData>
 #include <QTest>
 #include <QTextBlock>
 #include <QTextCursor>
-
-#include <limits>
 
 using namespace common;
 

@@ -1,17 +1,8 @@
 #include "common/qt/radiogroup.h"
 
-#include <QSignalSpy>
 #include <QAccessible>
-#include <QApplication>
-#include <QElapsedTimer>
-#include <QMenu>
-#include <QClipboard>
-#include <QMimeData>
+#include <QSignalSpy>
 #include <QTest>
-#include <QTextBlock>
-#include <QTextCursor>
-
-#include <limits>
 
 using namespace common;
 

@@ -1,15 +1,7 @@
 #include "common/qt/spinedit.h"
 
 #include <QSignalSpy>
-#include <QAccessible>
-#include <QApplication>
-#include <QElapsedTimer>
-#include <QMenu>
-#include <QClipboard>
-#include <QMimeData>
 #include <QTest>
-#include <QTextBlock>
-#include <QTextCursor>
 
 #include <limits>
 

@@ -1,17 +1,6 @@
 #include "common/qt/statictext.h"
 
-#include <QSignalSpy>
-#include <QAccessible>
-#include <QApplication>
-#include <QElapsedTimer>
-#include <QMenu>
-#include <QClipboard>
-#include <QMimeData>
 #include <QTest>
-#include <QTextBlock>
-#include <QTextCursor>
-
-#include <limits>
 
 using namespace common;
 

@@ -2,18 +2,8 @@
 #include "common/qt/labelededit.h"
 #include "common/qt/memo.h"
 
-#include <QSignalSpy>
-#include <QAccessible>
-#include <QApplication>
-#include <QElapsedTimer>
 #include <QMenu>
-#include <QClipboard>
-#include <QMimeData>
 #include <QTest>
-#include <QTextBlock>
-#include <QTextCursor>
-
-#include <limits>
 
 using namespace common;
 

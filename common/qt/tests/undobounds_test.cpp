@@ -2,17 +2,7 @@
 #include "common/qt/undobounds.h"
 
 #include <QSignalSpy>
-#include <QAccessible>
-#include <QApplication>
-#include <QElapsedTimer>
-#include <QMenu>
-#include <QClipboard>
-#include <QMimeData>
 #include <QTest>
-#include <QTextBlock>
-#include <QTextCursor>
-
-#include <limits>
 
 using namespace common;
 
