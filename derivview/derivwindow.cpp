@@ -195,7 +195,7 @@ DerivWindow::~DerivWindow() = default;
 void DerivWindow::FormCreate()
 {
     fillWorkArea(this);
-    common::ShowTitleWindow(common::Variant::Derivview);
+    m_titleWindow = common::ShowTitleWindow(common::Variant::Derivview);
 }
 
 QString DerivWindow::remarksText()

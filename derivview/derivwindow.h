@@ -20,6 +20,7 @@ class LabeledEdit;
 class Memo;
 class Panel;
 class SpinEdit;
+class TitleWindow;
 } // namespace common
 
 namespace derivview {
@@ -108,6 +109,9 @@ private:
     std::unique_ptr<common::SeriesBatch> m_series;
     common::TColor m_hintColour = common::clBlack;
     QList<int> m_changedReadouts; // the read-outs whose text the last ShowValues changed
+    // The title window FormCreate showed, kept hidden while the program runs (its timer
+    // still ticks and closes it again, which shows nothing).
+    std::unique_ptr<common::TitleWindow> m_titleWindow;
 };
 
 } // namespace derivview

@@ -1,26 +1,16 @@
 #include "iterview/iterwindow.h"
-#include "common/commandline.h"
-#include "common/qt/startup.h"
-#include "common/qt/translations.h"
 
-#include <QApplication>
-#include <QStyleFactory>
+#include "common/qt/startup.h"
 
 int main(int argc, char *argv[])
 {
-    const common::Program program{"Расходящийся итерационный процесс и его сходящийся демпфированный двойник.", iterview::kWindowSizes,
-                                   [&] { return common::probeAvailableArea(argc, argv); }};
-    if (const auto stop = common::applyCommandLine(argc, argv, program))
-        return *stop;
-    const auto app = common::startApplication(argc, argv);
-    common::installRussianQtTexts(*app);
-    // iterview keeps the classic look of controls without a visual style.
-    if (QStyle *classic = QStyleFactory::create(QStringLiteral("Windows")))
-        QApplication::setStyle(classic);
-    QApplication::setApplicationName(QStringLiteral("iterview"));
-    QGuiApplication::setDesktopFileName(QStringLiteral("org.mathviews.iterview"));
-    QApplication::setApplicationDisplayName(QStringLiteral("Демпфирование итераций"));
-    iterview::IterWindow form1;
-    form1.show();
-    return QApplication::exec();
+    return common::runProgram(
+        argc, argv,
+        {.name = "iterview",
+         .displayName = "Демпфирование итераций",
+         .summary = "Расходящийся итерационный процесс и его сходящийся демпфированный двойник.",
+         .windows = iterview::kWindowSizes,
+         // iterview keeps the classic look of controls without a visual style.
+         .classicStyle = true,
+         .mainWindow = [] { return std::make_unique<iterview::IterWindow>(); }});
 }

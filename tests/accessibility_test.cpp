@@ -52,8 +52,6 @@ class AccessibilityTest : public QObject
     Q_OBJECT
 
 private slots:
-    // The title window a main window opened is the program's to release, as main() does.
-    void cleanup() { common::ReleaseTitleWindow(); }
 
     void derivviewReadsItsValuesAndPicture()
     {

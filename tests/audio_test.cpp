@@ -3,7 +3,6 @@
 // sink the calling script records). Writes the samples the window meant to play to
 // $AUDIO_TRACE_DIR/expected.raw, for the script to compare with what arrived.
 
-#include "common/qt/titlewindow.h"
 #include "common/qt/chartcursor.h"
 #include "tests/support/titlewindowcloser.h"
 #include "tests/support/xinput.h"
@@ -20,8 +19,6 @@ class AudioTest : public QObject
     Q_OBJECT
 
 private slots:
-    void cleanup() { common::ReleaseTitleWindow(); }
-
     void spacePlaysTheCurveAndStopsIt()
     {
         const QString dir = qEnvironmentVariable("AUDIO_TRACE_DIR");

@@ -2,23 +2,21 @@
 // under X: the keys a student presses on a focused chart, the marker, and what a
 // screen reader is told, observed where the screen reader's bridge observes it.
 
-#include "common/qt/titlewindow.h"
 #include "common/qt/chartcursor.h"
 #include "common/qt/announcement.h"
 #include "common/qt/chartpicture.h"
 #include "common/qt/spinedit.h"
+#include "tests/support/openwindow.h"
 #include "tests/support/titlewindowcloser.h"
 #include "common/qt/traceplayer.h"
 #include "tests/support/xinput.h"
 
-#include "derivview/derivwindow.h"
-#include "iterview/iterwindow.h"
-#include "wingmap/wingwindow.h"
 
 #include <QAccessible>
 #include <QChart>
 #include <QChartView>
 #include <QElapsedTimer>
+#include <QPushButton>
 #include <QTest>
 #include <QXYSeries>
 
@@ -70,19 +68,10 @@ struct Window
 Window open(const QString &program, const QString &chart)
 {
     Window w;
-    if (program == "derivview") {
-        testsupport::closeTitleWindowSoon();
-        w.form = std::make_unique<derivview::DerivWindow>();
-    } else if (program == "wingmap") {
-        testsupport::closeTitleWindowSoon();
-        w.form = std::make_unique<wingmap::WingWindow>();
-    } else {
-        auto form = std::make_unique<iterview::IterWindow>();
-        form->show();
-        form->Button1Click(); // Start: the lines and the divergent path
-        w.form = std::move(form);
-    }
+    w.form = testsupport::openWindow(program);
     w.form->show();
+    if (program == "iterview")
+        w.form->findChild<QPushButton *>("Button1")->click(); // Start: the lines and the divergent path
     if (!QTest::qWaitForWindowActive(w.form.get()))
         return {};
     w.chart = w.form->findChild<QChartView *>(chart);
@@ -129,7 +118,6 @@ private slots:
     void cleanup()
     {
         common::TracePlayer::instance()->stop();
-        common::ReleaseTitleWindow();
     }
 
     void keysMoveTheMarkerAndAreSpoken_data()

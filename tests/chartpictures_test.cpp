@@ -3,13 +3,11 @@
 // size on paper for all, fonts that name a generic, the print style, and the
 // picture's size whatever the window and the screen.
 
-#include "common/qt/titlewindow.h"
 #include "common/qt/chartpicture.h"
 #include "common/qt/spinedit.h"
+#include "tests/support/openwindow.h"
 #include "tests/support/titlewindowcloser.h"
 
-#include "derivview/derivwindow.h"
-#include "iterview/iterwindow.h"
 #include "wingmap/wingwindow.h"
 
 #include <QApplication>
@@ -35,17 +33,6 @@ using common::PictureScale;
 
 namespace {
 
-// A main window; the title window an earlier one opened is released first.
-std::unique_ptr<QWidget> makeForm(const QString &program)
-{
-    common::ReleaseTitleWindow();
-    if (program == QLatin1String("iterview"))
-        return std::make_unique<iterview::IterWindow>();
-    testsupport::closeTitleWindowSoon();
-    if (program == QLatin1String("derivview"))
-        return std::make_unique<derivview::DerivWindow>();
-    return std::make_unique<wingmap::WingWindow>();
-}
 
 // Brings `form` to one of the test's situations.
 void bringTo(QWidget *form, const QString &program, const QString &situation)
@@ -169,8 +156,6 @@ class ChartPicturesTest : public QObject
     Q_OBJECT
 
 private slots:
-    void cleanup() { common::ReleaseTitleWindow(); }
-
     void theFormatsAgree_data()
     {
         QTest::addColumn<QString>("program");
@@ -198,7 +183,7 @@ private slots:
         const QString pdftoppm = QStandardPaths::findExecutable("pdftoppm");
         if (rsvg.isEmpty() || pdftoppm.isEmpty())
             QSKIP("rsvg-convert (librsvg2-bin) and pdftoppm (poppler-utils) are needed; ./dev test installs them");
-        std::unique_ptr<QWidget> form = makeForm(program);
+        std::unique_ptr<QWidget> form = testsupport::openWindow(program);
         form->show();
         QVERIFY(QTest::qWaitForWindowExposed(form.get()));
         bringTo(form.get(), program, situation);
@@ -268,7 +253,7 @@ private slots:
     void theTooltipReadsThePixel()
     {
         QFETCH(QString, program);
-        std::unique_ptr<QWidget> form = makeForm(program);
+        std::unique_ptr<QWidget> form = testsupport::openWindow(program);
         form->show();
         QVERIFY(QTest::qWaitForWindowExposed(form.get()));
         bringTo(form.get(), program, program == "iterview" ? "off" : "start");
@@ -317,7 +302,7 @@ private slots:
     {
         QFETCH(int, scale);
         QFETCH(double, widthMm);
-        std::unique_ptr<QWidget> form = makeForm("derivview");
+        std::unique_ptr<QWidget> form = testsupport::openWindow("derivview");
         form->show();
         QVERIFY(QTest::qWaitForWindowExposed(form.get()));
         ChartPicture *picture = ChartPicture::of(form->findChild<QChartView *>("Chart1"));
@@ -352,7 +337,7 @@ private slots:
     {
         QFETCH(QString, program);
         QFETCH(QString, chart);
-        std::unique_ptr<QWidget> form = makeForm(program);
+        std::unique_ptr<QWidget> form = testsupport::openWindow(program);
         form->show();
         QVERIFY(QTest::qWaitForWindowExposed(form.get()));
         bringTo(form.get(), program, "off");
@@ -392,7 +377,7 @@ private slots:
     // is the chart's own; asked for, they are all in it.
     void theEditsStayOutUnlessAskedFor()
     {
-        std::unique_ptr<QWidget> form = makeForm("wingmap");
+        std::unique_ptr<QWidget> form = testsupport::openWindow("wingmap");
         form->show();
         QVERIFY(QTest::qWaitForWindowExposed(form.get()));
         auto *view = form->findChild<QChartView *>("Chart1");
@@ -438,7 +423,7 @@ private slots:
     void theDesignSizeIsKept()
     {
         QFETCH(int, scale);
-        std::unique_ptr<QWidget> form = makeForm("derivview");
+        std::unique_ptr<QWidget> form = testsupport::openWindow("derivview");
         form->show();
         QVERIFY(QTest::qWaitForWindowExposed(form.get()));
         form->resize(400, 300); // smaller than the 580 × 700 chart

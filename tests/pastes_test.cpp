@@ -112,7 +112,6 @@ private slots:
         for (QWidget *w : targets)
             QVERIFY(w);
         pasteStorm(targets, rounds(120));
-        common::ReleaseTitleWindow();
     }
 
     void wingmapHelpAndEdits()
@@ -133,7 +132,6 @@ private slots:
         for (QWidget *w : targets)
             QVERIFY(w);
         pasteStorm(targets, rounds(60));
-        common::ReleaseTitleWindow();
     }
 };
 

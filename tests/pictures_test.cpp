@@ -5,11 +5,10 @@
 #include "common/qt/controls.h"
 #include "common/qt/fonts.h"
 #include "common/qt/spinedit.h"
+#include "tests/support/openwindow.h"
 #include "tests/support/titlewindowcloser.h"
 
 #include "derivview/derivwindow.h"
-#include "iterview/iterwindow.h"
-#include "wingmap/wingwindow.h"
 
 #include <QChartView>
 #include <QLineSeries>
@@ -113,9 +112,6 @@ class PicturesTest : public QObject
     Q_OBJECT
 
 private slots:
-    // The title window a main window opened is the program's to release, as main() does.
-    void cleanup() { common::ReleaseTitleWindow(); }
-
     // Each 1-px line series is drawn in its own colour, no smear beside it.
     void onePixelLinesAreCrisp_data()
     {
@@ -130,7 +126,7 @@ private slots:
     {
         QFETCH(QString, program);
         QFETCH(QString, series);
-        std::unique_ptr<QWidget> form = makeForm(program);
+        std::unique_ptr<QWidget> form = testsupport::openWindow(program);
         form->show();
         QVERIFY(QTest::qWaitForWindowExposed(form.get()));
         auto *view = form->findChild<QChartView *>("Chart1");
@@ -182,7 +178,7 @@ private slots:
     {
         QFETCH(QString, program);
         QFETCH(QString, chart);
-        std::unique_ptr<QWidget> form = makeForm(program);
+        std::unique_ptr<QWidget> form = testsupport::openWindow(program);
         form->show();
         QVERIFY(QTest::qWaitForWindowExposed(form.get()));
         auto *view = form->findChild<QChartView *>(chart);
@@ -205,7 +201,7 @@ private slots:
     // and the title window's panels stand out from them.
     void pagesAreDrawnInTheFaceColour()
     {
-        std::unique_ptr<QWidget> iterview = makeForm("iterview");
+        std::unique_ptr<QWidget> iterview = testsupport::openWindow("iterview");
         iterview->show();
         QVERIFY(QTest::qWaitForWindowExposed(iterview.get()));
         common::TitleWindow title(common::Variant::Wingmap);
@@ -231,7 +227,7 @@ private slots:
     void axisLabelsAreRound()
     {
         for (const QString &program : {QString("derivview"), QString("wingmap"), QString("iterview")}) {
-            std::unique_ptr<QWidget> form = makeForm(program);
+            std::unique_ptr<QWidget> form = testsupport::openWindow(program);
             for (QChartView *view : form->findChildren<QChartView *>()) {
                 for (QAbstractAxis *a : view->chart()->axes()) {
                     auto *axis = qobject_cast<QValueAxis *>(a);
@@ -258,7 +254,7 @@ private slots:
     // -35, -25 ... 35, none under the labels at -30 ... 30.
     void derivviewGridLiesBetweenItsBottomLabels()
     {
-        std::unique_ptr<QWidget> form = makeForm("derivview");
+        std::unique_ptr<QWidget> form = testsupport::openWindow("derivview");
         form->show();
         QVERIFY(QTest::qWaitForWindowExposed(form.get()));
         auto *view = form->findChild<QChartView *>("Chart1");
@@ -291,13 +287,10 @@ private slots:
     void windowsCarryTheirProgramIcon()
     {
         for (const QString &program : {QString("derivview"), QString("wingmap"), QString("iterview")}) {
-            std::unique_ptr<QWidget> form = program == "derivview" ? (testsupport::closeTitleWindowSoon(),
-                                                                      std::make_unique<derivview::DerivWindow>())
-                                                                   : makeForm(program);
+            std::unique_ptr<QWidget> form = testsupport::openWindow(program);
             const QImage icon = form->windowIcon().pixmap(32).toImage();
             QVERIFY2(!icon.isNull(), qPrintable(program));
             QCOMPARE(QApplication::windowIcon().cacheKey(), form->windowIcon().cacheKey());
-            common::ReleaseTitleWindow();
         }
     }
 
@@ -324,10 +317,8 @@ private slots:
             form = std::make_unique<common::TitleWindow>(common::Variant::Derivview);
         else if (window == "wingmap title")
             form = std::make_unique<common::TitleWindow>(common::Variant::Wingmap);
-        else if (window == "derivview")
-            form = (testsupport::closeTitleWindowSoon(), std::make_unique<derivview::DerivWindow>());
         else
-            form = makeForm(window);
+            form = testsupport::openWindow(window);
         form->show();
         QVERIFY(QTest::qWaitForWindowExposed(form.get()));
         if (window == "iterview") {
@@ -362,19 +353,6 @@ private slots:
                      qPrintable(QString("%1: the text is %2 px high, the memo shows %3")
                                     .arg(memo->objectName()).arg(text).arg(memo->viewport()->height())));
         }
-    }
-
-private:
-    // A main window; the title window an earlier one opened is released first.
-    static std::unique_ptr<QWidget> makeForm(const QString &program)
-    {
-        common::ReleaseTitleWindow();
-        if (program == QLatin1String("iterview"))
-            return std::make_unique<iterview::IterWindow>();
-        if (program == QLatin1String("derivview"))
-            return testsupport::closeTitleWindowSoon(), std::make_unique<derivview::DerivWindow>();
-        testsupport::closeTitleWindowSoon();
-        return std::make_unique<wingmap::WingWindow>();
     }
 };
 

@@ -3,6 +3,8 @@
 // window lies inside the screen's available area, and none covers another's text.
 //   test-x11-projector derivview|wingmap|iterview [QtTest options]
 
+#include "tests/support/openwindow.h"
+#include "tests/support/titlewindowcloser.h"
 #include "common/qt/titlewindow.h"
 #include "common/commandline.h"
 #include "common/qt/startup.h"
@@ -148,8 +150,8 @@ private slots:
         int titlePages = 0;
         auto *poll = new QTimer(this);
         connect(poll, &QTimer::timeout, this, [&, poll] {
-            common::TitleWindow *box = common::AboutBox;
-            if (!box || !box->isVisible() || !QTest::qWaitForWindowExposed(box, 0))
+            common::TitleWindow *box = testsupport::shownTitleWindow();
+            if (!box || !QTest::qWaitForWindowExposed(box, 0))
                 return;
             poll->stop();
             QTest::qWait(100);
@@ -165,7 +167,7 @@ private slots:
         });
         if (m_program != "iterview")
             poll->start(20);
-        const std::unique_ptr<QWidget> form = makeForm();
+        const std::unique_ptr<QWidget> form = testsupport::openWindow(m_program, testsupport::TitleWindowAtStart::Leave);
         QVERIFY(form);
         delete poll;
         if (m_program == "iterview")
@@ -179,23 +181,11 @@ private slots:
         if (form->width() < m_designed.width() || form->height() < m_designed.height())
             found << QString("the main window is %1×%2, smaller than its designed %3×%4")
                          .arg(form->width()).arg(form->height()).arg(m_designed.width()).arg(m_designed.height());
-        common::ReleaseTitleWindow();
         QCOMPARE(titlePages, m_program == "derivview" ? 1 : m_program == "wingmap" ? 2 : 0);
         QVERIFY2(found.isEmpty(), qPrintable(found.join('\n')));
     }
 
 private:
-    std::unique_ptr<QWidget> makeForm() const
-    {
-        if (m_program == "derivview")
-            return std::make_unique<derivview::DerivWindow>();
-        if (m_program == "wingmap")
-            return std::make_unique<wingmap::WingWindow>();
-        if (m_program == "iterview")
-            return std::make_unique<iterview::IterWindow>();
-        return nullptr;
-    }
-
     QString m_program;
     QSize m_designed;
 };

@@ -4,13 +4,12 @@
 // whole, and a step repaints only the plot areas and what lies over them. Run at
 // scale 1 and, as gui-redraw-scale2, at scale 2, on a screen that holds the windows.
 
-#include "common/qt/titlewindow.h"
 #include "common/qt/charts.h"
 #include "common/qt/controls.h"
 #include "common/qt/spinedit.h"
+#include "tests/support/openwindow.h"
 #include "tests/support/titlewindowcloser.h"
 
-#include "derivview/derivwindow.h"
 #include "iterview/iterwindow.h"
 #include "wingmap/wingwindow.h"
 
@@ -44,15 +43,7 @@ Program open(const QString &name, bool cheap, const std::function<void(Program &
 {
     common::setCheapDrawing(cheap);
     Program p;
-    if (name == "derivview") {
-        testsupport::closeTitleWindowSoon();
-        p.form = std::make_unique<derivview::DerivWindow>();
-    } else if (name == "wingmap") {
-        testsupport::closeTitleWindowSoon();
-        p.form = std::make_unique<wingmap::WingWindow>();
-    } else {
-        p.form = std::make_unique<iterview::IterWindow>();
-    }
+    p.form = testsupport::openWindow(name);
     common::setCheapDrawing(true);
     for (const char *chart : {"Chart1", "Chart2"})
         if (auto view = p.form->findChild<QChartView *>(chart))
@@ -160,8 +151,6 @@ class RedrawTest : public QObject
     Q_OBJECT
 
 private slots:
-    void cleanup() { common::ReleaseTitleWindow(); }
-
     void sameScreenAsPlainDrawing_data()
     {
         QTest::addColumn<QString>("program");
@@ -199,7 +188,6 @@ private slots:
             for (QChartView *view : p.views)
                 plain << onScreen(view);
         }
-        common::ReleaseTitleWindow();
 
         Program p = open(program, true);
         QVERIFY(p.views.first()->scene()->itemIndexMethod() == QGraphicsScene::NoIndex);

@@ -99,7 +99,7 @@ private slots:
             clickBlind(m_form.get(), QPoint(5, 900));
             XInput::settle(500);
             afterClick = screenshot();
-            stillOpen = common::AboutBox && common::AboutBox->isVisible();
+            stillOpen = testsupport::shownTitleWindow() != nullptr;
         });
         QVERIFY2(title.width() == 900 && title.height() == 396,
                  qPrintable(QString("the title window's frame: %1×%2").arg(title.width()).arg(title.height())));
@@ -239,8 +239,8 @@ private:
         bool ran = false;
         auto *poll = new QTimer(this);
         connect(poll, &QTimer::timeout, this, [&, poll] {
-            common::TitleWindow *box = common::AboutBox;
-            if (!box || !box->isVisible() || !box->windowHandle() || !box->windowHandle()->isExposed())
+            common::TitleWindow *box = testsupport::shownTitleWindow();
+            if (!box || !box->windowHandle() || !box->windowHandle()->isExposed())
                 return;
             poll->stop();
             XInput::settle(500);

@@ -10,7 +10,9 @@
 
 #include "common/qt/titlewindow.h"
 #include "common/fixedtext.h"
+#include "tests/support/foreignowner.h"
 #include "tests/support/monkey.h"
+#include "tests/support/openwindow.h"
 #include "common/qt/spinedit.h"
 #include "tests/support/xinput.h"
 
@@ -205,35 +207,6 @@ QString iterviewFault(QWidget *window)
     return {};
 }
 
-// Another program that holds the clipboard, as a student's browser or editor does:
-// one that gives its text, one that never answers, or one that dies as it answers.
-class ForeignOwner
-{
-public:
-    ~ForeignOwner() { stop(); }
-    // Takes the clipboard in another process: `how` is "text" (it gives `text`),
-    // "stall" or "die". Returns whether the process holds it.
-    bool start(const QString &how, const QString &text = {})
-    {
-        stop();
-        if (how == QLatin1String("text"))
-            m_process.start(QStringLiteral(MATHVIEWS_SOURCE_DIR "/tools/x11/clipboard-owner.py"), {text});
-        else
-            m_process.start(QStringLiteral(MATHVIEWS_SOURCE_DIR "/tools/x11/stalled-owner.py"), {"clipboard", how});
-        return m_process.waitForReadyRead(10000) && m_process.readLine().trimmed() == "ready";
-    }
-    void stop()
-    {
-        if (m_process.state() != QProcess::NotRunning) {
-            m_process.kill();
-            m_process.waitForFinished();
-        }
-    }
-
-private:
-    QProcess m_process;
-};
-
 } // namespace
 
 class X11MonkeyTest : public QObject
@@ -244,9 +217,6 @@ public:
     static void initMain() { qputenv("QTEST_FUNCTION_TIMEOUT", "3600000"); }
 
 private slots:
-    // The title window a main window opened is the program's to release, as main() does.
-    void cleanup() { common::ReleaseTitleWindow(); }
-
     void realInput_data()
     {
         QTest::addColumn<QString>("program");
@@ -293,21 +263,19 @@ private slots:
         std::unique_ptr<QWidget> form;
         QList<Check> checks;
         std::function<QString()> valuesFault;
-        ForeignOwner foreign;
+        testsupport::ForeignOwner foreign(QStringLiteral(MATHVIEWS_SOURCE_DIR));
         int foreignPastes = 0;
         const QRegularExpression fixed2("^ *-?[0-9]+\\.[0-9]{2}$");
+        form = testsupport::openWindow(program);
         if (program == "derivview") {
-            form = std::make_unique<derivview::DerivWindow>();
             checks = {{"Функция  Y", QRegularExpression("^ *-?[0-9]+\\.[0-9]$")},
                       {"1-я производная Y'", fixed2},
                       {"2-я производная Y''", QRegularExpression("^ *-?[0-9]+\\.[0-9]{3}$")},
                       {"3-я производная Y'''", QRegularExpression("^ *-?[0-9]+\\.[0-9]{4}$")}};
             valuesFault = [&form] { return derivviewFault(form.get()); };
         } else if (program == "wingmap") {
-            form = std::make_unique<wingmap::WingWindow>();
             valuesFault = [&form, last = std::array<double, 3>{0.1, 0.1, 1.1}]() mutable { return wingmapFault(form.get(), last); };
         } else {
-            form = std::make_unique<iterview::IterWindow>();
             valuesFault = [&form] { return iterviewFault(form.get()); };
         }
         form->show();

@@ -7,6 +7,8 @@
 #include "common/qt/controls.h"
 #include "common/qt/keyboardfocus.h"
 #include "common/qt/spinedit.h"
+#include "tests/support/foreignowner.h"
+#include "tests/support/openwindow.h"
 #include "tests/support/titlewindowcloser.h"
 #include "tests/support/xinput.h"
 
@@ -116,7 +118,6 @@ private slots:
         // Nothing of one case may leak into the next: no popup, no key held.
         while (QWidget *popup = QApplication::activePopupWidget())
             popup->close();
-        common::ReleaseTitleWindow();
     }
 
     // Focus at start, then Tab and Shift+Tab through each main window's whole chain.
@@ -141,7 +142,7 @@ private slots:
     {
         QFETCH(QString, program);
         QFETCH(QStringList, chain);
-        std::unique_ptr<QWidget> form = makeForm(program);
+        std::unique_ptr<QWidget> form = testsupport::openWindow(program);
         QVERIFY(shownAndActive(form.get()));
         QTRY_COMPARE(focusName(), chain.first());
         // Memo3 shows only after a first change, ШАГ works only in step mode: the chain
@@ -183,7 +184,7 @@ private slots:
     {
         QFETCH(QString, program);
         QFETCH(QString, control);
-        std::unique_ptr<QWidget> form = makeForm(program);
+        std::unique_ptr<QWidget> form = testsupport::openWindow(program);
         QVERIFY(shownAndActive(form.get()));
         auto *target = form->findChild<QWidget *>(control);
         QVERIFY(target);
@@ -440,10 +441,8 @@ private slots:
         QVERIFY(file.open());
         file.write(text.toUtf8());
         file.flush();
-        QProcess owner;
-        owner.start(QStringLiteral(MATHVIEWS_SOURCE_DIR "/tools/x11/clipboard-owner.py"), {"@" + file.fileName()});
-        QVERIFY2(owner.waitForReadyRead(10000), qPrintable(owner.readAllStandardError()));
-        QCOMPARE(owner.readLine().trimmed(), QByteArray("ready"));
+        testsupport::ForeignOwner owner(QStringLiteral(MATHVIEWS_SOURCE_DIR));
+        QVERIFY2(owner.start("text", "@" + file.fileName()), qPrintable(owner.errors()));
 
         testsupport::closeTitleWindowSoon();
         derivview::DerivWindow form;
@@ -459,8 +458,7 @@ private slots:
         qInfo("paste of %lld characters answered in %lld ms", qint64(text.size()), clock.elapsed());
         QVERIFY(clock.elapsed() < 1000 + 100);
         QVERIFY(memo->toPlainText().startsWith(text.left(10)));
-        owner.kill();
-        owner.waitForFinished();
+        owner.stop();
     }
 
     // A storm of typed keys at the end of a long paragraph, as a key-pressing tool or a
@@ -530,13 +528,11 @@ private slots:
         QFETCH(QString, how);
         QFETCH(QString, owner);
         const bool primary = how == QLatin1String("middle") || how == QLatin1String("Ctrl+Shift+Insert");
-        QProcess stalled;
-        stalled.start(QStringLiteral(MATHVIEWS_SOURCE_DIR "/tools/x11/stalled-owner.py"),
-                      {primary ? "primary" : "clipboard", owner});
-        QVERIFY2(stalled.waitForReadyRead(10000), qPrintable(stalled.readAllStandardError()));
-        QCOMPARE(stalled.readLine().trimmed(), QByteArray("ready"));
+        testsupport::ForeignOwner stalled(QStringLiteral(MATHVIEWS_SOURCE_DIR));
+        using Selection = testsupport::ForeignOwner::Selection;
+        QVERIFY2(stalled.start(owner, {}, primary ? Selection::Primary : Selection::Clipboard), qPrintable(stalled.errors()));
 
-        const std::unique_ptr<QWidget> form = makeForm(program);
+        const std::unique_ptr<QWidget> form = testsupport::openWindow(program);
         QVERIFY(shownAndActive(form.get()));
         QWidget *target = form->findChild<QWidget *>(field);
         QVERIFY(target);
@@ -600,8 +596,7 @@ private slots:
         QCOMPARE(text(), before);
         if (spin)
             QCOMPARE(spin->value(), valueBefore);
-        stalled.kill();
-        stalled.waitForFinished();
+        stalled.stop();
     }
 
     // After Ctrl+C on a chart another program asks for the picture again and again,
@@ -706,16 +701,6 @@ private slots:
     }
 
 private:
-    static std::unique_ptr<QWidget> makeForm(const QString &program)
-    {
-        if (program == QLatin1String("iterview"))
-            return std::make_unique<iterview::IterWindow>();
-        testsupport::closeTitleWindowSoon();
-        if (program == QLatin1String("wingmap"))
-            return std::make_unique<wingmap::WingWindow>();
-        return std::make_unique<derivview::DerivWindow>();
-    }
-
     static QString memoTexts(QWidget *form)
     {
         QString all;

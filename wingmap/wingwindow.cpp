@@ -180,8 +180,8 @@ WingWindow::~WingWindow()
 void WingWindow::FormCreate()
 {
     fillWorkArea(this);
+    // The closed title window is released at once.
     common::ShowTitleWindow(common::Variant::Wingmap);
-    common::ReleaseTitleWindow();
 }
 
 void WingWindow::FormShow()
@@ -213,10 +213,9 @@ void WingWindow::Chart1Click()
 
 void WingWindow::Button3Click()
 {
+    // Each click makes a new window; the closed one is released rather than kept hidden,
+    // and the keyboard goes back to the main window, so F1 .. F6 act at once again.
     common::ShowTitleWindow(common::Variant::Wingmap, this);
-    // Each click makes a new window; release the closed one rather than keep it hidden,
-    // and give the keyboard back to the main window, so F1 .. F6 act at once again.
-    common::ReleaseTitleWindow();
     activateWindow();
 }
 

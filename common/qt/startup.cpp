@@ -1,7 +1,11 @@
 #include "common/qt/startup.h"
 
+#include "common/qt/translations.h"
+
 #include <QGuiApplication>
 #include <QScreen>
+#include <QStyleFactory>
+#include <QWidget>
 
 #include <cstdio>
 #include <cstdlib>
@@ -74,6 +78,25 @@ std::optional<Size> probeAvailableArea(int argc, char **argv)
         return std::nullopt;
     const QSize area = screen->availableGeometry().size();
     return Size{area.width(), area.height()};
+}
+
+int runProgram(int argc, char **argv, const ProgramStart &program)
+{
+    const Program options{program.summary, program.windows, [&] { return probeAvailableArea(argc, argv); }};
+    if (const auto stop = applyCommandLine(argc, argv, options))
+        return *stop;
+    const auto app = startApplication(argc, argv);
+    installRussianQtTexts(*app);
+    if (program.classicStyle)
+        if (QStyle *classic = QStyleFactory::create(QStringLiteral("Windows")))
+            QApplication::setStyle(classic);
+    QApplication::setApplicationName(QString::fromUtf8(program.name));
+    QGuiApplication::setDesktopFileName(QStringLiteral("org.mathviews.") + QString::fromUtf8(program.name));
+    QApplication::setApplicationDisplayName(QString::fromUtf8(program.displayName));
+    // The window, and what it owns (derivview's hidden title window), ends before the application.
+    const std::unique_ptr<QWidget> form1 = program.mainWindow();
+    form1->show();
+    return QApplication::exec();
 }
 
 } // namespace common

@@ -4,8 +4,11 @@
 
 #include <QApplication>
 
+#include <functional>
 #include <memory>
 #include <optional>
+#include <span>
+#include <string_view>
 
 namespace common {
 
@@ -18,5 +21,20 @@ std::unique_ptr<QApplication> startApplication(int &argc, char **argv);
 // application object on the same platform before the program's own one starts;
 // nothing when there is no screen (and exits as startApplication does without a display).
 std::optional<Size> probeAvailableArea(int argc, char **argv);
+
+// What a program tells runProgram about itself.
+struct ProgramStart {
+    const char *name;               // the application name; its desktop entry is org.mathviews.NAME
+    const char *displayName;        // the name the desktop shows beside the window titles
+    std::string_view summary;       // the subject, printed by --help
+    std::span<const Size> windows;  // the designed outer sizes of all its windows
+    bool classicStyle = false;      // controls in the classic look, without a visual style
+    std::function<std::unique_ptr<QWidget>()> mainWindow; // builds the main window
+};
+
+// Runs a program: its command line (which may end it at once, see applyCommandLine),
+// the application object with Qt's Russian texts and the program's names, then its
+// main window, shown until the event loop ends. Returns the program's exit code.
+int runProgram(int argc, char **argv, const ProgramStart &program);
 
 } // namespace common

@@ -19,8 +19,6 @@ namespace common {
 
 using namespace common;
 
-QPointer<TitleWindow> AboutBox;
-
 namespace {
 
 constexpr TColor kWindowColour = 0x0000F0; // red 240
@@ -176,8 +174,7 @@ QRegion TitleWindow::roundRectRegion(int width, int height)
 
 void TitleWindow::applyRoundedOutline()
 {
-    const QWidget *sized = AboutBox ? static_cast<QWidget *>(AboutBox.data()) : this;
-    cutTo(roundRectRegion(sized->width(), sized->height()));
+    cutTo(roundRectRegion(width(), height()));
 }
 
 void TitleWindow::cutTo(const QRegion &outline)
@@ -267,10 +264,9 @@ void TitleWindow::keyPressEvent(QKeyEvent *event)
     QDialog::keyPressEvent(event);
 }
 
-void ShowTitleWindow(Variant variant, QWidget *parent)
+std::unique_ptr<TitleWindow> ShowTitleWindow(Variant variant, QWidget *parent)
 {
-    auto box = new TitleWindow(variant, parent);
-    AboutBox = box;
+    auto box = std::make_unique<TitleWindow>(variant, parent);
     box->applyRoundedOutline();
     const QWidget *over = parent && parent->isVisible() ? parent->window() : nullptr;
     if (QScreen *screen = over ? over->screen() : QGuiApplication::primaryScreen()) {
@@ -279,14 +275,7 @@ void ShowTitleWindow(Variant variant, QWidget *parent)
         box->move(frame.topLeft());
     }
     box->exec();
-}
-
-void ReleaseTitleWindow()
-{
-    if (AboutBox) {
-        AboutBox->hide();
-        delete AboutBox.data();
-    }
+    return box;
 }
 
 } // namespace common

@@ -1,8 +1,9 @@
 #pragma once
 
 #include <QDialog>
-#include <QPointer>
 #include <QTimer>
+
+#include <memory>
 
 #include "common/qt/pagecontrol.h"
 
@@ -29,8 +30,8 @@ class TitleWindow : public QDialog
 public:
     explicit TitleWindow(Variant variant, QWidget *parent = nullptr);
 
-    // Gives the window its rounded outline: a round-rect region over the size of
-    // the window held in AboutBox, corners cut by a 50 × 50 ellipse (radius 25 px).
+    // Gives the window its rounded outline: a round-rect region over the window's
+    // own size, corners cut by a 50 × 50 ellipse (radius 25 px).
     void applyRoundedOutline();
 
     // The outline applyRoundedOutline applies to a window of `width` × `height`.
@@ -74,16 +75,11 @@ private:
     QTimer *m_timer = nullptr;
 };
 
-// The title window shown last; empty until the first ShowTitleWindow.
-extern QPointer<TitleWindow> AboutBox;
-
-// Creates a new title window of `variant`, stores it in AboutBox, shapes it
-// with applyRoundedOutline and shows it modally, centred on the screen, or on `parent` when
-// that window is visible; returns when it closes. A parent keeps the window above
-// it and tells a Wayland compositor, which places windows itself, where it belongs.
-void ShowTitleWindow(Variant variant, QWidget *parent = nullptr);
-
-// Hides the title window held in AboutBox, if any, and releases it.
-void ReleaseTitleWindow();
+// Creates a new title window of `variant`, shapes it with applyRoundedOutline and
+// shows it modally, centred on the screen, or on `parent` when that window is
+// visible; returns when it closes. A parent keeps the window above it and tells a
+// Wayland compositor, which places windows itself, where it belongs.
+// The closed window, hidden, is the caller's: it lives as long as the caller keeps it.
+std::unique_ptr<TitleWindow> ShowTitleWindow(Variant variant, QWidget *parent = nullptr);
 
 } // namespace common

@@ -8,6 +8,7 @@
 #include <QChartView>
 #include <QGuiApplication>
 #include <QLineSeries>
+#include <QPointer>
 #include <QPushButton>
 #include <QScreen>
 #include <QSignalSpy>
@@ -33,7 +34,6 @@ struct Window
         form->show();
         QVERIFY(QTest::qWaitForWindowExposed(form.get()));
     }
-    ~Window() { common::ReleaseTitleWindow(); }
 
     SpinEdit *spin(const char *name) const { return form->findChild<SpinEdit *>(name); }
     QString edit(int n) const { return form->findChild<LabeledEdit *>(QString("LabeledEdit%1").arg(n))->text(); }
@@ -57,6 +57,23 @@ class DerivviewWindowTest : public QObject
     Q_OBJECT
 
 private slots:
+    // The title window closed at the start stays alive, hidden, as long as the main
+    // window (and so the program) lives, and goes with it.
+    void titleWindowLivesHiddenAsLongAsTheMainWindow()
+    {
+        QPointer<common::TitleWindow> title;
+        {
+            Window w;
+            const QList<common::TitleWindow *> alive = testsupport::liveTitleWindows();
+            QCOMPARE(alive.size(), 1);
+            title = alive.first();
+            QVERIFY(!title->isVisible());
+            QTest::qWait(20);
+            QVERIFY(title);
+        }
+        QVERIFY(!title);
+    }
+
     void stateWhenFirstShown()
     {
         Window w;

@@ -1,7 +1,6 @@
 // Monkey run of derivview: random clicks, held spin buttons, keys and typed
 // texts, with what must always hold checked after every event.
 
-#include "common/qt/titlewindow.h"
 #include "common/qt/controls.h"
 #include "common/fixedtext.h"
 #include "tests/support/monkey.h"
@@ -125,7 +124,6 @@ private slots:
             qInfo("memory not judged: %s", why);
         else
             QVERIFY2(monkey.memoryStayedFlat(), "resident memory grew by more than 10 %");
-        common::ReleaseTitleWindow();
     }
 };
 

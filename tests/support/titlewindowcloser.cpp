@@ -2,6 +2,7 @@
 
 #include "common/qt/titlewindow.h"
 
+#include <QApplication>
 #include <QPushButton>
 #include <QTimer>
 
@@ -10,13 +11,30 @@ namespace testsupport {
 void closeTitleWindowSoon()
 {
     QTimer::singleShot(0, [] {
-        common::TitleWindow *box = common::AboutBox;
+        common::TitleWindow *box = shownTitleWindow();
         if (!box)
             return;
         box->okButton()->click();
         if (box->helpOkButton())
             box->helpOkButton()->click();
     });
+}
+
+common::TitleWindow *shownTitleWindow()
+{
+    for (common::TitleWindow *box : liveTitleWindows())
+        if (box->isVisible())
+            return box;
+    return nullptr;
+}
+
+QList<common::TitleWindow *> liveTitleWindows()
+{
+    QList<common::TitleWindow *> boxes;
+    for (QWidget *window : QApplication::topLevelWidgets())
+        if (auto box = qobject_cast<common::TitleWindow *>(window))
+            boxes.append(box);
+    return boxes;
 }
 
 } // namespace testsupport

@@ -1,9 +1,21 @@
 #pragma once
 
+#include <QList>
+
+namespace common {
+class TitleWindow;
+} // namespace common
+
 namespace testsupport {
 
 // Closes the title window that is about to open, once its modal loop runs:
 // through its help page where it has one (wingmap), else with its OK button.
 void closeTitleWindowSoon();
+
+// The title window on screen now, or nullptr.
+common::TitleWindow *shownTitleWindow();
+
+// Every title window still alive, shown or hidden.
+QList<common::TitleWindow *> liveTitleWindows();
 
 } // namespace testsupport

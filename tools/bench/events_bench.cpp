@@ -3,7 +3,6 @@
 // batched (one replace() per series), point by point (each AddXY appended to
 // Qt Charts as it comes) and the model alone. Ends with a table of medians.
 
-#include "common/qt/titlewindow.h"
 #include "common/qt/controls.h"
 #include "iterview/iterationmodel.h"
 #include "wingmap/joukowski.h"
@@ -56,7 +55,6 @@ struct Derivview
         view = form->findChild<QChartView *>("Chart1");
         spin = form->findChild<common::SpinEdit *>("SpinEdit1");
     }
-    ~Derivview() { common::ReleaseTitleWindow(); }
     void event(int i)
     {
         spin->setValue(1600 + 100 * (i % 20 - 10));

@@ -2,7 +2,6 @@
 // second for 10 s in wingmap, in the real event loop (offscreen). Prints how
 // many steps were made and drawn and the CPU share the process took.
 
-#include "common/qt/titlewindow.h"
 #include "common/qt/spinedit.h"
 #include "tests/support/titlewindowcloser.h"
 
@@ -80,7 +79,6 @@ void heldSpinButton()
     std::printf("derivview, SpinEdit3 up held 10 s: %d steps (1 + 9600/100 = 97 expected), %d chart repaints, "
                 "CPU %.0f %%\n",
                 steps, painted.paints, 100 * cpu / elapsed);
-    common::ReleaseTitleWindow();
 }
 
 void fKeysAt30PerSecond()

@@ -45,8 +45,8 @@ bool save(QWidget *w, const QString &name)
 void whenTitleWindowShows(std::function<void(common::TitleWindow *)> onTitle)
 {
     QTimer::singleShot(50, [onTitle] {
-        if (common::AboutBox)
-            onTitle(common::AboutBox);
+        if (auto box = qobject_cast<common::TitleWindow *>(QApplication::activeModalWidget()))
+            onTitle(box);
     });
 }
 
@@ -83,7 +83,6 @@ int main(int argc, char *argv[])
             QTest::mouseClick(spin1->downButton(), Qt::LeftButton);
         ok &= save(&form, "derivview-steps.png");
     }
-    common::ReleaseTitleWindow();
 
     whenTitleWindowShows([&](common::TitleWindow *box) {
         ok &= save(box, "titlewindow-wingmap.png");

@@ -6,6 +6,7 @@
 #include "common/qt/controls.h"
 #include "common/fixedtext.h"
 #include "tests/support/monkey.h"
+#include "tests/support/titlewindowcloser.h"
 #include "common/recordingchart.h"
 #include "wingmap/wingwindow.h"
 
@@ -43,7 +44,7 @@ private slots:
         testsupport::Monkey monkey(20261223, 3000);
         // Works a title window a few random steps, then closes it through its help page.
         std::function<void()> workTitleWindow = [&] {
-            common::TitleWindow *box = common::AboutBox;
+            common::TitleWindow *box = testsupport::shownTitleWindow();
             if (!box)
                 return;
             for (int i = monkey.pick(5); i > 0; --i) {

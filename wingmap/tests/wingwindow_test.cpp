@@ -53,6 +53,13 @@ class WingmapWindowTest : public QObject
     Q_OBJECT
 
 private slots:
+    // The title window of the start is released once closed, before the main window shows.
+    void titleWindowOfTheStartIsReleased()
+    {
+        Window w;
+        QVERIFY(testsupport::liveTitleWindows().isEmpty());
+    }
+
     void stateWhenFirstShown()
     {
         Window w;
@@ -231,8 +238,8 @@ private slots:
         QList<QPointer<common::TitleWindow>> seen;
         for (int i = 0; i < 3; ++i) {
             QTimer::singleShot(0, [&] {
-                common::TitleWindow *box = common::AboutBox;
-                QVERIFY(box->isVisible());
+                common::TitleWindow *box = testsupport::shownTitleWindow();
+                QVERIFY(box);
                 QCOMPARE(box->pageControl()->currentIndex(), 0);
                 QCOMPARE(box->helpMemo()->text(), common::TitleWindow::helpText());
                 for (const auto &earlier : seen)
@@ -256,11 +263,11 @@ private slots:
     {
         Window w;
         QTimer::singleShot(0, [] {
-            common::AboutBox->okButton()->click();
-            common::AboutBox->helpOkButton()->click();
+            testsupport::shownTitleWindow()->okButton()->click();
+            testsupport::shownTitleWindow()->helpOkButton()->click();
         });
         QTest::mouseClick(w.form->findChild<QPushButton *>("Button3"), Qt::LeftButton);
-        QVERIFY(!common::AboutBox);
+        QVERIFY(testsupport::liveTitleWindows().isEmpty());
         QVERIFY(QApplication::focusWidget() == nullptr || QApplication::focusWidget()->window() == w.form.get());
         w.key(Qt::Key_F2);
         QCOMPARE(w.edit(1), QString(" 0.12"));

@@ -1,6 +1,8 @@
 #include "common/qt/titlewindow.h"
 #include "common/qt/controls.h"
 
+#include <QApplication>
+#include <QPointer>
 #include <QPushButton>
 #include <QTabBar>
 #include <QTabWidget>
@@ -10,7 +12,17 @@
 
 using namespace common;
 
-class AboutBoxTest : public QObject
+namespace {
+
+// The title window whose modal loop runs now.
+TitleWindow *shown()
+{
+    return qobject_cast<TitleWindow *>(QApplication::activeModalWidget());
+}
+
+} // namespace
+
+class TitleWindowTest : public QObject
 {
     Q_OBJECT
 
@@ -28,7 +40,6 @@ private slots:
         QFETCH(int, variant);
         QFETCH(int, width);
         TitleWindow box{Variant(variant)};
-        AboutBox = &box;
         box.applyRoundedOutline();
         QCOMPARE(box.size(), QSize(width, 396));
         QCOMPARE(box.windowTitle(), QString("About"));
@@ -44,7 +55,6 @@ private slots:
         QVERIFY(mask.contains(QPoint(w / 2, 0)));
         QVERIFY(mask.contains(QPoint(0, h / 2)));
         QVERIFY(!mask.contains(QPoint(w, h / 2)));
-        AboutBox = nullptr;
     }
 
     // Both pages of wingmap's title window have a client area of 852 × 352, 4 px
@@ -52,7 +62,6 @@ private slots:
     void pagesHaveTheirDesignedClientArea()
     {
         TitleWindow box{Variant::Wingmap};
-        AboutBox = &box;
         box.show();
         QVERIFY(QTest::qWaitForWindowExposed(&box));
         QTabWidget *pages = box.pageControl();
@@ -65,7 +74,6 @@ private slots:
         }
         QCOMPARE(pages->findChild<QWidget *>("Panel1")->geometry(), QRect(0, 0, 852, 352));
         QVERIFY(pages->tabBar()->geometry().bottom() < 24);
-        AboutBox = nullptr;
     }
 
     void outlineFollowsTheActualSize()
@@ -79,42 +87,43 @@ private slots:
     void derivviewClosesByOkOrTimer()
     {
         {
-            QTimer::singleShot(0, [] { AboutBox->okButton()->click(); });
-            ShowTitleWindow(Variant::Derivview);
-            QVERIFY(AboutBox);
-            QVERIFY(!AboutBox->isVisible());
+            QTimer::singleShot(0, [] { shown()->okButton()->click(); });
+            const std::unique_ptr<TitleWindow> box = ShowTitleWindow(Variant::Derivview);
+            QVERIFY(box);
+            QVERIFY(!box->isVisible());
             // A later tick of the still running timer finds the window closed: it
             // neither ends the dialog a second time nor takes the hidden window,
-            // which lives until the program ends.
-            QVERIFY(AboutBox->timer()->isActive());
-            QSignalSpy finished(AboutBox.data(), &QDialog::finished);
-            AboutBox->timer()->start(1);
+            // which lives as long as its owner keeps it.
+            QVERIFY(box->timer()->isActive());
+            QPointer<TitleWindow> alive = box.get();
+            QSignalSpy finished(box.get(), &QDialog::finished);
+            box->timer()->start(1);
             QTest::qWait(20);
-            QVERIFY(AboutBox);
-            QVERIFY(!AboutBox->isVisible());
+            QVERIFY(alive);
+            QVERIFY(!box->isVisible());
             QCOMPARE(finished.count(), 0);
-            delete AboutBox.data();
         }
         {
             QTimer::singleShot(0, [] {
-                QCOMPARE(AboutBox->timer()->interval(), 15000);
-                QVERIFY(AboutBox->timer()->isActive());
-                QVERIFY(AboutBox->isVisible());
+                TitleWindow *box = shown();
+                QVERIFY(box);
+                QCOMPARE(box->timer()->interval(), 15000);
+                QVERIFY(box->timer()->isActive());
+                QVERIFY(box->isVisible());
                 // The same timer and connection, fired early so no test waits 15 s.
-                AboutBox->timer()->start(1);
+                box->timer()->start(1);
             });
-            ShowTitleWindow(Variant::Derivview);
-            QVERIFY(!AboutBox->isVisible());
-            delete AboutBox.data();
+            QVERIFY(!ShowTitleWindow(Variant::Derivview)->isVisible());
         }
-        QVERIFY(!AboutBox);
+        QVERIFY(!shown());
     }
 
     void wingmapPagesAndButtons()
     {
         bool checked = false;
         QTimer::singleShot(0, [&] {
-            TitleWindow *box = AboutBox;
+            TitleWindow *box = shown();
+            QVERIFY(box);
             QVERIFY(box->isVisible());
             QCOMPARE(box->pageControl()->currentIndex(), 0);
             QCOMPARE(box->helpMemo()->text(), TitleWindow::helpText());
@@ -127,19 +136,24 @@ private slots:
             checked = true;
             box->helpOkButton()->click();
         });
-        ShowTitleWindow(Variant::Wingmap);
-        QVERIFY(checked);
-        QVERIFY(!AboutBox->isVisible());
-        QVERIFY(!AboutBox->timer());
-        delete AboutBox.data();
+        {
+            const std::unique_ptr<TitleWindow> box = ShowTitleWindow(Variant::Wingmap);
+            QVERIFY(checked);
+            QVERIFY(!box->isVisible());
+            QVERIFY(!box->timer());
+        }
         // A new window starts on the title page with the full help text again.
-        QTimer::singleShot(0, [] {
-            QCOMPARE(AboutBox->pageControl()->currentIndex(), 0);
-            QCOMPARE(AboutBox->helpMemo()->text(), TitleWindow::helpText());
-            AboutBox->Button1Click();
+        bool again = false;
+        QTimer::singleShot(0, [&] {
+            TitleWindow *box = shown();
+            QVERIFY(box);
+            QCOMPARE(box->pageControl()->currentIndex(), 0);
+            QCOMPARE(box->helpMemo()->text(), TitleWindow::helpText());
+            again = true;
+            box->Button1Click();
         });
         ShowTitleWindow(Variant::Wingmap);
-        delete AboutBox.data();
+        QVERIFY(again);
     }
 
     void helpTextByteForByte()
@@ -158,5 +172,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(AboutBoxTest)
+QTEST_MAIN(TitleWindowTest)
 #include "titlewindow_test.moc"

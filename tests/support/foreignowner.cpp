@@ -1,0 +1,39 @@
+#include "tests/support/foreignowner.h"
+
+namespace testsupport {
+
+ForeignOwner::ForeignOwner(QString sourceDir)
+    : m_sourceDir(std::move(sourceDir))
+{
+}
+
+ForeignOwner::~ForeignOwner()
+{
+    stop();
+}
+
+bool ForeignOwner::start(const QString &how, const QString &text, Selection selection)
+{
+    stop();
+    if (how == QLatin1String("text"))
+        m_process.start(m_sourceDir + QStringLiteral("/tools/x11/clipboard-owner.py"), {text});
+    else
+        m_process.start(m_sourceDir + QStringLiteral("/tools/x11/stalled-owner.py"),
+                        {selection == Selection::Primary ? QStringLiteral("primary") : QStringLiteral("clipboard"), how});
+    return m_process.waitForReadyRead(10000) && m_process.readLine().trimmed() == "ready";
+}
+
+void ForeignOwner::stop()
+{
+    if (m_process.state() != QProcess::NotRunning) {
+        m_process.kill();
+        m_process.waitForFinished();
+    }
+}
+
+QString ForeignOwner::errors()
+{
+    return QString::fromLocal8Bit(m_process.readAllStandardError());
+}
+
+} // namespace testsupport
