@@ -172,7 +172,8 @@ void DerivWindow::createControls()
     // The window's own keys, then the chart's.
     setAccessibleDescription(accessibleDescription() + QLatin1Char(' ') + QString::fromUtf8(CursorKeysHelp));
 
-    // Tab order: Memo1, Memo2, Panel2 (its spin edits, labelled edits and Memo3), Memo4.
+    // Tab order: Memo1, Memo2, Panel2 (its spin edits, labelled edits and Memo3), Memo4,
+    // then Chart1 (its point cursor), which Panel3 brings in after Panel1 in creation order.
     setTabChain({m_memo1, m_memo2, m_spinEdit[0], m_spinEdit[1], m_spinEdit[2], m_spinEdit[3], m_labeledEdit[0],
                  m_labeledEdit[1], m_labeledEdit[2], m_labeledEdit[3], m_memo3, m_memo4});
     KeyboardFocus::install(this, m_memo1);

@@ -119,7 +119,8 @@ IterWindow::IterWindow(QWidget *parent)
     auto image3 = new FormulaPicture(FormulaPicture::Weight, m_tabSheet1);
     place(image3, "Image3", 72, 456, 161, 41);
 
-    // Tab order: PageControl1, Panel1 (Button1, Button2, RadioGroup1, Button3).
+    // Tab order: PageControl1 with Chart1 of its first page (the chart's point cursor),
+    // then Panel1 (Button1, Button2, RadioGroup1, Button3).
     setTabChain({m_pageControl1, m_button1, m_button2, m_radioGroup1, m_button3});
     KeyboardFocus::install(this, m_pageControl1);
 
