@@ -105,8 +105,10 @@ CursorPlan cursorPlan(bool functionPlane, const SeriesPoints &argument, const Se
     CursorTrack marks{functionPlane ? function(slMarks) : argument(slMarks), "метка"};
     marks.ownCurve = functionPlane ? function(slCurve) : argument(slCurve);
     marks.pairCurve = functionPlane ? argument(slCurve) : function(slCurve);
-    marks.ownPlane = functionPlane ? "W" : "Z";
-    marks.pairPlane = functionPlane ? "Z" : "W";
+    // One-letter strings built whole: GCC 12's -Wrestrict misreads an assignment of a
+    // short literal when optimising.
+    marks.ownPlane = std::string(1, functionPlane ? 'W' : 'Z');
+    marks.pairPlane = std::string(1, functionPlane ? 'Z' : 'W');
     marks.pairFirst = functionPlane;
     if (functionPlane)
         return {{{function(slCurve), "профиль", TraceOrder::AroundFromLeadingEdge}, marks}, 2};
