@@ -19,8 +19,10 @@ gi.require_version("Atspi", "2.0")
 from gi.repository import Atspi
 import pyatspi
 
+from atspi_helpers import ACCESSIBLE_ENV, fail, nodes, on_bus, press, report_as
+
 BINDIR = sys.argv[1]
-ENV = dict(os.environ, QT_QPA_PLATFORM="xcb", QT_LINUX_ACCESSIBILITY_ALWAYS_ON="1", QT_ACCESSIBILITY="1")
+ENV = dict(os.environ, **ACCESSIBLE_ENV)
 BOUNDARIES = {
     "CHAR": pyatspi.TEXT_BOUNDARY_CHAR,
     "WORD_START": pyatspi.TEXT_BOUNDARY_WORD_START,
@@ -30,41 +32,7 @@ BOUNDARIES = {
     "LINE_START": pyatspi.TEXT_BOUNDARY_LINE_START,
     "LINE_END": pyatspi.TEXT_BOUNDARY_LINE_END,
 }
-
-
-def fail(message):
-    print("atspi-boundaries: " + message, file=sys.stderr)
-    sys.exit(1)
-
-
-def nodes(root):
-    stack = [root]
-    while stack:
-        node = stack.pop()
-        if node is None:
-            continue
-        yield node
-        try:
-            stack.extend(node[i] for i in range(node.childCount))
-        except Exception:
-            pass
-
-
-def press_until_gone(app, name, role, times):
-    for _ in range(times):
-        deadline = time.time() + 10
-        while time.time() < deadline:
-            found = [n for n in nodes(app) if n.name == name and n.getRole() == role
-                     and n.getState().contains(pyatspi.STATE_SHOWING)]
-            if found:
-                actions = found[0].queryAction()
-                names = [actions.getName(i).lower() for i in range(actions.nActions)]
-                actions.doAction(names.index("press"))
-                break
-            time.sleep(0.1)
-        else:
-            fail(f"no {name!r} to press")
-        time.sleep(0.3)
+report_as("atspi-boundaries")
 
 
 def texts(app):
@@ -114,9 +82,9 @@ def started(program):
         while time.time() < deadline:
             if proc.poll() is not None:
                 break
-            for app in pyatspi.Registry.getDesktop(0):
-                if app is not None and app.name == program:
-                    return proc, app
+            app = on_bus(program)
+            if app is not None:
+                return proc, app
             time.sleep(0.1)
         if proc.poll() is None:
             proc.kill()
@@ -131,7 +99,9 @@ def started(program):
 def run(program, title_oks, least):
     proc, app = started(program)
     try:
-        press_until_gone(app, "OK", pyatspi.ROLE_PUSH_BUTTON, title_oks)
+        for _ in range(title_oks):
+            press(app, "OK")
+            time.sleep(0.3)
         time.sleep(0.5)
         checked = 0
         for node, text in texts(app):

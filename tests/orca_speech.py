@@ -16,7 +16,9 @@ import sys
 import tempfile
 import time
 
-pyatspi = None  # imported once Orca has brought the accessibility bus up
+# pyatspi is imported by the helpers at their first question to the bus, once Orca
+# has brought the accessibility bus up.
+from atspi_helpers import ACCESSIBLE_ENV, application, fail, press, report_as, until, waits
 
 BINDIR = sys.argv[1]
 WORK = tempfile.mkdtemp(prefix="mathviews-orca-")
@@ -25,14 +27,8 @@ BASE_ENV = dict(os.environ, HOME=WORK, XDG_RUNTIME_DIR=os.path.join(WORK, "run")
                 XDG_CONFIG_HOME=os.path.join(WORK, "config"), XDG_DATA_HOME=os.path.join(WORK, "data"),
                 XDG_CACHE_HOME=os.path.join(WORK, "cache"), LANG="ru_RU.UTF-8", LANGUAGE="ru",
                 LC_ALL="ru_RU.UTF-8")
-APP_ENV = dict(BASE_ENV, QT_QPA_PLATFORM="xcb", QT_LINUX_ACCESSIBILITY_ALWAYS_ON="1", QT_ACCESSIBILITY="1")
+APP_ENV = dict(BASE_ENV, **ACCESSIBLE_ENV)
 processes = []
-
-
-def fail(message):
-    print("orca: " + message, file=sys.stderr)
-    print("orca: what Orca said:\n  " + "\n  ".join(spoken()), file=sys.stderr)
-    sys.exit(1)
 
 
 def start(command, env, **kw):
@@ -68,19 +64,12 @@ def spoken(since=0):
     return [m.group(1) for m in SPEECH.finditer(log_text()[since:])]
 
 
-def waits(check, timeout):
-    """Waits until `check()` holds; False when it did not within `timeout` seconds."""
-    deadline = time.time() + timeout
-    while time.time() < deadline:
-        if check():
-            return True
-        time.sleep(0.05)
-    return False
+def print_spoken():
+    """Prints what Orca has said, after a failure's message."""
+    print("orca: what Orca said:\n  " + "\n  ".join(spoken()), file=sys.stderr)
 
 
-def until(check, what, timeout=10):
-    if not waits(check, timeout):
-        fail(what)
+report_as("orca", print_spoken)
 
 
 def speech_dispatcher():
@@ -139,56 +128,6 @@ def hears(what, since, timeout=8):
     """Waits until one utterance after `since` contains `what`."""
     until(lambda: any(what in line for line in spoken(since)),
           f"{what!r} was never spoken; after the keys Orca said {spoken(since)}", timeout)
-
-
-def application(name, proc, timeout=20):
-    deadline = time.time() + timeout
-    while time.time() < deadline:
-        if proc.poll() is not None:
-            fail(f"{name} exited with code {proc.returncode} before it appeared on the accessibility bus")
-        for app in pyatspi.Registry.getDesktop(0):
-            if app is not None and app.name == name:
-                return app
-        time.sleep(0.1)
-    fail(f"{name} did not appear on the accessibility bus")
-
-
-def nodes(root):
-    stack = [root]
-    while stack:
-        node = stack.pop()
-        if node is None:
-            continue
-        yield node
-        try:
-            stack.extend(node[i] for i in range(node.childCount))
-        except Exception:
-            pass
-
-
-def find(app, name, role, description=None, timeout=10):
-    deadline = time.time() + timeout
-    while time.time() < deadline:
-        for node in nodes(app):
-            try:
-                if node.name == name and node.getRole() == role and \
-                        (description is None or node.description == description) and \
-                        node.getState().contains(pyatspi.STATE_SHOWING):
-                    return node
-            except Exception:
-                continue
-        time.sleep(0.1)
-    fail(f"no {name!r} in the tree")
-
-
-def press(app, name):
-    node = find(app, name, pyatspi.ROLE_PUSH_BUTTON)
-    actions = node.queryAction()
-    for i in range(actions.nActions):
-        if actions.getName(i).lower() in ("press", "click"):
-            actions.doAction(i)
-            return
-    fail(f"{name!r} cannot be pressed")
 
 
 def settle(timeout=5):
@@ -274,10 +213,7 @@ def press_ok(*descriptions):
     """Presses the OK buttons of a title window, told apart by their descriptions."""
     def close(app):
         for description in descriptions:
-            node = find(app, "OK", pyatspi.ROLE_PUSH_BUTTON, description)
-            actions = node.queryAction()
-            names = [actions.getName(i).lower() for i in range(actions.nActions)]
-            actions.doAction(names.index("press"))
+            press(app, "OK", description)
     return close
 
 
@@ -350,14 +286,12 @@ def orca_version():
 
 
 def main():
-    global pyatspi
     version = orca_version()
     if not version or version.split(".")[0] != KNOWN_ORCA:
         print(f"orca: Orca {version}: the speech awaited here is Orca {KNOWN_ORCA}'s; not run")
         sys.exit(NOT_RUN)
     speech_dispatcher()
     orca()
-    import pyatspi
     only = sys.argv[2:] or list(CASES)
     for program in only:
         close_title, cases = CASES[program]

@@ -97,6 +97,29 @@ struct KeyCounter : QObject
     int releases = 0;
 };
 
+// How long the window keeps its event loop waiting: a 5-ms timer of the GUI thread,
+// and the longest wait between two of its ticks since start().
+struct TimerWaits : QObject
+{
+    TimerWaits()
+    {
+        tick.setInterval(5);
+        connect(&tick, &QTimer::timeout, this, [this] {
+            longest = std::max(longest, clock.elapsed() - last);
+            last = clock.elapsed();
+        });
+    }
+    void start()
+    {
+        clock.start();
+        tick.start();
+    }
+    QElapsedTimer clock;
+    QTimer tick;
+    qint64 last = 0;
+    qint64 longest = 0;
+};
+
 } // namespace
 
 class X11Test : public QObject
@@ -479,25 +502,17 @@ private slots:
         QTRY_COMPARE(focused(), memo);
         m_x.tap("End", "Control_L");
 
-        QElapsedTimer clock;
-        qint64 last = 0, longest = 0;
-        QTimer tick;
-        tick.setInterval(5);
-        connect(&tick, &QTimer::timeout, this, [&] {
-            longest = std::max(longest, clock.elapsed() - last);
-            last = clock.elapsed();
-        });
+        TimerWaits waits;
         QProcess typer;
         typer.start(QStringLiteral("xdotool"), {"type", "--delay", "0", QString(2000, QLatin1Char('x'))});
         QVERIFY(typer.waitForStarted());
-        clock.start();
-        tick.start();
+        waits.start();
         QTRY_VERIFY_WITH_TIMEOUT(typer.state() == QProcess::NotRunning, 60000);
-        const qint64 sent = clock.elapsed();
+        const qint64 sent = waits.clock.elapsed();
         QTRY_COMPARE_WITH_TIMEOUT(memo->length(), 25000 + 2000, 2000);
         qInfo("2,000 keys sent in %lld ms, all in the memo after %lld ms; the longest wait of the "
-              "window's timer %lld ms", sent, clock.elapsed(), longest);
-        QVERIFY2(longest < 500, qPrintable(QString::number(longest)));
+              "window's timer %lld ms", sent, waits.clock.elapsed(), waits.longest);
+        QVERIFY2(waits.longest < 500, qPrintable(QString::number(waits.longest)));
         QVERIFY(memo->text().endsWith(QString(2000, QLatin1Char('x'))));
     }
 
@@ -553,16 +568,8 @@ private slots:
         const QString before = text();
         const std::int32_t valueBefore = spin ? spin->value() : 0;
 
-        QElapsedTimer clock;
-        qint64 last = 0, longest = 0;
-        QTimer tick;
-        tick.setInterval(5);
-        connect(&tick, &QTimer::timeout, this, [&] {
-            longest = std::max(longest, clock.elapsed() - last);
-            last = clock.elapsed();
-        });
-        clock.start();
-        tick.start();
+        TimerWaits waits;
+        waits.start();
         if (how == QLatin1String("Ctrl+V")) {
             m_x.tap("v", "Control_L");
         } else if (how == QLatin1String("Shift+Insert")) {
@@ -578,7 +585,7 @@ private slots:
             QTRY_VERIFY_WITH_TIMEOUT(QApplication::activePopupWidget(), 1000);
             auto *menu = qobject_cast<QMenu *>(QApplication::activePopupWidget());
             QVERIFY(menu);
-            qInfo("the menu opened after %lld ms", clock.elapsed());
+            qInfo("the menu opened after %lld ms", waits.clock.elapsed());
             QAction *paste = nullptr;
             for (QAction *a : menu->actions()) {
                 const QString name = a->text().remove(QLatin1Char('&')).section(QLatin1Char('\t'), 0, 0);
@@ -591,8 +598,8 @@ private slots:
         }
         QTest::qWait(common::ClipboardReader::kTimeoutMs + 500);
         QTRY_VERIFY(!common::ClipboardReader::instance().isBusy());
-        qInfo("the longest wait of the window's timer: %lld ms", longest);
-        QVERIFY2(longest < 300, qPrintable(QString::number(longest)));
+        qInfo("the longest wait of the window's timer: %lld ms", waits.longest);
+        QVERIFY2(waits.longest < 300, qPrintable(QString::number(waits.longest)));
         QCOMPARE(text(), before);
         if (spin)
             QCOMPARE(spin->value(), valueBefore);

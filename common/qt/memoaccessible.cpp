@@ -1,7 +1,6 @@
 #include "common/qt/memoaccessible.h"
 
-#include "common/qt/controls.h"
-#include "common/qt/lineeditaccessible.h"
+#include "common/qt/memo.h"
 
 #include <QScrollBar>
 #include <QTextBlock>
@@ -14,7 +13,7 @@
 namespace common {
 
 MemoAccessible::MemoAccessible(QTextEdit *memo)
-    : QAccessibleWidget(memo, QAccessible::EditableText)
+    : TextAccessible(memo, QAccessible::EditableText)
 {
 }
 
@@ -23,7 +22,7 @@ QTextEdit *MemoAccessible::memo() const
     return static_cast<QTextEdit *>(object());
 }
 
-QString MemoAccessible::plainText() const
+QString MemoAccessible::shownText() const
 {
     // The document's own text has U+2029 between paragraphs, one position each.
     QString all = memo()->document()->toRawText();
@@ -36,22 +35,6 @@ QString MemoAccessible::plainText() const
             c = QLatin1Char(' ');
     }
     return all;
-}
-
-void *MemoAccessible::interface_cast(QAccessible::InterfaceType type)
-{
-    if (type == QAccessible::TextInterface)
-        return static_cast<QAccessibleTextInterface *>(this);
-    if (type == QAccessible::EditableTextInterface)
-        return static_cast<QAccessibleEditableTextInterface *>(this);
-    return QAccessibleWidget::interface_cast(type);
-}
-
-QString MemoAccessible::text(QAccessible::Text t) const
-{
-    if (t == QAccessible::Value)
-        return plainText();
-    return QAccessibleWidget::text(t);
 }
 
 QAccessible::State MemoAccessible::state() const
@@ -79,11 +62,6 @@ void MemoAccessible::selection(int selectionIndex, int *startOffset, int *endOff
 int MemoAccessible::selectionCount() const
 {
     return memo()->textCursor().hasSelection() ? 1 : 0;
-}
-
-void MemoAccessible::addSelection(int startOffset, int endOffset)
-{
-    setSelection(0, startOffset, endOffset);
 }
 
 void MemoAccessible::removeSelection(int selectionIndex)
@@ -116,44 +94,6 @@ void MemoAccessible::setCursorPosition(int position)
     QTextCursor cursor = memo()->textCursor();
     cursor.setPosition(std::clamp(position, 0, characterCount()));
     memo()->setTextCursor(cursor);
-}
-
-QString MemoAccessible::text(int startOffset, int endOffset) const
-{
-    const QString all = plainText();
-    if (endOffset < 0 || endOffset > all.size())
-        endOffset = int(all.size());
-    startOffset = std::clamp(startOffset, 0, endOffset);
-    return all.mid(startOffset, endOffset - startOffset);
-}
-
-QString MemoAccessible::textBeforeOffset(int offset, QAccessible::TextBoundaryType boundaryType, int *startOffset,
-                                         int *endOffset) const
-{
-    if (offset == -2)
-        offset = cursorPosition();
-    return LineEditAccessible::pieceBefore(plainText(), offset, boundaryType, startOffset, endOffset);
-}
-
-QString MemoAccessible::textAfterOffset(int offset, QAccessible::TextBoundaryType boundaryType, int *startOffset,
-                                        int *endOffset) const
-{
-    if (offset == -2)
-        offset = cursorPosition();
-    return LineEditAccessible::pieceAfter(plainText(), offset, boundaryType, startOffset, endOffset);
-}
-
-QString MemoAccessible::textAtOffset(int offset, QAccessible::TextBoundaryType boundaryType, int *startOffset,
-                                     int *endOffset) const
-{
-    if (offset == -2)
-        offset = cursorPosition();
-    return LineEditAccessible::pieceAt(plainText(), offset, boundaryType, startOffset, endOffset);
-}
-
-int MemoAccessible::characterCount() const
-{
-    return int(plainText().size());
 }
 
 QRect MemoAccessible::characterRect(int offset) const
@@ -189,24 +129,6 @@ void MemoAccessible::scrollToSubstring(int startIndex, int endIndex)
     cursor.setPosition(std::clamp(startIndex, 0, length));
     memo()->setTextCursor(cursor);
     memo()->ensureCursorVisible();
-}
-
-QString MemoAccessible::attributes(int offset, int *startOffset, int *endOffset) const
-{
-    Q_UNUSED(offset);
-    *startOffset = 0;
-    *endOffset = characterCount();
-    return QString();
-}
-
-void MemoAccessible::deleteText(int startOffset, int endOffset)
-{
-    replaceText(startOffset, endOffset, QString());
-}
-
-void MemoAccessible::insertText(int offset, const QString &text)
-{
-    replaceText(offset, offset, text);
 }
 
 void MemoAccessible::replaceText(int startOffset, int endOffset, const QString &text)
