@@ -73,8 +73,6 @@ public:
 
     const Cubic &model() const { return m_cubic; }
     const common::SeriesBatch &series() const { return *m_series; }
-    // Appends every point to the chart as it comes instead of once per handler (for measurements).
-    void setPointByPoint(bool on) { m_series->setImmediate(on); }
     // The TColor of the hint's text.
     common::TColor hintColour() const { return m_hintColour; }
 

@@ -63,8 +63,6 @@ public:
     bool autoMode() const { return m_autoMode; }
     const IterationModel &model() const { return *m_model; }
     const common::SeriesBatch &series() const { return *m_series; }
-    // Appends every point to the chart as it comes instead of once per handler (for measurements).
-    void setPointByPoint(bool on) { m_series->setImmediate(on); }
 
 protected:
     void resizeEvent(QResizeEvent *event) override;

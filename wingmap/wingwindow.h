@@ -51,12 +51,6 @@ public:
     const Joukowski &model() const { return *m_model; }
     const common::SeriesBatch &argumentPlane() const { return *m_argument; }
     const common::SeriesBatch &functionPlane() const { return *m_function; }
-    // Appends every point to the charts as it comes instead of once per handler (for measurements).
-    void setPointByPoint(bool on)
-    {
-        m_argument->setImmediate(on);
-        m_function->setImmediate(on);
-    }
 
 protected:
     void showEvent(QShowEvent *event) override;
