@@ -6,6 +6,7 @@
 #include "common/qt/titlewindow.h"
 #include "common/qt/chartpicture.h"
 #include "common/qt/spinedit.h"
+#include "tests/support/keys.h"
 #include "tests/support/titlewindowcloser.h"
 
 #include "derivview/derivwindow.h"
@@ -57,7 +58,7 @@ void bringTo(QWidget *form, const QString &program, const QString &situation)
         spin->setValue(spin->value() + 300);
     } else if (program == "wingmap") { // F5 × 70: R = 0.50
         for (int i = 0; i < 70; ++i)
-            static_cast<wingmap::WingWindow *>(form)->FormKeyUp(116);
+            testsupport::typeKey(form, Qt::Key_F5);
     } else { // Старт at b = 0: y = -2x reaches ±280 on a ±200 axis
         form->findChild<QPushButton *>("Button1")->click();
     }

@@ -8,6 +8,7 @@
 #include "common/qt/charts.h"
 #include "common/qt/controls.h"
 #include "common/qt/spinedit.h"
+#include "tests/support/keys.h"
 #include "tests/support/titlewindowcloser.h"
 
 #include "derivview/derivwindow.h"
@@ -139,7 +140,7 @@ void derivviewStep(QWidget *form, int i)
 void wingmapStep(QWidget *form, int i)
 {
     // F2 and F6: the circle moves right and grows, both planes change.
-    static_cast<wingmap::WingWindow *>(form)->FormKeyUp(i % 2 ? 117 : 113);
+    testsupport::typeKey(form, i % 2 ? Qt::Key_F6 : Qt::Key_F2);
 }
 
 void iterviewStep(QWidget *form, int i)

@@ -37,14 +37,6 @@ public:
 
     // Fills the work area, shows the title window, then hides and releases it.
     void FormCreate();
-    // Fills the work area again, then resets the parameters and draws the first picture.
-    void FormShow();
-    // F1 .. F6 (key codes 112 .. 117) become the parameter actions 1 .. 6; other keys do nothing.
-    void FormKeyUp(int keyCode);
-    // Redraws from the unchanged parameters.
-    void Button1Click();
-    // Redraws from the unchanged parameters.
-    void Chart1Click();
     // Shows a new title window over the main window.
     void Button3Click();
 
@@ -57,6 +49,14 @@ protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
+    // Fills the work area again, then resets the parameters and draws the first picture.
+    void FormShow();
+    // F1 .. F6 (key codes 112 .. 117) become the parameter actions 1 .. 6; other keys do nothing.
+    void FormKeyUp(int keyCode);
+    // Redraws from the unchanged parameters.
+    void Button1Click();
+    // Redraws from the unchanged parameters.
+    void Chart1Click();
     // Builds the controls of the designed layout.
     void createControls();
     void setParameterText(int edit, const std::string &text) override;
