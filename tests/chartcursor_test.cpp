@@ -19,6 +19,7 @@
 #include <QChart>
 #include <QChartView>
 #include <QElapsedTimer>
+#include <QPushButton>
 #include <QTest>
 #include <QXYSeries>
 
@@ -79,7 +80,7 @@ Window open(const QString &program, const QString &chart)
     } else {
         auto form = std::make_unique<iterview::IterWindow>();
         form->show();
-        form->Button1Click(); // Start: the lines and the divergent path
+        form->findChild<QPushButton *>("Button1")->click(); // Start: the lines and the divergent path
         w.form = std::move(form);
     }
     w.form->show();

@@ -145,13 +145,12 @@ void wingmapStep(QWidget *form, int i)
 
 void iterviewStep(QWidget *form, int i)
 {
-    auto iter = static_cast<iterview::IterWindow *>(form);
     if (i == 0) {
         form->findChild<common::RadioGroup *>("RadioGroup1")->item(1)->click();
-        iter->Button1Click();
+        form->findChild<QPushButton *>("Button1")->click();
     }
     // ШАГ: the divergent path reaches past the plot after a few steps.
-    iter->Button3Click();
+    form->findChild<QPushButton *>("Button3")->click();
 }
 
 } // namespace
