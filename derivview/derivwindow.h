@@ -43,6 +43,17 @@ public:
 
     // Fills the work area, then shows the title window modally.
     void FormCreate();
+
+    const Cubic &model() const { return m_cubic; }
+    const common::SeriesBatch &series() const { return *m_series; }
+    // The TColor of the hint's text.
+    common::TColor hintColour() const { return m_hintColour; }
+
+protected:
+    void showEvent(QShowEvent *event) override;
+    void resizeEvent(QResizeEvent *event) override;
+
+private:
     // Sets the texts of Memo1, Memo2 and Memo4, then runs Button1Click.
     void FormShow();
     // The start-up computation: coefficients, values, plot, then Panel2 enabled.
@@ -70,20 +81,9 @@ public:
     void NoteFirstDerivative();
     void NoteSecondDerivative();
     void NoteThirdDerivative();
-
-    const Cubic &model() const { return m_cubic; }
-    const common::SeriesBatch &series() const { return *m_series; }
-    // The TColor of the hint's text.
-    common::TColor hintColour() const { return m_hintColour; }
-
     // The remarks shown in Memo4, CR LF line breaks included.
     static QString remarksText();
 
-protected:
-    void showEvent(QShowEvent *event) override;
-    void resizeEvent(QResizeEvent *event) override;
-
-private:
     // Builds the controls of the designed layout.
     void createControls();
     // Shows the hint for the value of `order` (0 the function, 1 .. 3 its derivatives).
