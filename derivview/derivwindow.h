@@ -45,9 +45,6 @@ public:
     void FormCreate();
 
     const Cubic &model() const { return m_cubic; }
-    const common::SeriesBatch &series() const { return *m_series; }
-    // The TColor of the hint's text.
-    common::TColor hintColour() const { return m_hintColour; }
 
 protected:
     void showEvent(QShowEvent *event) override;
@@ -104,7 +101,6 @@ private:
     common::LabeledEdit *m_labeledEdit[4] = {}; // LabeledEdit1 .. 4: Y, Y', Y'', Y''' at x = 0
     QChartView *m_chart1 = nullptr;             // Chart1: the cubic, its tangent and the verticals
     std::unique_ptr<common::SeriesBatch> m_series;
-    common::TColor m_hintColour = common::clBlack;
     QList<int> m_changedReadouts; // the read-outs whose text the last ShowValues changed
 };
 

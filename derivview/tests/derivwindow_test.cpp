@@ -38,6 +38,8 @@ struct Window
     SpinEdit *spin(const char *name) const { return form->findChild<SpinEdit *>(name); }
     QString edit(int n) const { return form->findChild<LabeledEdit *>(QString("LabeledEdit%1").arg(n))->text(); }
     Memo *memo(int n) const { return form->findChild<Memo *>(QString("Memo%1").arg(n)); }
+    // The colour of the hint's text, as Memo3 shows it.
+    QColor hintColour() const { return memo(3)->palette().color(QPalette::Text); }
     QXYSeries *series(const char *name) const
     {
         for (QAbstractSeries *s : form->findChild<QChartView *>("Chart1")->chart()->series()) {
@@ -69,7 +71,7 @@ private slots:
         QVERIFY(w.form->findChild<QWidget *>("Panel2")->isEnabled());
         // The hint of the last labelled edit that changed, still hidden.
         QCOMPARE(w.memo(3)->text(), QString("Меняются значения третьей производной"));
-        QCOMPARE(w.form->hintColour(), common::TColor(0x024BCC));
+        QCOMPARE(w.hintColour(), common::toQColor(0x024BCC));
         QCOMPARE(w.series("FastLineSeries2")->count(), 121);
         QCOMPARE(w.series("FastLineSeries3")->count(), 121);
         QCOMPARE(w.series("FastLineSeries4")->count(), 2);
@@ -125,8 +127,7 @@ private slots:
         QCOMPARE(w.edit(edit), text);
         QVERIFY(w.memo(3)->isVisible());
         QCOMPARE(w.memo(3)->text(), hint);
-        QCOMPARE(w.form->hintColour(), colour);
-        QCOMPARE(w.memo(3)->palette().color(QPalette::Text), common::toQColor(colour));
+        QCOMPARE(w.hintColour(), common::toQColor(colour));
         if (spin == "SpinEdit1") {
             // The tangent now has slope 0.7.
             QXYSeries *tangent = w.series("FastLineSeries3");
@@ -171,7 +172,7 @@ private slots:
         QSignalSpy replaced(w.series("FastLineSeries2"), &QXYSeries::pointsReplaced);
         QTest::mouseClick(w.spin("SpinEdit2")->field(), Qt::LeftButton);
         QCOMPARE(w.memo(3)->text(), QString("Меняются значения второй производной"));
-        QCOMPARE(w.form->hintColour(), common::clBlue);
+        QCOMPARE(w.hintColour(), common::toQColor(common::clBlue));
         QVERIFY(!w.memo(3)->isVisible());
         QCOMPARE(replaced.count(), 0);
         // Over the buttons no mouse-up handler runs: the hint follows the step, not the release.
