@@ -34,6 +34,7 @@
 #include <QTemporaryFile>
 #include <QTest>
 #include <QTimer>
+#include <QToolButton>
 #include <QToolTip>
 
 #include <ctime>
@@ -373,21 +374,21 @@ private slots:
         auto *spin = form.findChild<common::SpinEdit *>("SpinEdit1");
         QTRY_COMPARE(focusName(), QString("Memo1"));
         const int start = spin->value();
-        m_x.click(spin->upButton(), spin->upButton()->rect().center());
+        m_x.click(spin->findChild<QToolButton *>("up"), spin->findChild<QToolButton *>("up")->rect().center());
         QTRY_COMPARE(spin->value(), start + 100);
         QCOMPARE(focusName(), QString("SpinEdit1"));
         m_x.tap("Up");
         QTRY_COMPARE(spin->value(), start + 200);
 
         // Three presses, each wiggled off and on twice, well inside the first repeat's 400 ms.
-        const QPoint on = spin->upButton()->rect().center();
+        const QPoint on = spin->findChild<QToolButton *>("up")->rect().center();
         const QPoint off = on + QPoint(40, 0);
         for (int press = 0; press < 3; ++press) {
-            m_x.moveTo(spin->upButton(), on);
+            m_x.moveTo(spin->findChild<QToolButton *>("up"), on);
             m_x.buttonDown(1);
             for (int wiggle = 0; wiggle < 2; ++wiggle) {
-                m_x.moveTo(spin->upButton(), off);
-                m_x.moveTo(spin->upButton(), on);
+                m_x.moveTo(spin->findChild<QToolButton *>("up"), off);
+                m_x.moveTo(spin->findChild<QToolButton *>("up"), on);
             }
             m_x.buttonUp(1);
         }

@@ -13,6 +13,7 @@
 #include <QSignalSpy>
 #include <QTest>
 #include <QTimer>
+#include <QToolButton>
 
 #include <memory>
 
@@ -122,7 +123,7 @@ private slots:
         QFETCH(uint, colour);
         Window w;
         SpinEdit *s = w.spin(qPrintable(spin));
-        QTest::mouseClick(up ? s->upButton() : s->downButton(), Qt::LeftButton);
+        QTest::mouseClick(up ? s->findChild<QToolButton *>("up") : s->findChild<QToolButton *>("down"), Qt::LeftButton);
         QCOMPARE(s->value(), value);
         QCOMPARE(w.edit(edit), text);
         QVERIFY(w.memo(3)->isVisible());
@@ -144,7 +145,7 @@ private slots:
         QSignalSpy changed(s, &SpinEdit::changed);
         QSignalSpy replaced(w.series("FastLineSeries2"), &QXYSeries::pointsReplaced);
         const QString hint = w.memo(3)->text();
-        QTest::mouseClick(s->upButton(), Qt::LeftButton);
+        QTest::mouseClick(s->findChild<QToolButton *>("up"), Qt::LeftButton);
         QCOMPARE(s->value(), 7000);
         QCOMPARE(changed.count(), 0);
         QCOMPARE(replaced.count(), 0);
@@ -176,7 +177,7 @@ private slots:
         QVERIFY(!w.memo(3)->isVisible());
         QCOMPARE(replaced.count(), 0);
         // Over the buttons no mouse-up handler runs: the hint follows the step, not the release.
-        QTest::mouseClick(w.spin("SpinEdit4")->downButton(), Qt::RightButton);
+        QTest::mouseClick(w.spin("SpinEdit4")->findChild<QToolButton *>("down"), Qt::RightButton);
         QCOMPARE(w.memo(3)->text(), QString("Меняются значения второй производной"));
     }
 
@@ -187,20 +188,20 @@ private slots:
         QVERIFY(QTest::qWaitForWindowActive(w.form.get()));
         s->field()->setFocus();
         // Not an integer: the minimum −4800 gives a0 = −49.
-        s->setText("abc");
+        s->field()->setText("abc");
         QCOMPARE(w.edit(1), QString("   -49.0"));
-        s->setText("99999999999");
+        s->field()->setText("99999999999");
         QCOMPARE(w.edit(1), QString("   -49.0"));
         // Out of range: used as typed until the field loses the focus.
-        s->setText("9000");
+        s->field()->setText("9000");
         QCOMPARE(w.edit(1), QString("    89.0"));
         w.spin("SpinEdit1")->field()->setFocus();
-        QCOMPARE(s->text(), QString("7000"));
+        QCOMPARE(s->field()->text(), QString("7000"));
         QCOMPARE(w.edit(1), QString("    69.0"));
         // A hand-typed value that rounds half away from zero.
-        s->setText("125");
+        s->field()->setText("125");
         QCOMPARE(w.edit(1), QString("     0.3"));
-        s->setText("96");
+        s->field()->setText("96");
         QCOMPARE(w.edit(1), QString("    -0.0"));
     }
 
@@ -225,11 +226,11 @@ private slots:
         QVERIFY(QTest::qWaitForWindowActive(w.form.get()));
         SpinEdit *s = w.spin("SpinEdit4");
         s->field()->setFocus();
-        s->setText(typed);
+        s->field()->setText(typed);
         QCOMPARE(w.edit(1), shown);
         // Leaving the field clamps an integer out of range; a text that is no 32-bit integer stays.
         w.spin("SpinEdit3")->field()->setFocus();
-        QCOMPARE(s->text(), afterLeaving);
+        QCOMPARE(s->field()->text(), afterLeaving);
         QCOMPARE(w.series("FastLineSeries2")->count(), 121);
     }
 

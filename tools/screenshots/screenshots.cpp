@@ -20,6 +20,7 @@
 #include <QTabWidget>
 #include <QTest>
 #include <QTimer>
+#include <QToolButton>
 
 #include <cstdio>
 #include <functional>
@@ -79,9 +80,9 @@ int main(int argc, char *argv[])
         auto spin1 = form.findChild<common::SpinEdit *>("SpinEdit1");
         auto spin3 = form.findChild<common::SpinEdit *>("SpinEdit3");
         for (int i = 0; i < 4; ++i)
-            QTest::mouseClick(spin3->downButton(), Qt::LeftButton);
+            QTest::mouseClick(spin3->findChild<QToolButton *>("down"), Qt::LeftButton);
         for (int i = 0; i < 3; ++i)
-            QTest::mouseClick(spin1->downButton(), Qt::LeftButton);
+            QTest::mouseClick(spin1->findChild<QToolButton *>("down"), Qt::LeftButton);
         ok &= save(&form, "derivview-steps.png");
     }
     common::ReleaseTitleWindow();
