@@ -5,6 +5,7 @@
 
 #include "common/qt/titlewindow.h"
 #include "common/qt/chartcursor.h"
+#include "tests/support/chartparts.h"
 #include "tests/support/titlewindowcloser.h"
 #include "tests/support/xinput.h"
 
@@ -33,7 +34,7 @@ private slots:
         auto *chart = form.findChild<QChartView *>("Chart1");
         chart->setFocus(Qt::TabFocusReason);
         QTRY_VERIFY(chart->hasFocus());
-        auto *cursor = common::ChartCursor::of(chart);
+        auto *cursor = testsupport::chartCursor(chart);
 
         const common::ToneTrace trace = cursor->trace();
         QFile expected(dir + "/expected.raw");

@@ -6,6 +6,7 @@
 #include "common/qt/titlewindow.h"
 #include "common/qt/chartpicture.h"
 #include "common/qt/spinedit.h"
+#include "tests/support/chartparts.h"
 #include "tests/support/keys.h"
 #include "tests/support/titlewindowcloser.h"
 
@@ -205,7 +206,7 @@ private slots:
         bringTo(form.get(), program, situation);
         auto *view = form->findChild<QChartView *>(chart);
         QVERIFY(view);
-        ChartPicture *picture = ChartPicture::of(view);
+        ChartPicture *picture = testsupport::chartPicture(view);
         const QSize design = picture->designSize();
         QTemporaryDir dir;
         const QString keep = qEnvironmentVariable("PICTURES_KEEP"); // a folder to look at them
@@ -274,7 +275,7 @@ private slots:
         QVERIFY(QTest::qWaitForWindowExposed(form.get()));
         bringTo(form.get(), program, program == "iterview" ? "off" : "start");
         auto *view = form->findChild<QChartView *>("Chart1");
-        ChartPicture *picture = ChartPicture::of(view);
+        ChartPicture *picture = testsupport::chartPicture(view);
         QChart *chart = view->chart();
         const QRectF plot = plotOf(view);
         // A column inside the plot, left of every series here, and the grid's rows at
@@ -321,7 +322,7 @@ private slots:
         std::unique_ptr<QWidget> form = makeForm("derivview");
         form->show();
         QVERIFY(QTest::qWaitForWindowExposed(form.get()));
-        ChartPicture *picture = ChartPicture::of(form->findChild<QChartView *>("Chart1"));
+        ChartPicture *picture = testsupport::chartPicture(form->findChild<QChartView *>("Chart1"));
         ChartPicture::Options options;
         options.scale = PictureScale(scale);
         QTemporaryDir dir;
@@ -358,7 +359,7 @@ private slots:
         QVERIFY(QTest::qWaitForWindowExposed(form.get()));
         bringTo(form.get(), program, "off");
         auto *view = form->findChild<QChartView *>(chart);
-        ChartPicture *picture = ChartPicture::of(view);
+        ChartPicture *picture = testsupport::chartPicture(view);
         const QImage screen = picture->image(1);
         ChartPicture::Options print;
         print.printStyle = true;
@@ -397,7 +398,7 @@ private slots:
         form->show();
         QVERIFY(QTest::qWaitForWindowExposed(form.get()));
         auto *view = form->findChild<QChartView *>("Chart1");
-        ChartPicture *picture = ChartPicture::of(view);
+        ChartPicture *picture = testsupport::chartPicture(view);
         QList<QWidget *> edits;
         for (QWidget *child : view->findChildren<QWidget *>(Qt::FindDirectChildrenOnly))
             if (child != view->viewport() && child->isVisible())
@@ -445,7 +446,7 @@ private slots:
         form->resize(400, 300); // smaller than the 580 × 700 chart
         QCoreApplication::processEvents();
         auto *view = form->findChild<QChartView *>("Chart1");
-        ChartPicture *picture = ChartPicture::of(view);
+        ChartPicture *picture = testsupport::chartPicture(view);
         const qreal screen = view->devicePixelRatioF();
         const qreal factor = scale == int(PictureScale::Twice) ? 2 : screen;
         ChartPicture::Options options;
