@@ -595,7 +595,12 @@ private slots:
             QTRY_VERIFY(!QApplication::activePopupWidget());
         }
         QTest::qWait(common::ClipboardReader::kTimeoutMs + 500);
-        QTRY_VERIFY(!common::ClipboardReader::instance().isBusy());
+        // Requests are answered in the order made: one more, answered, leaves none waiting.
+        QObject receiver;
+        bool answered = false;
+        common::ClipboardReader::instance().requestText(QClipboard::Clipboard, &receiver,
+                                                        [&](const std::optional<QString> &) { answered = true; });
+        QTRY_VERIFY_WITH_TIMEOUT(answered, 2 * common::ClipboardReader::kTimeoutMs + 1000);
         qInfo("the longest wait of the window's timer: %lld ms", longest);
         QVERIFY2(longest < 300, qPrintable(QString::number(longest)));
         QCOMPARE(text(), before);
