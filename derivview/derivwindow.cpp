@@ -353,7 +353,6 @@ void DerivWindow::setHint(int order)
 {
     const Hint hint = derivativeHint(order);
     const QString text = QString::fromStdString(hint.text);
-    m_hintColour = hint.colour;
     setTextColour(m_memo3, hint.colour);
     // Set only when it changes: each setText tells a screen reader of a new text.
     if (m_memo3->text() != text)

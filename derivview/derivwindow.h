@@ -44,6 +44,14 @@ public:
 
     // Fills the work area, then shows the title window modally.
     void FormCreate();
+
+    const Cubic &model() const { return m_cubic; }
+
+protected:
+    void showEvent(QShowEvent *event) override;
+    void resizeEvent(QResizeEvent *event) override;
+
+private:
     // Sets the texts of Memo1, Memo2 and Memo4, then runs Button1Click.
     void FormShow();
     // The start-up computation: coefficients, values, plot, then Panel2 enabled.
@@ -71,22 +79,9 @@ public:
     void NoteFirstDerivative();
     void NoteSecondDerivative();
     void NoteThirdDerivative();
-
-    const Cubic &model() const { return m_cubic; }
-    const common::SeriesBatch &series() const { return *m_series; }
-    // Appends every point to the chart as it comes instead of once per handler (for measurements).
-    void setPointByPoint(bool on) { m_series->setImmediate(on); }
-    // The TColor of the hint's text.
-    common::TColor hintColour() const { return m_hintColour; }
-
     // The remarks shown in Memo4, CR LF line breaks included.
     static QString remarksText();
 
-protected:
-    void showEvent(QShowEvent *event) override;
-    void resizeEvent(QResizeEvent *event) override;
-
-private:
     // Builds the controls of the designed layout.
     void createControls();
     // Shows the hint for the value of `order` (0 the function, 1 .. 3 its derivatives).
@@ -107,7 +102,6 @@ private:
     common::LabeledEdit *m_labeledEdit[4] = {}; // LabeledEdit1 .. 4: Y, Y', Y'', Y''' at x = 0
     QChartView *m_chart1 = nullptr;             // Chart1: the cubic, its tangent and the verticals
     std::unique_ptr<common::SeriesBatch> m_series;
-    common::TColor m_hintColour = common::clBlack;
     QList<int> m_changedReadouts; // the read-outs whose text the last ShowValues changed
     // The title window FormCreate showed, kept hidden while the program runs (its timer
     // still ticks and closes it again, which shows nothing).

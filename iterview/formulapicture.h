@@ -20,7 +20,6 @@ public:
 
     explicit FormulaPicture(Formula formula, QWidget *parent = nullptr);
 
-    Formula formula() const { return m_formula; }
     // The size of the cream bitmap: 134 × 34, 218 × 62 or 156 × 40.
     QSize bitmapSize() const;
     // The formula in words, for a screen reader.

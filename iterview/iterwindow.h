@@ -43,6 +43,15 @@ public:
     explicit IterWindow(QWidget *parent = nullptr);
     ~IterWindow() override;
 
+    bool autoMode() const { return m_autoMode; }
+    const IterationModel &model() const { return *m_model; }
+    const common::SeriesBatch &series() const { return *m_series; }
+
+protected:
+    void resizeEvent(QResizeEvent *event) override;
+    bool eventFilter(QObject *watched, QEvent *event) override;
+
+private:
     // Maximises the window, sets the start captions and reads the mode.
     void FormCreate();
     // Start the first time, Increase afterwards.
@@ -60,17 +69,6 @@ public:
     // Writes the verdict into Proc and Proc1 with its colours.
     void ShowVerdict();
 
-    bool autoMode() const { return m_autoMode; }
-    const IterationModel &model() const { return *m_model; }
-    const common::SeriesBatch &series() const { return *m_series; }
-    // Appends every point to the chart as it comes instead of once per handler (for measurements).
-    void setPointByPoint(bool on) { m_series->setImmediate(on); }
-
-protected:
-    void resizeEvent(QResizeEvent *event) override;
-    bool eventFilter(QObject *watched, QEvent *event) override;
-
-private:
     // Clears the chart and prepares a run at CoefStep.
     void startRun();
     // Tells the chart's current picture in its accessible description: b, the steps

@@ -4,6 +4,7 @@
 // $AUDIO_TRACE_DIR/expected.raw, for the script to compare with what arrived.
 
 #include "common/qt/chartcursor.h"
+#include "tests/support/chartparts.h"
 #include "tests/support/titlewindowcloser.h"
 #include "tests/support/xinput.h"
 
@@ -30,7 +31,7 @@ private slots:
         auto *chart = form.findChild<QChartView *>("Chart1");
         chart->setFocus(Qt::TabFocusReason);
         QTRY_VERIFY(chart->hasFocus());
-        auto *cursor = common::ChartCursor::of(chart);
+        auto *cursor = testsupport::chartCursor(chart);
 
         const common::ToneTrace trace = cursor->trace();
         QFile expected(dir + "/expected.raw");

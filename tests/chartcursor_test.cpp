@@ -6,6 +6,7 @@
 #include "common/qt/announcement.h"
 #include "common/qt/chartpicture.h"
 #include "common/qt/spinedit.h"
+#include "tests/support/chartparts.h"
 #include "tests/support/openwindow.h"
 #include "tests/support/titlewindowcloser.h"
 #include "common/qt/traceplayer.h"
@@ -161,7 +162,7 @@ private slots:
         const Window w = open(program, chart);
         QVERIFY(w.chart);
         QVERIFY(w.chart->hasFocus());
-        auto *cursor = common::ChartCursor::of(w.chart);
+        auto *cursor = testsupport::chartCursor(w.chart);
         QVERIFY(cursor);
         press(w.chart, keys);
         QFETCH(int, track);
@@ -175,19 +176,20 @@ private slots:
         // The marker stands on the point, where the chart draws it.
         const std::optional<common::ChartPoint> p = cursor->cursor().point();
         QVERIFY(p);
+        QWidget *marker = testsupport::chartCursorMarker(w.chart);
         QFETCH(bool, shown);
         if (!shown) {
-            QVERIFY(!cursor->marker()->isVisible());
+            QVERIFY(!marker->isVisible());
             return;
         }
         QChart *c = w.chart->chart();
         const QPoint drawn = w.chart->mapFromScene(
             c->mapToScene(c->mapToPosition(QPointF(p->x, p->y), c->series().first())));
-        QVERIFY(cursor->marker()->isVisible());
-        QVERIFY2((cursor->marker()->geometry().center() - drawn).manhattanLength() <= 2,
+        QVERIFY(marker->isVisible());
+        QVERIFY2((marker->geometry().center() - drawn).manhattanLength() <= 2,
                  qPrintable(QStringLiteral("marker at %1,%2, point at %3,%4")
-                                .arg(cursor->marker()->geometry().center().x())
-                                .arg(cursor->marker()->geometry().center().y())
+                                .arg(marker->geometry().center().x())
+                                .arg(marker->geometry().center().y())
                                 .arg(drawn.x())
                                 .arg(drawn.y())));
     }
@@ -199,12 +201,12 @@ private slots:
         const Window w = open("derivview", "Chart1");
         QVERIFY(w.chart);
         press(w.chart, QString(60, 'R')); // the tangent point, in the middle of the plot
-        auto *cursor = common::ChartCursor::of(w.chart);
-        QVERIFY(cursor->marker()->isVisible());
+        QWidget *marker = testsupport::chartCursorMarker(w.chart);
+        QVERIFY(marker->isVisible());
         const QImage screen = w.chart->grab().toImage();
-        const QImage picture = common::ChartPicture::of(w.chart)->image();
-        QVERIFY(cursor->marker()->isVisible()); // shown again after the picture was taken
-        const QRect around = cursor->marker()->geometry();
+        const QImage picture = testsupport::chartPicture(w.chart)->image();
+        QVERIFY(marker->isVisible()); // shown again after the picture was taken
+        const QRect around = marker->geometry();
         int differ = 0;
         for (int y = around.top(); y <= around.bottom(); ++y)
             for (int x = around.left(); x <= around.right(); ++x)
@@ -212,7 +214,7 @@ private slots:
         QVERIFY2(differ > 20, "the marker's outline is not on the screen");
         // Away from the marker the two are the same picture.
         w.chart->clearFocus();
-        QVERIFY(!cursor->marker()->isVisible());
+        QVERIFY(!marker->isVisible());
         QCOMPARE(w.chart->grab().toImage().convertToFormat(QImage::Format_RGB32),
                  picture.convertToFormat(QImage::Format_RGB32));
     }
@@ -252,8 +254,8 @@ private slots:
         const int before = spin->value();
         QTest::keyClick(spin->field(), Qt::Key_Up);
         QCOMPARE(spin->value(), before + 100);
-        QCOMPARE(common::ChartCursor::of(w.chart)->cursor().track(), 0);
-        QVERIFY(!common::ChartCursor::of(w.chart)->marker()->isVisible());
+        QCOMPARE(testsupport::chartCursor(w.chart)->cursor().track(), 0);
+        QVERIFY(!testsupport::chartCursorMarker(w.chart)->isVisible());
     }
 
     // A held arrow key moves the marker at every repeat but speaks only where it stops:
@@ -262,7 +264,7 @@ private slots:
     {
         const Window w = open("derivview", "Chart1");
         QVERIFY(w.chart);
-        auto *cursor = common::ChartCursor::of(w.chart);
+        auto *cursor = testsupport::chartCursor(w.chart);
         QElapsedTimer clock;
         clock.start();
         QKeyEvent first(QEvent::KeyPress, Qt::Key_Right, Qt::NoModifier);
@@ -299,7 +301,7 @@ private slots:
         QVERIFY(w.chart);
         testsupport::XInput x;
         QVERIFY(x.isOpen());
-        auto *cursor = common::ChartCursor::of(w.chart);
+        auto *cursor = testsupport::chartCursor(w.chart);
         x.hold("Right", 1500);
         QTRY_VERIFY(cursor->cursor().index() > 20);
         const int reached = cursor->cursor().index();
@@ -321,7 +323,7 @@ private slots:
     {
         const Window w = open("iterview", "Chart1");
         QVERIFY(w.chart);
-        auto *cursor = common::ChartCursor::of(w.chart);
+        auto *cursor = testsupport::chartCursor(w.chart);
         QElapsedTimer clock;
         clock.start();
         for (int i = 0; i < 60; ++i) {
@@ -346,7 +348,7 @@ private slots:
     {
         const Window w = open("iterview", "Chart1");
         QVERIFY(w.chart);
-        auto *cursor = common::ChartCursor::of(w.chart);
+        auto *cursor = testsupport::chartCursor(w.chart);
         const common::ToneTrace trace = cursor->trace();
         QCOMPARE(qsizetype(trace.samples.size()), qsizetype(3 * common::ToneSynthesiser::SampleRate));
         QCOMPARE(cursor->range().yMin, -200.0);

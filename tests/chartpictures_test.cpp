@@ -5,6 +5,8 @@
 
 #include "common/qt/chartpicture.h"
 #include "common/qt/spinedit.h"
+#include "tests/support/chartparts.h"
+#include "tests/support/keys.h"
 #include "tests/support/openwindow.h"
 #include "tests/support/titlewindowcloser.h"
 
@@ -44,7 +46,7 @@ void bringTo(QWidget *form, const QString &program, const QString &situation)
         spin->setValue(spin->value() + 300);
     } else if (program == "wingmap") { // F5 × 70: R = 0.50
         for (int i = 0; i < 70; ++i)
-            static_cast<wingmap::WingWindow *>(form)->FormKeyUp(116);
+            testsupport::typeKey(form, Qt::Key_F5);
     } else { // Старт at b = 0: y = -2x reaches ±280 on a ±200 axis
         form->findChild<QPushButton *>("Button1")->click();
     }
@@ -189,7 +191,7 @@ private slots:
         bringTo(form.get(), program, situation);
         auto *view = form->findChild<QChartView *>(chart);
         QVERIFY(view);
-        ChartPicture *picture = ChartPicture::of(view);
+        ChartPicture *picture = testsupport::chartPicture(view);
         const QSize design = picture->designSize();
         QTemporaryDir dir;
         const QString keep = qEnvironmentVariable("PICTURES_KEEP"); // a folder to look at them
@@ -258,7 +260,7 @@ private slots:
         QVERIFY(QTest::qWaitForWindowExposed(form.get()));
         bringTo(form.get(), program, program == "iterview" ? "off" : "start");
         auto *view = form->findChild<QChartView *>("Chart1");
-        ChartPicture *picture = ChartPicture::of(view);
+        ChartPicture *picture = testsupport::chartPicture(view);
         QChart *chart = view->chart();
         const QRectF plot = plotOf(view);
         // A column inside the plot, left of every series here, and the grid's rows at
@@ -305,7 +307,7 @@ private slots:
         std::unique_ptr<QWidget> form = testsupport::openWindow("derivview");
         form->show();
         QVERIFY(QTest::qWaitForWindowExposed(form.get()));
-        ChartPicture *picture = ChartPicture::of(form->findChild<QChartView *>("Chart1"));
+        ChartPicture *picture = testsupport::chartPicture(form->findChild<QChartView *>("Chart1"));
         ChartPicture::Options options;
         options.scale = PictureScale(scale);
         QTemporaryDir dir;
@@ -342,7 +344,7 @@ private slots:
         QVERIFY(QTest::qWaitForWindowExposed(form.get()));
         bringTo(form.get(), program, "off");
         auto *view = form->findChild<QChartView *>(chart);
-        ChartPicture *picture = ChartPicture::of(view);
+        ChartPicture *picture = testsupport::chartPicture(view);
         const QImage screen = picture->image(1);
         ChartPicture::Options print;
         print.printStyle = true;
@@ -381,7 +383,7 @@ private slots:
         form->show();
         QVERIFY(QTest::qWaitForWindowExposed(form.get()));
         auto *view = form->findChild<QChartView *>("Chart1");
-        ChartPicture *picture = ChartPicture::of(view);
+        ChartPicture *picture = testsupport::chartPicture(view);
         QList<QWidget *> edits;
         for (QWidget *child : view->findChildren<QWidget *>(Qt::FindDirectChildrenOnly))
             if (child != view->viewport() && child->isVisible())
@@ -429,7 +431,7 @@ private slots:
         form->resize(400, 300); // smaller than the 580 × 700 chart
         QCoreApplication::processEvents();
         auto *view = form->findChild<QChartView *>("Chart1");
-        ChartPicture *picture = ChartPicture::of(view);
+        ChartPicture *picture = testsupport::chartPicture(view);
         const qreal screen = view->devicePixelRatioF();
         const qreal factor = scale == int(PictureScale::Twice) ? 2 : screen;
         ChartPicture::Options options;

@@ -14,6 +14,7 @@
 #include <QElapsedTimer>
 #include <QGuiApplication>
 #include <QLineEdit>
+#include <QPushButton>
 #include <QTest>
 
 namespace {
@@ -119,7 +120,7 @@ private slots:
         common::TitleWindow box(common::Variant::Wingmap);
         box.show();
         QVERIFY(QTest::qWaitForWindowExposed(&box));
-        box.OKButtonClick();
+        box.findChild<QPushButton *>("OKButton")->click();
         QList<QWidget *> targets{box.helpMemo()};
         pasteStorm(targets, rounds(120));
         box.close();

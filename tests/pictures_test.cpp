@@ -11,6 +11,8 @@
 #include "derivview/derivwindow.h"
 
 #include <QChartView>
+#include <QFontDatabase>
+#include <QFontInfo>
 #include <QLineSeries>
 #include <QLabel>
 #include <QLineEdit>
@@ -25,8 +27,34 @@
 
 #include <cmath>
 #include <memory>
+#include <optional>
 
 namespace {
+
+// While it lives, the windows are built as on a machine without Wine's fonts: the
+// Tahoma that the program registers from Wine's folder is taken away again, and its
+// family stands for the program's stand-in, as the program itself picks it there.
+class WithoutWineTahoma
+{
+public:
+    WithoutWineTahoma()
+    {
+        // The program registers Wine's Tahoma at its first use: now, not after the removal.
+        m_family = common::designFont(common::DesignFamily::Tahoma, 20).family();
+        QFontDatabase::removeAllApplicationFonts();
+        QFont::insertSubstitution(m_family, common::tahomaStandIn());
+    }
+    ~WithoutWineTahoma()
+    {
+        QFont::removeSubstitutions(m_family);
+        QFontDatabase::addApplicationFont(QStringLiteral("/usr/share/wine/fonts/tahoma.ttf"));
+    }
+    WithoutWineTahoma(const WithoutWineTahoma &) = delete;
+    WithoutWineTahoma &operator=(const WithoutWineTahoma &) = delete;
+
+private:
+    QString m_family;
+};
 
 // A colour on the way from `line` to white, as antialiasing blends it.
 bool isBlendOf(QColor pixel, QColor line)
@@ -310,8 +338,11 @@ private slots:
     {
         QFETCH(QString, window);
         QFETCH(bool, standIn);
-        common::mapTahomaTo(standIn ? common::tahomaStandIn() : QString());
-        const auto restore = qScopeGuard([] { common::mapTahomaTo(QString()); });
+        std::optional<WithoutWineTahoma> withoutWine;
+        if (standIn)
+            withoutWine.emplace();
+        const QFont tahoma = common::designFont(common::DesignFamily::Tahoma, 20);
+        QCOMPARE(QFontInfo(tahoma).family() == common::tahomaStandIn(), standIn);
         std::unique_ptr<QWidget> form;
         if (window == "derivview title")
             form = std::make_unique<common::TitleWindow>(common::Variant::Derivview);

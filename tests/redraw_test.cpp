@@ -7,6 +7,7 @@
 #include "common/qt/charts.h"
 #include "common/qt/controls.h"
 #include "common/qt/spinedit.h"
+#include "tests/support/keys.h"
 #include "tests/support/openwindow.h"
 #include "tests/support/titlewindowcloser.h"
 
@@ -130,18 +131,17 @@ void derivviewStep(QWidget *form, int i)
 void wingmapStep(QWidget *form, int i)
 {
     // F2 and F6: the circle moves right and grows, both planes change.
-    static_cast<wingmap::WingWindow *>(form)->FormKeyUp(i % 2 ? 117 : 113);
+    testsupport::typeKey(form, i % 2 ? Qt::Key_F6 : Qt::Key_F2);
 }
 
 void iterviewStep(QWidget *form, int i)
 {
-    auto iter = static_cast<iterview::IterWindow *>(form);
     if (i == 0) {
         form->findChild<common::RadioGroup *>("RadioGroup1")->item(1)->click();
-        iter->Button1Click();
+        form->findChild<QPushButton *>("Button1")->click();
     }
     // ШАГ: the divergent path reaches past the plot after a few steps.
-    iter->Button3Click();
+    form->findChild<QPushButton *>("Button3")->click();
 }
 
 } // namespace

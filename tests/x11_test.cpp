@@ -36,6 +36,7 @@
 #include <QTemporaryFile>
 #include <QTest>
 #include <QTimer>
+#include <QToolButton>
 #include <QToolTip>
 
 #include <ctime>
@@ -397,21 +398,21 @@ private slots:
         auto *spin = form.findChild<common::SpinEdit *>("SpinEdit1");
         QTRY_COMPARE(focusName(), QString("Memo1"));
         const int start = spin->value();
-        m_x.click(spin->upButton(), spin->upButton()->rect().center());
+        m_x.click(spin->findChild<QToolButton *>("up"), spin->findChild<QToolButton *>("up")->rect().center());
         QTRY_COMPARE(spin->value(), start + 100);
         QCOMPARE(focusName(), QString("SpinEdit1"));
         m_x.tap("Up");
         QTRY_COMPARE(spin->value(), start + 200);
 
         // Three presses, each wiggled off and on twice, well inside the first repeat's 400 ms.
-        const QPoint on = spin->upButton()->rect().center();
+        const QPoint on = spin->findChild<QToolButton *>("up")->rect().center();
         const QPoint off = on + QPoint(40, 0);
         for (int press = 0; press < 3; ++press) {
-            m_x.moveTo(spin->upButton(), on);
+            m_x.moveTo(spin->findChild<QToolButton *>("up"), on);
             m_x.buttonDown(1);
             for (int wiggle = 0; wiggle < 2; ++wiggle) {
-                m_x.moveTo(spin->upButton(), off);
-                m_x.moveTo(spin->upButton(), on);
+                m_x.moveTo(spin->findChild<QToolButton *>("up"), off);
+                m_x.moveTo(spin->findChild<QToolButton *>("up"), on);
             }
             m_x.buttonUp(1);
         }
@@ -597,7 +598,12 @@ private slots:
             QTRY_VERIFY(!QApplication::activePopupWidget());
         }
         QTest::qWait(common::ClipboardReader::kTimeoutMs + 500);
-        QTRY_VERIFY(!common::ClipboardReader::instance().isBusy());
+        // Requests are answered in the order made: one more, answered, leaves none waiting.
+        QObject receiver;
+        bool answered = false;
+        common::ClipboardReader::instance().requestText(QClipboard::Clipboard, &receiver,
+                                                        [&](const std::optional<QString> &) { answered = true; });
+        QTRY_VERIFY_WITH_TIMEOUT(answered, 2 * common::ClipboardReader::kTimeoutMs + 1000);
         qInfo("the longest wait of the window's timer: %lld ms", waits.longest);
         QVERIFY2(waits.longest < 300, qPrintable(QString::number(waits.longest)));
         QCOMPARE(text(), before);

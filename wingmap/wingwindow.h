@@ -37,6 +37,18 @@ public:
 
     // Fills the work area, shows the title window, then hides and releases it.
     void FormCreate();
+    // Shows a new title window over the main window.
+    void Button3Click();
+
+    const Joukowski &model() const { return *m_model; }
+    const common::SeriesBatch &argumentPlane() const { return *m_argument; }
+    const common::SeriesBatch &functionPlane() const { return *m_function; }
+
+protected:
+    void showEvent(QShowEvent *event) override;
+    bool eventFilter(QObject *watched, QEvent *event) override;
+
+private:
     // Fills the work area again, then resets the parameters and draws the first picture.
     void FormShow();
     // F1 .. F6 (key codes 112 .. 117) become the parameter actions 1 .. 6; other keys do nothing.
@@ -45,24 +57,6 @@ public:
     void Button1Click();
     // Redraws from the unchanged parameters.
     void Chart1Click();
-    // Shows a new title window over the main window.
-    void Button3Click();
-
-    const Joukowski &model() const { return *m_model; }
-    const common::SeriesBatch &argumentPlane() const { return *m_argument; }
-    const common::SeriesBatch &functionPlane() const { return *m_function; }
-    // Appends every point to the charts as it comes instead of once per handler (for measurements).
-    void setPointByPoint(bool on)
-    {
-        m_argument->setImmediate(on);
-        m_function->setImmediate(on);
-    }
-
-protected:
-    void showEvent(QShowEvent *event) override;
-    bool eventFilter(QObject *watched, QEvent *event) override;
-
-private:
     // Builds the controls of the designed layout.
     void createControls();
     void setParameterText(int edit, const std::string &text) override;

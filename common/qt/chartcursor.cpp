@@ -72,12 +72,6 @@ ChartCursor *ChartCursor::install(QChartView *view, CursorPlan plan)
     return new ChartCursor(view, std::move(plan));
 }
 
-ChartCursor *ChartCursor::of(const QChartView *view)
-{
-    return view ? view->findChild<ChartCursor *>(QStringLiteral("ChartCursor"), Qt::FindDirectChildrenOnly)
-                : nullptr;
-}
-
 ChartCursor::ChartCursor(QChartView *view, CursorPlan plan)
     : QObject(view)
     , m_view(view)

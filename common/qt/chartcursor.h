@@ -22,12 +22,8 @@ class ChartCursor : public QObject
 public:
     // Sets this up for `view`, which owns it, on the series of `plan`.
     static ChartCursor *install(QChartView *view, CursorPlan plan);
-    // The one installed on `view`, if any.
-    static ChartCursor *of(const QChartView *view);
 
     const PointCursor &cursor() const { return m_cursor; }
-    // The marker over the chart, shown while the chart has the focus and the point is drawn.
-    QWidget *marker() const { return m_marker; }
     // The point's position in the view's viewport, or none when it lies outside the axes.
     std::optional<QPointF> markerPosition() const;
     // The axes' ranges of the chart.

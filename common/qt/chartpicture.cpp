@@ -434,12 +434,6 @@ ChartPicture *ChartPicture::install(QChartView *view)
     return new ChartPicture(view);
 }
 
-ChartPicture *ChartPicture::of(const QChartView *view)
-{
-    return view ? view->findChild<ChartPicture *>(QStringLiteral("ChartPicture"), Qt::FindDirectChildrenOnly)
-                : nullptr;
-}
-
 QSize ChartPicture::designSize() const
 {
     return m_view->size();

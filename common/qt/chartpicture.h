@@ -41,8 +41,6 @@ public:
 
     // Sets this up for `view`, which owns it.
     static ChartPicture *install(QChartView *view);
-    // The one installed on `view`, if any.
-    static ChartPicture *of(const QChartView *view);
 
     using Options = PictureOptions;
 

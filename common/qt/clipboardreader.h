@@ -47,9 +47,6 @@ public:
     // has gone by then. Requests are answered in the order made.
     void requestText(QClipboard::Mode mode, QObject *receiver, Done done);
 
-    // Whether a request is still waiting for its answer.
-    bool isBusy() const { return !m_queue.empty(); }
-
     ~ClipboardReader() override;
 
 private:

@@ -27,18 +27,7 @@ QString tahomaFamily()
     return family;
 }
 
-QString &tahomaOverride()
-{
-    static QString family;
-    return family;
-}
-
 } // namespace
-
-void mapTahomaTo(const QString &family)
-{
-    tahomaOverride() = family;
-}
 
 QString tahomaStandIn()
 {
@@ -52,7 +41,7 @@ QFont designFont(DesignFamily family, int pixelHeight, bool bold, bool italic)
     case DesignFamily::MsSansSerif: font.setFamily(QStringLiteral("Liberation Sans")); break;
     case DesignFamily::TimesNewRoman: font.setFamily(QStringLiteral("Liberation Serif")); break;
     case DesignFamily::Tahoma:
-        font.setFamily(tahomaOverride().isEmpty() ? tahomaFamily() : tahomaOverride());
+        font.setFamily(tahomaFamily());
         break;
     }
     font.setPixelSize(pixelHeight);

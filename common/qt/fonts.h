@@ -17,8 +17,4 @@ QFont designFont(DesignFamily family, int pixelHeight, bool bold = false, bool i
 // narrower than Tahoma, so the titles keep within their designed rectangles.
 QString tahomaStandIn();
 
-// Maps Tahoma to `family` from now on, or back to Wine's Tahoma when it is empty;
-// the tests use it to build the windows as a machine without Wine's fonts shows them.
-void mapTahomaTo(const QString &family);
-
 } // namespace common

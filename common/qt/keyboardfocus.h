@@ -19,16 +19,13 @@ public:
     // Sets this up for `window`, whose tab order starts at `first`; owned by the window.
     static KeyboardFocus *install(QWidget *window, QWidget *first);
 
-    // The frame drawn around the focused control, hidden when none needs one.
-    QWidget *frame() const { return m_frame; }
-    // Whether `w` shows its focus only through the frame.
-    static bool needsFrame(const QWidget *w);
-
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
     KeyboardFocus(QWidget *window, QWidget *first);
+    // Whether `w` shows its focus only through the frame.
+    static bool needsFrame(const QWidget *w);
     void follow(QWidget *now);
 
     QWidget *m_window;

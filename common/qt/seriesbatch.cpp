@@ -23,25 +23,12 @@ void SeriesBatch::clear(int series)
 {
     m_shadow.clear(series);
     m_dirty[std::size_t(series)] = true;
-    if (m_immediate)
-        apply(series);
 }
 
 void SeriesBatch::addXY(int series, double x, double y, std::string_view label, TColor colour)
 {
     m_shadow.addXY(series, x, y, label, colour);
     m_dirty[std::size_t(series)] = true;
-    QXYSeries *s = m_series.value(series);
-    if (!m_immediate || !s)
-        return;
-    // The slow path: one append per point (only sensible for series kept in insertion order).
-    if (std::isfinite(x) && std::isfinite(y)) {
-        s->append(x, y);
-        if (qobject_cast<QScatterSeries *>(s))
-            s->setPointConfiguration(int(s->count() - 1), QXYSeries::PointConfiguration::Color,
-                                     toQColor(colour));
-    }
-    m_dirty[std::size_t(series)] = false;
 }
 
 void SeriesBatch::setOrderNone(int series)

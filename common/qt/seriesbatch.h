@@ -34,9 +34,6 @@ public:
     // Sets what to call after a flush that changed the chart (its spoken description, say).
     void setFlushed(std::function<void()> handler) { m_flushed = std::move(handler); }
 
-    // When on, every point is appended to Qt Charts as it comes (the slow path, for comparison).
-    void setImmediate(bool on) { m_immediate = on; }
-
     // The points of series `series` as the models see them, non-finite ones included.
     const RecordedSeries &points(int series) const { return m_shadow.series(series); }
 
@@ -46,7 +43,6 @@ private:
     QList<QPointer<QXYSeries>> m_series;
     RecordingChart m_shadow;
     std::vector<bool> m_dirty;
-    bool m_immediate = false;
     std::function<void()> m_flushed;
 };
 

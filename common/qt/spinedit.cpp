@@ -25,10 +25,12 @@ SpinEdit::SpinEdit(QWidget *parent)
     , m_field(new QLineEdit(this))
     , m_up(new QToolButton(this))
     , m_down(new QToolButton(this))
+    , m_repeat(this)
 {
     m_field->setObjectName(QStringLiteral("field"));
     m_up->setObjectName(QStringLiteral("up"));
     m_down->setObjectName(QStringLiteral("down"));
+    m_repeat.setObjectName(QStringLiteral("repeat"));
     m_up->setArrowType(Qt::UpArrow);
     m_down->setArrowType(Qt::DownArrow);
     for (QToolButton *b : {m_up, m_down}) {

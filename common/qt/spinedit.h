@@ -35,9 +35,6 @@ public:
     // Writes `v`, clamped to the range, as the text.
     void setValue(std::int64_t v);
 
-    QString text() const { return m_field->text(); }
-    void setText(const QString &text) { m_field->setText(text); }
-
     // Steps the value up (+1) or down (−1) by the increment; ±10 steps ten times as far.
     void step(int direction);
 
@@ -51,10 +48,6 @@ public:
     static int stepsForKey(int key);
 
     QLineEdit *field() const { return m_field; }
-    QToolButton *upButton() const { return m_up; }
-    QToolButton *downButton() const { return m_down; }
-    // The timer that repeats the step of a held button.
-    const QTimer &repeatTimer() const { return m_repeat; }
 
     // The integer a text stands for: optional leading blanks, an optional sign and
     // decimal digits within 32 bits; nothing otherwise.
@@ -76,7 +69,7 @@ private:
     QLineEdit *m_field;
     QToolButton *m_up;
     QToolButton *m_down;
-    QTimer m_repeat;
+    QTimer m_repeat; // "repeat": repeats the step of a held button
     int m_repeatDirection = 0;
     int m_heldDirection = 0;     // the button under a held mouse press: +1 up, −1 down, 0 none
     int m_stepsOfThisPress = 0;  // immediate steps of that press (one at most)

@@ -67,10 +67,4 @@ void TracePlayer::stop()
     m_buffer->close();
 }
 
-bool TracePlayer::isPlaying() const
-{
-    return m_sink && (m_sink->state() == QAudio::ActiveState || m_sink->state() == QAudio::IdleState) &&
-           m_buffer->isOpen();
-}
-
 } // namespace common

@@ -26,7 +26,6 @@ public:
     // Starts `trace`; false when there is no sound output to play it on.
     bool play(const ToneTrace &trace);
     void stop();
-    bool isPlaying() const;
 
 signals:
     // Sent when a trace has played to its end or was stopped.

@@ -14,6 +14,7 @@
 #include <QSignalSpy>
 #include <QTest>
 #include <QTimer>
+#include <QToolButton>
 
 #include <memory>
 
@@ -38,6 +39,8 @@ struct Window
     SpinEdit *spin(const char *name) const { return form->findChild<SpinEdit *>(name); }
     QString edit(int n) const { return form->findChild<LabeledEdit *>(QString("LabeledEdit%1").arg(n))->text(); }
     Memo *memo(int n) const { return form->findChild<Memo *>(QString("Memo%1").arg(n)); }
+    // The colour of the hint's text, as Memo3 shows it.
+    QColor hintColour() const { return memo(3)->palette().color(QPalette::Text); }
     QXYSeries *series(const char *name) const
     {
         for (QAbstractSeries *s : form->findChild<QChartView *>("Chart1")->chart()->series()) {
@@ -86,7 +89,7 @@ private slots:
         QVERIFY(w.form->findChild<QWidget *>("Panel2")->isEnabled());
         // The hint of the last labelled edit that changed, still hidden.
         QCOMPARE(w.memo(3)->text(), QString("Меняются значения третьей производной"));
-        QCOMPARE(w.form->hintColour(), common::TColor(0x024BCC));
+        QCOMPARE(w.hintColour(), common::toQColor(0x024BCC));
         QCOMPARE(w.series("FastLineSeries2")->count(), 121);
         QCOMPARE(w.series("FastLineSeries3")->count(), 121);
         QCOMPARE(w.series("FastLineSeries4")->count(), 2);
@@ -137,13 +140,12 @@ private slots:
         QFETCH(uint, colour);
         Window w;
         SpinEdit *s = w.spin(qPrintable(spin));
-        QTest::mouseClick(up ? s->upButton() : s->downButton(), Qt::LeftButton);
+        QTest::mouseClick(up ? s->findChild<QToolButton *>("up") : s->findChild<QToolButton *>("down"), Qt::LeftButton);
         QCOMPARE(s->value(), value);
         QCOMPARE(w.edit(edit), text);
         QVERIFY(w.memo(3)->isVisible());
         QCOMPARE(w.memo(3)->text(), hint);
-        QCOMPARE(w.form->hintColour(), colour);
-        QCOMPARE(w.memo(3)->palette().color(QPalette::Text), common::toQColor(colour));
+        QCOMPARE(w.hintColour(), common::toQColor(colour));
         if (spin == "SpinEdit1") {
             // The tangent now has slope 0.7.
             QXYSeries *tangent = w.series("FastLineSeries3");
@@ -160,7 +162,7 @@ private slots:
         QSignalSpy changed(s, &SpinEdit::changed);
         QSignalSpy replaced(w.series("FastLineSeries2"), &QXYSeries::pointsReplaced);
         const QString hint = w.memo(3)->text();
-        QTest::mouseClick(s->upButton(), Qt::LeftButton);
+        QTest::mouseClick(s->findChild<QToolButton *>("up"), Qt::LeftButton);
         QCOMPARE(s->value(), 7000);
         QCOMPARE(changed.count(), 0);
         QCOMPARE(replaced.count(), 0);
@@ -188,11 +190,11 @@ private slots:
         QSignalSpy replaced(w.series("FastLineSeries2"), &QXYSeries::pointsReplaced);
         QTest::mouseClick(w.spin("SpinEdit2")->field(), Qt::LeftButton);
         QCOMPARE(w.memo(3)->text(), QString("Меняются значения второй производной"));
-        QCOMPARE(w.form->hintColour(), common::clBlue);
+        QCOMPARE(w.hintColour(), common::toQColor(common::clBlue));
         QVERIFY(!w.memo(3)->isVisible());
         QCOMPARE(replaced.count(), 0);
         // Over the buttons no mouse-up handler runs: the hint follows the step, not the release.
-        QTest::mouseClick(w.spin("SpinEdit4")->downButton(), Qt::RightButton);
+        QTest::mouseClick(w.spin("SpinEdit4")->findChild<QToolButton *>("down"), Qt::RightButton);
         QCOMPARE(w.memo(3)->text(), QString("Меняются значения второй производной"));
     }
 
@@ -203,20 +205,20 @@ private slots:
         QVERIFY(QTest::qWaitForWindowActive(w.form.get()));
         s->field()->setFocus();
         // Not an integer: the minimum −4800 gives a0 = −49.
-        s->setText("abc");
+        s->field()->setText("abc");
         QCOMPARE(w.edit(1), QString("   -49.0"));
-        s->setText("99999999999");
+        s->field()->setText("99999999999");
         QCOMPARE(w.edit(1), QString("   -49.0"));
         // Out of range: used as typed until the field loses the focus.
-        s->setText("9000");
+        s->field()->setText("9000");
         QCOMPARE(w.edit(1), QString("    89.0"));
         w.spin("SpinEdit1")->field()->setFocus();
-        QCOMPARE(s->text(), QString("7000"));
+        QCOMPARE(s->field()->text(), QString("7000"));
         QCOMPARE(w.edit(1), QString("    69.0"));
         // A hand-typed value that rounds half away from zero.
-        s->setText("125");
+        s->field()->setText("125");
         QCOMPARE(w.edit(1), QString("     0.3"));
-        s->setText("96");
+        s->field()->setText("96");
         QCOMPARE(w.edit(1), QString("    -0.0"));
     }
 
@@ -241,11 +243,11 @@ private slots:
         QVERIFY(QTest::qWaitForWindowActive(w.form.get()));
         SpinEdit *s = w.spin("SpinEdit4");
         s->field()->setFocus();
-        s->setText(typed);
+        s->field()->setText(typed);
         QCOMPARE(w.edit(1), shown);
         // Leaving the field clamps an integer out of range; a text that is no 32-bit integer stays.
         w.spin("SpinEdit3")->field()->setFocus();
-        QCOMPARE(s->text(), afterLeaving);
+        QCOMPARE(s->field()->text(), afterLeaving);
         QCOMPARE(w.series("FastLineSeries2")->count(), 121);
     }
 

@@ -14,6 +14,7 @@
 #include <QApplication>
 #include <QTest>
 #include <QTimer>
+#include <QToolButton>
 
 #include <cmath>
 
@@ -62,13 +63,13 @@ private slots:
             switch (monkey.pick(10)) {
             case 0:
             case 1:
-            case 2: monkey.click(monkey.oneIn(2) ? spin->upButton() : spin->downButton()); break;
+            case 2: monkey.click(monkey.oneIn(2) ? spin->findChild<QToolButton *>("up") : spin->findChild<QToolButton *>("down")); break;
             case 3:
                 if (monkey.oneIn(40)) {
                     // Held down past the first repeat.
-                    QTest::mousePress(spin->upButton(), Qt::LeftButton);
+                    QTest::mousePress(spin->findChild<QToolButton *>("up"), Qt::LeftButton);
                     QTest::qWait(400 + monkey.pick(250));
-                    QTest::mouseRelease(spin->upButton(), Qt::LeftButton);
+                    QTest::mouseRelease(spin->findChild<QToolButton *>("up"), Qt::LeftButton);
                 } else {
                     monkey.click(spin->field());
                 }

@@ -220,7 +220,7 @@ private slots:
         w.stepMode();
         w.click(1);
         for (int i = 0; i < 5000; ++i)
-            w.form->Button3Click();
+            w.button(3)->click();
         QCOMPARE(w.form->series().points(2).points.size(), std::size_t(10000));
         QVERIFY(!std::isfinite(w.form->model().Current));
         for (const QPointF &p : w.series(2)->points())

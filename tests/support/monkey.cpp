@@ -1,5 +1,7 @@
 #include "tests/support/monkey.h"
 
+#include "tests/support/chartparts.h"
+
 #include "common/qt/chartpicture.h"
 
 #include <QApplication>
@@ -98,7 +100,7 @@ long Monkey::warmUp(QWidget *window)
     using Format = common::ChartPicture::Format;
     static constexpr Format formats[] = {Format::Png, Format::PngForPrint, Format::Svg, Format::Pdf};
     for (QChartView *view : usable<QChartView>(window)) {
-        common::ChartPicture *picture = common::ChartPicture::of(view);
+        common::ChartPicture *picture = testsupport::chartPicture(view);
         if (!picture)
             continue;
         picture->copy();

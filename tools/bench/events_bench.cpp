@@ -1,7 +1,9 @@
 // The cost of one student event, from the handler's start until the chart has
 // been rendered into an offscreen image of its design size, in each program:
-// batched (one replace() per series), point by point (each AddXY appended to
-// Qt Charts as it comes) and the model alone. Ends with a table of medians.
+// batched (the window's own handler, one replace() per series), point by point
+// (the same model steps drawn on the window's chart through PointByPointSink, each
+// AddXY appended to Qt Charts as it comes) and the model alone. Ends with a table
+// of medians.
 
 #include "common/qt/controls.h"
 #include "iterview/iterationmodel.h"
@@ -11,6 +13,7 @@
 #include "common/recordingchart.h"
 #include "common/qt/spinedit.h"
 #include "tests/support/titlewindowcloser.h"
+#include "tools/bench/pointbypointsink.h"
 
 #include "derivview/derivwindow.h"
 #include "iterview/iterwindow.h"
@@ -19,6 +22,7 @@
 #include <QApplication>
 #include <QChartView>
 #include <QImage>
+#include <QKeyEvent>
 #include <QPainter>
 #include <QPushButton>
 #include <QTimer>
@@ -66,17 +70,28 @@ struct Derivview
     QImage image{580, 700, QImage::Format_ARGB32_Premultiplied};
 };
 
-void derivviewStep(benchmark::State &state, bool pointByPoint)
+void BM_DerivviewSpinStep(benchmark::State &state)
 {
     Derivview w;
-    w.form->setPointByPoint(pointByPoint);
     int i = 0;
     for (auto _ : state)
         w.event(i++);
 }
 
-void BM_DerivviewSpinStep(benchmark::State &s) { derivviewStep(s, false); }
-void BM_DerivviewSpinStep_PointByPoint(benchmark::State &s) { derivviewStep(s, true); }
+// The same steps of the cubic, drawn on the window's chart point by point.
+void BM_DerivviewSpinStep_PointByPoint(benchmark::State &state)
+{
+    Derivview w;
+    common::RecordingChart record(5);
+    bench::PointByPointSink chart(record, bench::chartSeries(w.view->chart()));
+    derivview::Cubic cubic;
+    int i = 0;
+    for (auto _ : state) {
+        cubic.SetCoefficients(200, 1600 + 100 * (i++ % 20 - 10), 1300, 102);
+        derivview::DrawPlot(cubic, chart);
+        render(w.view, w.image);
+    }
+}
 void BM_DerivviewSpinStep_Model(benchmark::State &state)
 {
     common::RecordingChart chart(5);
@@ -104,7 +119,10 @@ struct Wingmap
     }
     void event(int i)
     {
-        form->FormKeyUp(i % 2 ? 113 : 112); // F2, F1: the circle moves to and fro
+        // F2, F1 released: the circle moves to and fro.
+        QWidget *focus = QApplication::focusWidget();
+        QKeyEvent release(QEvent::KeyRelease, i % 2 ? Qt::Key_F2 : Qt::Key_F1, Qt::NoModifier);
+        QApplication::sendEvent(focus ? focus : form.get(), &release);
         render(argument, image);
         render(function, image);
     }
@@ -114,22 +132,36 @@ struct Wingmap
     QImage image{500, 600, QImage::Format_ARGB32_Premultiplied};
 };
 
-void wingmapKey(benchmark::State &state, bool pointByPoint)
+void BM_WingmapF2(benchmark::State &state)
 {
     Wingmap w;
-    w.form->setPointByPoint(pointByPoint);
     int i = 0;
     for (auto _ : state)
         w.event(i++);
 }
 
-void BM_WingmapF2(benchmark::State &s) { wingmapKey(s, false); }
-void BM_WingmapF2_PointByPoint(benchmark::State &s) { wingmapKey(s, true); }
-
 struct NoTexts : wingmap::ParameterTextSink
 {
     void setParameterText(int, const std::string &) override {}
 };
+
+// The same moves of the circle, drawn on the window's two charts point by point.
+void BM_WingmapF2_PointByPoint(benchmark::State &state)
+{
+    Wingmap w;
+    common::RecordingChart argumentRecord(4), functionRecord(4);
+    bench::PointByPointSink argument(argumentRecord, bench::chartSeries(w.argument->chart()));
+    bench::PointByPointSink function(functionRecord, bench::chartSeries(w.function->chart()));
+    NoTexts texts;
+    wingmap::Joukowski model(argument, function, texts);
+    model.ChangeParameters(wingmap::paReset);
+    int i = 0;
+    for (auto _ : state) {
+        model.ChangeParameters(i++ % 2 ? wingmap::paXcUp : wingmap::paXcDown);
+        render(w.argument, w.image);
+        render(w.function, w.image);
+    }
+}
 
 void BM_WingmapF2_Model(benchmark::State &state)
 {
@@ -156,32 +188,54 @@ struct Iterview
         view = form->findChild<QChartView *>("Chart1");
         if (stepMode)
             form->findChild<common::RadioGroup *>("RadioGroup1")->item(1)->click();
-        form->Button1Click();
+        click("Button1");
     }
+    // Clicks the button named `name`, as a student's click would.
+    void click(const char *name) { form->findChild<QPushButton *>(name)->click(); }
     std::unique_ptr<iterview::IterWindow> form;
     QChartView *view;
     QImage image{580, 636, QImage::Format_ARGB32_Premultiplied};
 };
 
-void iterviewStep(benchmark::State &state, bool pointByPoint)
+void BM_IterviewStep(benchmark::State &state)
 {
     Iterview w(true);
-    w.form->setPointByPoint(pointByPoint);
     int i = 0;
     for (auto _ : state) {
         // A run of at most 100 steps, then a new one, so the path stays on the scale of a lesson.
         if (++i % 100 == 0) {
             state.PauseTiming();
-            w.form->Button2Click();
+            w.click("Button2");
             state.ResumeTiming();
         }
-        w.form->Button3Click();
+        w.click("Button3");
         render(w.view, w.image);
     }
 }
 
-void BM_IterviewStep(benchmark::State &s) { iterviewStep(s, false); }
-void BM_IterviewStep_PointByPoint(benchmark::State &s) { iterviewStep(s, true); }
+// The same steps, drawn on the window's chart point by point.
+void BM_IterviewStep_PointByPoint(benchmark::State &state)
+{
+    Iterview w(true);
+    common::RecordingChart record(3);
+    bench::PointByPointSink chart(record, bench::chartSeries(w.view->chart()));
+    chart.setOrderNone(iterview::ilPath);
+    iterview::IterationModel model(chart);
+    model.ClearSeries();
+    model.PrepareRun(model.CoefStep);
+    int i = 0;
+    for (auto _ : state) {
+        if (++i % 100 == 0) {
+            state.PauseTiming();
+            model.ClearSeries();
+            model.Decrease();
+            model.PrepareRun(model.CoefStep);
+            state.ResumeTiming();
+        }
+        model.IterateOnce();
+        render(w.view, w.image);
+    }
+}
 void BM_IterviewStep_Model(benchmark::State &state)
 {
     common::RecordingChart chart(3);
@@ -197,23 +251,40 @@ void BM_IterviewStep_Model(benchmark::State &state)
     }
 }
 
-void iterviewIncrease(benchmark::State &state, bool pointByPoint)
+// Each Increase runs from b = 25.4 at 25.5 (101 steps, 202 path points); a Decrease
+// between them, not timed, goes back to 25.4.
+void BM_IterviewIncrease(benchmark::State &state)
 {
     Iterview w(false);
-    w.form->setPointByPoint(pointByPoint);
-    // CoefStep 254, so each Increase runs at 255 (101 steps, 202 path points) or wraps to 0.
-    const_cast<iterview::IterationModel &>(w.form->model()).CoefStep = 254;
+    // Старт ran at b = 0; Увеличить 254 times more makes b = 25.4.
+    for (int k = 0; k < 254; ++k)
+        w.click("Button1");
     for (auto _ : state) {
-        w.form->Button1Click();
+        w.click("Button1");
         render(w.view, w.image);
         state.PauseTiming();
-        const_cast<iterview::IterationModel &>(w.form->model()).CoefStep = 254;
+        w.click("Button2");
         state.ResumeTiming();
     }
 }
 
-void BM_IterviewIncrease(benchmark::State &s) { iterviewIncrease(s, false); }
-void BM_IterviewIncrease_PointByPoint(benchmark::State &s) { iterviewIncrease(s, true); }
+// The same Increase, drawn on the window's chart point by point.
+void BM_IterviewIncrease_PointByPoint(benchmark::State &state)
+{
+    Iterview w(false);
+    common::RecordingChart record(3);
+    bench::PointByPointSink chart(record, bench::chartSeries(w.view->chart()));
+    chart.setOrderNone(iterview::ilPath);
+    iterview::IterationModel model(chart);
+    for (auto _ : state) {
+        model.CoefStep = 254;
+        model.Increase();
+        model.ClearSeries();
+        model.PrepareRun(model.CoefStep);
+        model.IterateToEnd();
+        render(w.view, w.image);
+    }
+}
 void BM_IterviewIncrease_Model(benchmark::State &state)
 {
     common::RecordingChart chart(3);

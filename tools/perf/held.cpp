@@ -16,6 +16,7 @@
 #include <QPushButton>
 #include <QTest>
 #include <QTimer>
+#include <QToolButton>
 
 #include <sys/resource.h>
 
@@ -69,9 +70,9 @@ void heldSpinButton()
     const double cpu0 = cpuSeconds();
     QElapsedTimer wall;
     wall.start();
-    QTest::mousePress(spin->upButton(), Qt::LeftButton);
+    QTest::mousePress(spin->findChild<QToolButton *>("up"), Qt::LeftButton);
     runFor(10000);
-    QTest::mouseRelease(spin->upButton(), Qt::LeftButton);
+    QTest::mouseRelease(spin->findChild<QToolButton *>("up"), Qt::LeftButton);
     const double elapsed = wall.elapsed() / 1000.0;
     const double cpu = cpuSeconds() - cpu0;
     runFor(200);

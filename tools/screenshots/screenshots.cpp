@@ -5,6 +5,7 @@
 #include "common/qt/titlewindow.h"
 #include "common/qt/controls.h"
 #include "common/qt/spinedit.h"
+#include "tests/support/keys.h"
 
 #include "derivview/derivwindow.h"
 #include "iterview/iterwindow.h"
@@ -19,6 +20,7 @@
 #include <QTabWidget>
 #include <QTest>
 #include <QTimer>
+#include <QToolButton>
 
 #include <cstdio>
 #include <functional>
@@ -78,9 +80,9 @@ int main(int argc, char *argv[])
         auto spin1 = form.findChild<common::SpinEdit *>("SpinEdit1");
         auto spin3 = form.findChild<common::SpinEdit *>("SpinEdit3");
         for (int i = 0; i < 4; ++i)
-            QTest::mouseClick(spin3->downButton(), Qt::LeftButton);
+            QTest::mouseClick(spin3->findChild<QToolButton *>("down"), Qt::LeftButton);
         for (int i = 0; i < 3; ++i)
-            QTest::mouseClick(spin1->downButton(), Qt::LeftButton);
+            QTest::mouseClick(spin1->findChild<QToolButton *>("down"), Qt::LeftButton);
         ok &= save(&form, "derivview-steps.png");
     }
 
@@ -95,9 +97,9 @@ int main(int argc, char *argv[])
         showAt(&form, QSize(1040, 690));
         ok &= save(&form, "wingmap.png");
         for (int i = 0; i < 4; ++i)
-            form.FormKeyUp(112); // F1
+            testsupport::typeKey(&form, Qt::Key_F1);
         for (int i = 0; i < 3; ++i)
-            form.FormKeyUp(115); // F4
+            testsupport::typeKey(&form, Qt::Key_F4);
         ok &= save(&form, "wingmap-steps.png");
     }
 

@@ -218,7 +218,7 @@ private slots:
         QCOMPARE(w.series("Chart2", 0)->points(), before);
         // A redraw that changes nothing does not touch the chart.
         QSignalSpy replaced(w.series("Chart2", 0), &QXYSeries::pointsReplaced);
-        w.form->Button1Click();
+        w.form->findChild<QPushButton *>("Button1")->click();
         QCOMPARE(replaced.count(), 0);
         wipe();
         QTest::mouseClick(w.chart("Chart2")->viewport(), Qt::LeftButton, {}, QPoint(250, 300));
@@ -277,7 +277,7 @@ private slots:
     {
         Window w;
         for (int i = 0; i < 10000; ++i)
-            w.form->FormKeyUp(116);
+            w.key(Qt::Key_F5);
         // R = 1.1 − 10000 · 0.01, with the rounding of every step.
         QVERIFY(std::abs(w.form->model().R - (1.1 - 100)) < 1e-9);
         QCOMPARE(w.edit(3), QString("-98.90"));
@@ -292,11 +292,15 @@ private slots:
     void farAndNonFinitePointsNeverReachTheChart()
     {
         Window w;
-        // A circle through the origin: one image point is undefined.
-        const_cast<Joukowski &>(w.form->model()).Xc = 1;
-        const_cast<Joukowski &>(w.form->model()).Yc = 0;
-        const_cast<Joukowski &>(w.form->model()).R = 1;
-        w.form->Button1Click();
+        // A circle through the origin, as the keys reach it from Xc 0.10, Yc 0.10, R 1.10:
+        // F2 × 45, F3 × 5, F5 × 10. One image point is undefined.
+        for (auto [key, presses] : {std::pair{Qt::Key_F2, 45}, {Qt::Key_F3, 5}, {Qt::Key_F5, 10}})
+            for (int i = 0; i < presses; ++i)
+                w.key(key);
+        QCOMPARE(w.edit(1), QString(" 1.00"));
+        QCOMPARE(w.edit(2), QString(" 0.00"));
+        QCOMPARE(w.edit(3), QString(" 1.00"));
+        QTest::mouseClick(w.form->findChild<QPushButton *>("Button1"), Qt::LeftButton);
         QCOMPARE(w.form->functionPlane().points(0).points.size(), std::size_t(73));
         for (const QPointF &p : w.series("Chart2", 0)->points())
             QVERIFY(qIsFinite(p.x()) && qIsFinite(p.y()));

@@ -3,6 +3,7 @@
 // a right click's release, and the coordinates under the pointer.
 
 #include "common/qt/chartpicture.h"
+#include "tests/support/chartparts.h"
 #include "common/qt/charts.h"
 
 #include <QAbstractButton>
@@ -55,7 +56,7 @@ struct Fixture {
         if (!QTest::qWaitForWindowExposed(&window))
             qFatal("the chart's window was not exposed");
     }
-    ChartPicture *picture() const { return ChartPicture::of(view); }
+    ChartPicture *picture() const { return testsupport::chartPicture(view); }
     // Where the value (x, y) lies in the view, in view pixels.
     QPoint at(double x, double y) const
     {

@@ -147,19 +147,6 @@ private slots:
         QCOMPARE(f.line->pen().width(), 1);
         QCOMPARE(changes.count(), 2);
     }
-
-    void immediateModeAppendsPointByPoint()
-    {
-        Fixture f;
-        f.batch.setImmediate(true);
-        QSignalSpy added(f.line, &QXYSeries::pointAdded);
-        f.batch.clear(0);
-        for (int i = 0; i < 10; ++i)
-            f.batch.addXY(0, i, i, "", clRed);
-        f.batch.flush();
-        QCOMPARE(added.count(), 10);
-        QCOMPARE(f.line->count(), 10);
-    }
 };
 
 QTEST_MAIN(SeriesBatchTest)

@@ -2,6 +2,7 @@
 
 #include <QSignalSpy>
 #include <QTest>
+#include <QToolButton>
 
 #include <limits>
 
@@ -55,7 +56,7 @@ private slots:
         QFETCH(QString, text);
         QFETCH(int, value);
         Fixture f;
-        f.spin->setText(text);
+        f.spin->field()->setText(text);
         QCOMPARE(f.spin->value(), value);
     }
 
@@ -64,18 +65,18 @@ private slots:
         Fixture f(-4800, 7000, 100);
         f.spin->setValue(6900);
         QSignalSpy changed(f.spin, &SpinEdit::changed);
-        QTest::mouseClick(f.spin->upButton(), Qt::LeftButton);
+        QTest::mouseClick(f.spin->findChild<QToolButton *>("up"), Qt::LeftButton);
         QCOMPARE(f.spin->value(), 7000);
         QCOMPARE(changed.count(), 1);
-        QTest::mouseClick(f.spin->upButton(), Qt::LeftButton);
+        QTest::mouseClick(f.spin->findChild<QToolButton *>("up"), Qt::LeftButton);
         QCOMPARE(f.spin->value(), 7000);
         QCOMPARE(changed.count(), 1);
-        QTest::mouseClick(f.spin->downButton(), Qt::LeftButton);
+        QTest::mouseClick(f.spin->findChild<QToolButton *>("down"), Qt::LeftButton);
         QCOMPARE(f.spin->value(), 6900);
         QCOMPARE(changed.count(), 2);
         // A text that is not an integer steps from the minimum.
-        f.spin->setText("x");
-        QTest::mouseClick(f.spin->upButton(), Qt::LeftButton);
+        f.spin->field()->setText("x");
+        QTest::mouseClick(f.spin->findChild<QToolButton *>("up"), Qt::LeftButton);
         QCOMPARE(f.spin->value(), -4700);
     }
 
@@ -104,15 +105,15 @@ private slots:
     void heldButtonRepeatsAfter400ThenEvery100()
     {
         Fixture f;
-        QTest::mousePress(f.spin->upButton(), Qt::LeftButton);
+        QTest::mousePress(f.spin->findChild<QToolButton *>("up"), Qt::LeftButton);
         QCOMPARE(f.spin->value(), 1700);
-        QVERIFY(f.spin->repeatTimer().isActive());
-        QCOMPARE(f.spin->repeatTimer().interval(), 400);
+        QVERIFY(f.spin->findChild<QTimer *>("repeat")->isActive());
+        QCOMPARE(f.spin->findChild<QTimer *>("repeat")->interval(), 400);
         QVERIFY(QTest::qWaitFor([&] { return f.spin->value() == 1800; }, 2000));
-        QCOMPARE(f.spin->repeatTimer().interval(), 100);
+        QCOMPARE(f.spin->findChild<QTimer *>("repeat")->interval(), 100);
         QVERIFY(QTest::qWaitFor([&] { return f.spin->value() == 1900; }, 2000));
-        QTest::mouseRelease(f.spin->upButton(), Qt::LeftButton);
-        QVERIFY(!f.spin->repeatTimer().isActive());
+        QTest::mouseRelease(f.spin->findChild<QToolButton *>("up"), Qt::LeftButton);
+        QVERIFY(!f.spin->findChild<QTimer *>("repeat")->isActive());
         const int held = f.spin->value();
         QTest::qWait(250);
         QCOMPARE(f.spin->value(), held);
@@ -124,36 +125,36 @@ private slots:
         f.window.activateWindow();
         QVERIFY(QTest::qWaitForWindowActive(&f.window));
         f.spin->field()->setFocus();
-        f.spin->setText("9999");
+        f.spin->field()->setText("9999");
         QSignalSpy changed(f.spin, &SpinEdit::changed);
         f.other->setFocus();
-        QCOMPARE(f.spin->text(), QString("6000"));
+        QCOMPARE(f.spin->field()->text(), QString("6000"));
         QCOMPARE(changed.count(), 1);
         // A text that is not an integer stays as it is.
         f.spin->field()->setFocus();
-        f.spin->setText("abc");
+        f.spin->field()->setText("abc");
         f.other->setFocus();
-        QCOMPARE(f.spin->text(), QString("abc"));
+        QCOMPARE(f.spin->field()->text(), QString("abc"));
     }
 
     void typingAcceptsDigitsSignsAndDecimalSeparatorOnly()
     {
         Fixture f;
         f.spin->field()->setFocus();
-        f.spin->setText("");
+        f.spin->field()->setText("");
         QTest::keyClicks(f.spin->field(), "1a-+x.5");
         QTest::keyClick(f.spin->field(), Qt::Key_Return);
-        QCOMPARE(f.spin->text(), QString("1-+.5"));
+        QCOMPARE(f.spin->field()->text(), QString("1-+.5"));
         QTest::keyClick(f.spin->field(), Qt::Key_Backspace);
-        QCOMPARE(f.spin->text(), QString("1-+."));
+        QCOMPARE(f.spin->field()->text(), QString("1-+."));
     }
 
     void mouseUpOnlyOverTheField()
     {
         Fixture f;
         QSignalSpy up(f.spin, &SpinEdit::mouseUp);
-        QTest::mouseClick(f.spin->upButton(), Qt::LeftButton);
-        QTest::mouseClick(f.spin->downButton(), Qt::RightButton);
+        QTest::mouseClick(f.spin->findChild<QToolButton *>("up"), Qt::LeftButton);
+        QTest::mouseClick(f.spin->findChild<QToolButton *>("down"), Qt::RightButton);
         QCOMPARE(up.count(), 0);
         QTest::mouseClick(f.spin->field(), Qt::RightButton);
         QCOMPARE(up.count(), 1);

@@ -1,0 +1,15 @@
+#include "tests/support/keys.h"
+
+#include <QApplication>
+#include <QTest>
+#include <QWidget>
+
+namespace testsupport {
+
+void typeKey(QWidget *window, Qt::Key key)
+{
+    QWidget *focus = QApplication::focusWidget();
+    QTest::keyClick(focus ? focus : window, key);
+}
+
+} // namespace testsupport
