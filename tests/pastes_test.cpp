@@ -4,6 +4,7 @@
 
 #include "common/qt/titlewindow.h"
 #include "common/qt/controls.h"
+#include "tests/support/titlewindowparts.h"
 #include "tests/support/monkey.h"
 #include "common/qt/spinedit.h"
 #include "tests/support/titlewindowcloser.h"
@@ -121,7 +122,7 @@ private slots:
         box.show();
         QVERIFY(QTest::qWaitForWindowExposed(&box));
         box.findChild<QPushButton *>("OKButton")->click();
-        QList<QWidget *> targets{box.helpMemo()};
+        QList<QWidget *> targets{testsupport::titleHelpMemo(&box)};
         pasteStorm(targets, rounds(120));
         box.close();
 

@@ -5,6 +5,7 @@
 #include "common/qt/controls.h"
 #include "common/qt/fonts.h"
 #include "common/qt/spinedit.h"
+#include "tests/support/titlewindowparts.h"
 #include "tests/support/openwindow.h"
 #include "tests/support/titlewindowcloser.h"
 
@@ -235,8 +236,8 @@ private slots:
         common::TitleWindow title(common::Variant::Wingmap);
         title.show();
         QVERIFY(QTest::qWaitForWindowExposed(&title));
-        title.pageControl()->setCurrentIndex(1);
-        for (QWidget *page : {iterview->findChild<QWidget *>("TabSheet1"), title.pageControl()->widget(1)}) {
+        testsupport::titlePages(&title)->setCurrentIndex(1);
+        for (QWidget *page : {iterview->findChild<QWidget *>("TabSheet1"), testsupport::titlePages(&title)->widget(1)}) {
             // The page's own colour, with the controls on it out of the way.
             const QList<QWidget *> controls = page->findChildren<QWidget *>(Qt::FindDirectChildrenOnly);
             for (QWidget *control : controls)
@@ -358,8 +359,8 @@ private slots:
             // The coefficient, its caption and the verdict.
             form->findChild<QPushButton *>("Button1")->click();
         }
-        if (auto title = qobject_cast<common::TitleWindow *>(form.get()); title && title->pageControl())
-            title->pageControl()->setCurrentIndex(1); // the help page's button too
+        if (auto title = qobject_cast<common::TitleWindow *>(form.get()); title && testsupport::titlePages(title))
+            testsupport::titlePages(title)->setCurrentIndex(1); // the help page's button too
         const QStringList clipped = clippedTexts(form.get());
         QVERIFY2(clipped.isEmpty(), qPrintable(clipped.join("\n")));
     }
@@ -374,8 +375,8 @@ private slots:
         QList<common::Memo *> memos = derivview.findChildren<common::Memo *>();
         common::TitleWindow title(common::Variant::Wingmap);
         title.show();
-        title.pageControl()->setCurrentIndex(1);
-        memos << title.helpMemo();
+        testsupport::titlePages(&title)->setCurrentIndex(1);
+        memos << testsupport::titleHelpMemo(&title);
         QCOMPARE(memos.size(), 5);
         for (common::Memo *memo : memos) {
             memo->show(); // the hint too, which shows after a first change

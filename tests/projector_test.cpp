@@ -3,6 +3,7 @@
 // window lies inside the screen's available area, and none covers another's text.
 //   test-x11-projector derivview|wingmap|iterview [QtTest options]
 
+#include "tests/support/titlewindowparts.h"
 #include "tests/support/openwindow.h"
 #include "tests/support/titlewindowcloser.h"
 #include "common/qt/titlewindow.h"
@@ -157,8 +158,8 @@ private slots:
             QTest::qWait(100);
             found << misplaced(box, area);
             ++titlePages;
-            box->okButton()->click();
-            if (QPushButton *helpOk = box->helpOkButton()) {
+            testsupport::titleOkButton(box)->click();
+            if (QPushButton *helpOk = testsupport::titleHelpOkButton(box)) {
                 QTest::qWait(100);
                 found << misplaced(box, area);
                 ++titlePages;

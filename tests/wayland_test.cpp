@@ -5,6 +5,7 @@
 // the screen is read from the X server's screenshot of weston's output.
 
 #include "common/qt/titlewindow.h"
+#include "tests/support/titlewindowparts.h"
 #include "tests/support/titlewindowcloser.h"
 #include "tests/support/xinput.h"
 
@@ -246,8 +247,8 @@ private:
             XInput::settle(500);
             check(box);
             ran = true;
-            box->okButton()->click();
-            box->helpOkButton()->click();
+            testsupport::titleOkButton(box)->click();
+            testsupport::titleHelpOkButton(box)->click();
         });
         poll->start(50);
         click(button3, button3->rect().center());

@@ -10,6 +10,7 @@
 
 #include "common/qt/titlewindow.h"
 #include "common/fixedtext.h"
+#include "tests/support/titlewindowparts.h"
 #include "tests/support/foreignowner.h"
 #include "tests/support/monkey.h"
 #include "tests/support/openwindow.h"
@@ -239,9 +240,9 @@ private slots:
         watcher.setInterval(200);
         connect(&watcher, &QTimer::timeout, this, [] {
             if (auto *box = qobject_cast<common::TitleWindow *>(QApplication::activeModalWidget())) {
-                box->okButton()->click();
-                if (box->helpOkButton())
-                    box->helpOkButton()->click();
+                testsupport::titleOkButton(box)->click();
+                if (testsupport::titleHelpOkButton(box))
+                    testsupport::titleHelpOkButton(box)->click();
             }
         });
         watcher.start();

@@ -7,6 +7,7 @@
 #include "common/qt/controls.h"
 #include "common/qt/keyboardfocus.h"
 #include "common/qt/spinedit.h"
+#include "tests/support/titlewindowparts.h"
 #include "tests/support/foreignowner.h"
 #include "tests/support/openwindow.h"
 #include "tests/support/titlewindowcloser.h"
@@ -243,18 +244,18 @@ private slots:
         {
             common::TitleWindow box(common::Variant::Derivview);
             QVERIFY(shownAndActive(&box));
-            QTRY_COMPARE(focused(), box.okButton());
+            QTRY_COMPARE(focused(), testsupport::titleOkButton(&box));
             m_x.tap(k.constData());
             QTRY_VERIFY(!box.isVisible());
         }
         {
             common::TitleWindow box(common::Variant::Wingmap);
             QVERIFY(shownAndActive(&box));
-            QTRY_COMPARE(focused(), box.okButton());
+            QTRY_COMPARE(focused(), testsupport::titleOkButton(&box));
             m_x.tap(k.constData());
-            QTRY_COMPARE(box.pageControl()->currentIndex(), 1);
-            box.helpOkButton()->setFocus();
-            QTRY_COMPARE(focused(), box.helpOkButton());
+            QTRY_COMPARE(testsupport::titlePages(&box)->currentIndex(), 1);
+            testsupport::titleHelpOkButton(&box)->setFocus();
+            QTRY_COMPARE(focused(), testsupport::titleHelpOkButton(&box));
             m_x.tap(k.constData());
             QTRY_VERIFY(!box.isVisible());
         }
@@ -285,9 +286,9 @@ private slots:
         m_x.tap("Escape");
         XInput::settle(300);
         QVERIFY(box.isVisible());
-        if (box.pageControl()) {
+        if (testsupport::titlePages(&box)) {
             m_x.tap("Return");
-            QTRY_COMPARE(box.pageControl()->currentIndex(), 1);
+            QTRY_COMPARE(testsupport::titlePages(&box)->currentIndex(), 1);
             m_x.tap("Escape");
             XInput::settle(300);
             QVERIFY(box.isVisible());

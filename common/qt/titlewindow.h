@@ -37,23 +37,8 @@ public:
     // The outline applyRoundedOutline applies to a window of `width` × `height`.
     static QRegion roundRectRegion(int width, int height);
 
-    // wingmap: turns to the help page.
-    void OKButtonClick();
-    // wingmap: closes the window.
-    void Button1Click();
-    // wingmap: sets the help text of Memo1.
-    void FormShow();
-    // derivview: closes the window.
-    void Timer1Timer();
-
     // The help text of the wingmap variant, CR LF line breaks included.
     static QString helpText();
-
-    QTabWidget *pageControl() const { return m_pages; }
-    common::Memo *helpMemo() const { return m_memo; }
-    QPushButton *okButton() const { return m_ok; }
-    QPushButton *helpOkButton() const { return m_helpOk; }
-    QTimer *timer() const { return m_timer; }
 
 protected:
     void showEvent(QShowEvent *event) override;
@@ -63,16 +48,25 @@ protected:
     void keyPressEvent(QKeyEvent *event) override;
 
 private:
+    // wingmap: turns to the help page.
+    void OKButtonClick();
+    // wingmap: closes the window.
+    void Button1Click();
+    // wingmap: sets the help text of Memo1.
+    void FormShow();
+    // derivview: closes the window.
+    void Timer1Timer();
+
     void buildTitlePanel(common::Panel *panel);
     // Cuts the window to `outline`: the window's mask, and on a transparent
     // background (Wayland) also the controls, which would fill the corners.
     void cutTo(const QRegion &outline);
 
-    common::PageControl *m_pages = nullptr;
-    common::Memo *m_memo = nullptr;
-    QPushButton *m_ok = nullptr;
-    QPushButton *m_helpOk = nullptr;
-    QTimer *m_timer = nullptr;
+    common::PageControl *m_pages = nullptr; // PageControl1: wingmap's title and help pages
+    common::Memo *m_memo = nullptr;         // Memo1: wingmap's help text
+    QPushButton *m_ok = nullptr;            // OKButton: closes (derivview) or turns to the help page
+    QPushButton *m_helpOk = nullptr;        // Button1: wingmap's help page closes the window
+    QTimer *m_timer = nullptr;              // Timer1: derivview closes after 15 s
 };
 
 // Creates a new title window of `variant`, shapes it with applyRoundedOutline and

@@ -1,6 +1,7 @@
 #include "tests/support/titlewindowcloser.h"
 
 #include "common/qt/titlewindow.h"
+#include "tests/support/titlewindowparts.h"
 
 #include <QApplication>
 #include <QPushButton>
@@ -14,9 +15,9 @@ void closeTitleWindowSoon()
         common::TitleWindow *box = shownTitleWindow();
         if (!box)
             return;
-        box->okButton()->click();
-        if (box->helpOkButton())
-            box->helpOkButton()->click();
+        testsupport::titleOkButton(box)->click();
+        if (testsupport::titleHelpOkButton(box))
+            testsupport::titleHelpOkButton(box)->click();
     });
 }
 

@@ -5,6 +5,7 @@
 #include "common/qt/titlewindow.h"
 #include "common/qt/controls.h"
 #include "common/qt/spinedit.h"
+#include "tests/support/titlewindowparts.h"
 #include "tests/support/keys.h"
 
 #include "derivview/derivwindow.h"
@@ -71,7 +72,7 @@ int main(int argc, char *argv[])
 
     whenTitleWindowShows([&](common::TitleWindow *box) {
         ok &= save(box, "titlewindow-derivview.png");
-        box->okButton()->click();
+        testsupport::titleOkButton(box)->click();
     });
     {
         derivview::DerivWindow form;
@@ -88,9 +89,9 @@ int main(int argc, char *argv[])
 
     whenTitleWindowShows([&](common::TitleWindow *box) {
         ok &= save(box, "titlewindow-wingmap.png");
-        box->okButton()->click();
+        testsupport::titleOkButton(box)->click();
         ok &= save(box, "titlewindow-wingmap-help.png");
-        box->helpOkButton()->click();
+        testsupport::titleHelpOkButton(box)->click();
     });
     {
         wingmap::WingWindow form;

@@ -5,6 +5,7 @@
 #include "common/qt/titlewindow.h"
 #include "common/qt/controls.h"
 #include "common/fixedtext.h"
+#include "tests/support/titlewindowparts.h"
 #include "tests/support/monkey.h"
 #include "tests/support/titlewindowcloser.h"
 #include "common/recordingchart.h"
@@ -49,14 +50,14 @@ private slots:
                 return;
             for (int i = monkey.pick(5); i > 0; --i) {
                 switch (monkey.pick(4)) {
-                case 0: box->okButton()->click(); break;
-                case 1: box->pageControl()->setCurrentIndex(monkey.pick(2)); break;
-                case 2: monkey.type(box->helpMemo()); break;
+                case 0: testsupport::titleOkButton(box)->click(); break;
+                case 1: testsupport::titlePages(box)->setCurrentIndex(monkey.pick(2)); break;
+                case 2: monkey.type(testsupport::titleHelpMemo(box)); break;
                 default: monkey.key(box); break;
                 }
             }
-            box->okButton()->click();
-            box->helpOkButton()->click();
+            testsupport::titleOkButton(box)->click();
+            testsupport::titleHelpOkButton(box)->click();
         };
         // Whatever opens a title window (the start, a click or a key on Button3), it is worked and closed.
         QTimer watcher;

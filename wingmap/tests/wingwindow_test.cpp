@@ -1,5 +1,6 @@
 #include "common/qt/titlewindow.h"
 #include "common/qt/controls.h"
+#include "tests/support/titlewindowparts.h"
 #include "tests/support/titlewindowcloser.h"
 #include "wingmap/wingwindow.h"
 
@@ -240,14 +241,14 @@ private slots:
             QTimer::singleShot(0, [&] {
                 common::TitleWindow *box = testsupport::shownTitleWindow();
                 QVERIFY(box);
-                QCOMPARE(box->pageControl()->currentIndex(), 0);
-                QCOMPARE(box->helpMemo()->text(), common::TitleWindow::helpText());
+                QCOMPARE(testsupport::titlePages(box)->currentIndex(), 0);
+                QCOMPARE(testsupport::titleHelpMemo(box)->text(), common::TitleWindow::helpText());
                 for (const auto &earlier : seen)
                     QVERIFY(!earlier || earlier.data() != box);
                 seen.append(box);
-                box->okButton()->click();
-                box->helpMemo()->setText("typed");
-                box->helpOkButton()->click();
+                testsupport::titleOkButton(box)->click();
+                testsupport::titleHelpMemo(box)->setText("typed");
+                testsupport::titleHelpOkButton(box)->click();
             });
             QTest::mouseClick(w.form->findChild<QPushButton *>("Button3"), Qt::LeftButton);
         }
@@ -263,8 +264,8 @@ private slots:
     {
         Window w;
         QTimer::singleShot(0, [] {
-            testsupport::shownTitleWindow()->okButton()->click();
-            testsupport::shownTitleWindow()->helpOkButton()->click();
+            testsupport::titleOkButton(testsupport::shownTitleWindow())->click();
+            testsupport::titleHelpOkButton(testsupport::shownTitleWindow())->click();
         });
         QTest::mouseClick(w.form->findChild<QPushButton *>("Button3"), Qt::LeftButton);
         QVERIFY(testsupport::liveTitleWindows().isEmpty());

@@ -1,4 +1,5 @@
 #include "common/qt/titlewindow.h"
+#include "tests/support/titlewindowparts.h"
 #include "common/qt/controls.h"
 
 #include <QApplication>
@@ -64,7 +65,7 @@ private slots:
         TitleWindow box{Variant::Wingmap};
         box.show();
         QVERIFY(QTest::qWaitForWindowExposed(&box));
-        QTabWidget *pages = box.pageControl();
+        QTabWidget *pages = testsupport::titlePages(&box);
         QCOMPARE(pages->geometry(), QRect(20, 0, 860, 380));
         for (int i = 0; i < pages->count(); ++i) {
             pages->setCurrentIndex(i);
@@ -87,17 +88,17 @@ private slots:
     void derivviewClosesByOkOrTimer()
     {
         {
-            QTimer::singleShot(0, [] { shown()->okButton()->click(); });
+            QTimer::singleShot(0, [] { testsupport::titleOkButton(shown())->click(); });
             const std::unique_ptr<TitleWindow> box = ShowTitleWindow(Variant::Derivview);
             QVERIFY(box);
             QVERIFY(!box->isVisible());
             // A later tick of the still running timer finds the window closed: it
             // neither ends the dialog a second time nor takes the hidden window,
             // which lives as long as its owner keeps it.
-            QVERIFY(box->timer()->isActive());
+            QVERIFY(testsupport::titleTimer(box.get())->isActive());
             QPointer<TitleWindow> alive = box.get();
             QSignalSpy finished(box.get(), &QDialog::finished);
-            box->timer()->start(1);
+            testsupport::titleTimer(box.get())->start(1);
             QTest::qWait(20);
             QVERIFY(alive);
             QVERIFY(!box->isVisible());
@@ -107,11 +108,11 @@ private slots:
             QTimer::singleShot(0, [] {
                 TitleWindow *box = shown();
                 QVERIFY(box);
-                QCOMPARE(box->timer()->interval(), 15000);
-                QVERIFY(box->timer()->isActive());
+                QCOMPARE(testsupport::titleTimer(box)->interval(), 15000);
+                QVERIFY(testsupport::titleTimer(box)->isActive());
                 QVERIFY(box->isVisible());
                 // The same timer and connection, fired early so no test waits 15 s.
-                box->timer()->start(1);
+                testsupport::titleTimer(box)->start(1);
             });
             QVERIFY(!ShowTitleWindow(Variant::Derivview)->isVisible());
         }
@@ -125,32 +126,32 @@ private slots:
             TitleWindow *box = shown();
             QVERIFY(box);
             QVERIFY(box->isVisible());
-            QCOMPARE(box->pageControl()->currentIndex(), 0);
-            QCOMPARE(box->helpMemo()->text(), TitleWindow::helpText());
-            box->okButton()->click();
+            QCOMPARE(testsupport::titlePages(box)->currentIndex(), 0);
+            QCOMPARE(testsupport::titleHelpMemo(box)->text(), TitleWindow::helpText());
+            testsupport::titleOkButton(box)->click();
             QVERIFY(box->isVisible());
-            QCOMPARE(box->pageControl()->currentIndex(), 1);
-            box->pageControl()->setCurrentIndex(0);
-            box->pageControl()->setCurrentIndex(1);
-            box->helpMemo()->setText("typed by a student");
+            QCOMPARE(testsupport::titlePages(box)->currentIndex(), 1);
+            testsupport::titlePages(box)->setCurrentIndex(0);
+            testsupport::titlePages(box)->setCurrentIndex(1);
+            testsupport::titleHelpMemo(box)->setText("typed by a student");
             checked = true;
-            box->helpOkButton()->click();
+            testsupport::titleHelpOkButton(box)->click();
         });
         {
             const std::unique_ptr<TitleWindow> box = ShowTitleWindow(Variant::Wingmap);
             QVERIFY(checked);
             QVERIFY(!box->isVisible());
-            QVERIFY(!box->timer());
+            QVERIFY(!testsupport::titleTimer(box.get()));
         }
         // A new window starts on the title page with the full help text again.
         bool again = false;
         QTimer::singleShot(0, [&] {
             TitleWindow *box = shown();
             QVERIFY(box);
-            QCOMPARE(box->pageControl()->currentIndex(), 0);
-            QCOMPARE(box->helpMemo()->text(), TitleWindow::helpText());
+            QCOMPARE(testsupport::titlePages(box)->currentIndex(), 0);
+            QCOMPARE(testsupport::titleHelpMemo(box)->text(), TitleWindow::helpText());
             again = true;
-            box->Button1Click();
+            testsupport::titleHelpOkButton(box)->click();
         });
         ShowTitleWindow(Variant::Wingmap);
         QVERIFY(again);

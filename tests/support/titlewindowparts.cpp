@@ -1,0 +1,36 @@
+#include "tests/support/titlewindowparts.h"
+
+#include "common/qt/memo.h"
+
+#include <QPushButton>
+#include <QTabWidget>
+#include <QTimer>
+
+namespace testsupport {
+
+QPushButton *titleOkButton(const QWidget *box)
+{
+    return box->findChild<QPushButton *>(QStringLiteral("OKButton"));
+}
+
+QPushButton *titleHelpOkButton(const QWidget *box)
+{
+    return box->findChild<QPushButton *>(QStringLiteral("Button1"));
+}
+
+QTabWidget *titlePages(const QWidget *box)
+{
+    return box->findChild<QTabWidget *>(QStringLiteral("PageControl1"));
+}
+
+common::Memo *titleHelpMemo(const QWidget *box)
+{
+    return box->findChild<common::Memo *>(QStringLiteral("Memo1"));
+}
+
+QTimer *titleTimer(const QWidget *box)
+{
+    return box->findChild<QTimer *>(QStringLiteral("Timer1"), Qt::FindDirectChildrenOnly);
+}
+
+} // namespace testsupport
