@@ -12,12 +12,8 @@
 #include "derivview/plotbuilder.h"
 #include "common/recordingchart.h"
 #include "common/qt/spinedit.h"
-#include "tests/support/titlewindowcloser.h"
+#include "tests/support/openwindow.h"
 #include "tools/bench/pointbypointsink.h"
-
-#include "derivview/derivwindow.h"
-#include "iterview/iterwindow.h"
-#include "wingmap/wingwindow.h"
 
 #include <QApplication>
 #include <QChartView>
@@ -52,8 +48,7 @@ struct Derivview
 {
     Derivview()
     {
-        testsupport::closeTitleWindowSoon();
-        form = std::make_unique<derivview::DerivWindow>();
+        form = testsupport::openWindow("derivview");
         form->show();
         QCoreApplication::processEvents();
         view = form->findChild<QChartView *>("Chart1");
@@ -64,7 +59,7 @@ struct Derivview
         spin->setValue(1600 + 100 * (i % 20 - 10));
         render(view, image);
     }
-    std::unique_ptr<derivview::DerivWindow> form;
+    std::unique_ptr<QWidget> form;
     QChartView *view;
     common::SpinEdit *spin;
     QImage image{580, 700, QImage::Format_ARGB32_Premultiplied};
@@ -110,8 +105,7 @@ struct Wingmap
 {
     Wingmap()
     {
-        testsupport::closeTitleWindowSoon();
-        form = std::make_unique<wingmap::WingWindow>();
+        form = testsupport::openWindow("wingmap");
         form->show();
         QCoreApplication::processEvents();
         argument = form->findChild<QChartView *>("Chart1");
@@ -126,7 +120,7 @@ struct Wingmap
         render(argument, image);
         render(function, image);
     }
-    std::unique_ptr<wingmap::WingWindow> form;
+    std::unique_ptr<QWidget> form;
     QChartView *argument;
     QChartView *function;
     QImage image{500, 600, QImage::Format_ARGB32_Premultiplied};
@@ -182,7 +176,7 @@ struct Iterview
 {
     explicit Iterview(bool stepMode)
     {
-        form = std::make_unique<iterview::IterWindow>();
+        form = testsupport::openWindow("iterview");
         form->show();
         QCoreApplication::processEvents();
         view = form->findChild<QChartView *>("Chart1");
@@ -192,7 +186,7 @@ struct Iterview
     }
     // Clicks the button named `name`, as a student's click would.
     void click(const char *name) { form->findChild<QPushButton *>(name)->click(); }
-    std::unique_ptr<iterview::IterWindow> form;
+    std::unique_ptr<QWidget> form;
     QChartView *view;
     QImage image{580, 636, QImage::Format_ARGB32_Premultiplied};
 };

@@ -3,10 +3,7 @@
 // many steps were made and drawn and the CPU share the process took.
 
 #include "common/qt/spinedit.h"
-#include "tests/support/titlewindowcloser.h"
-
-#include "derivview/derivwindow.h"
-#include "wingmap/wingwindow.h"
+#include "tests/support/openwindow.h"
 
 #include <QApplication>
 #include <QChartView>
@@ -56,8 +53,8 @@ void runFor(int ms)
 
 void heldSpinButton()
 {
-    testsupport::closeTitleWindowSoon();
-    derivview::DerivWindow form;
+    const std::unique_ptr<QWidget> window = testsupport::openWindow("derivview");
+    QWidget &form = *window;
     form.show();
     if (!QTest::qWaitForWindowExposed(&form))
         std::fprintf(stderr, "held: the window was not exposed\n");
@@ -84,8 +81,8 @@ void heldSpinButton()
 
 void fKeysAt30PerSecond()
 {
-    testsupport::closeTitleWindowSoon();
-    wingmap::WingWindow form;
+    const std::unique_ptr<QWidget> window = testsupport::openWindow("wingmap");
+    QWidget &form = *window;
     form.show();
     if (!QTest::qWaitForWindowExposed(&form))
         std::fprintf(stderr, "held: the window was not exposed\n");
@@ -113,7 +110,9 @@ void fKeysAt30PerSecond()
     const double elapsed = wall.elapsed() / 1000.0;
     const double cpu = cpuSeconds() - cpu0;
     runFor(200);
-    const int steps = int(std::lround((form.model().Xc - 0.1) / 0.02));
+    // Xc as its read-out shows it, to two decimals: each F2 adds 0.02.
+    const double xc = form.findChild<QLineEdit *>("LabeledEdit1")->text().trimmed().toDouble();
+    const int steps = int(std::lround((xc - 0.1) / 0.02));
     std::printf("wingmap, F2 at 30 per second for 10 s: %d keys sent, %d steps made, %d chart repaints, CPU %.0f %%\n",
                 sent, steps, painted.paints, 100 * cpu / elapsed);
 }

@@ -7,10 +7,7 @@
 #include "common/qt/spinedit.h"
 #include "tests/support/titlewindowparts.h"
 #include "tests/support/keys.h"
-
-#include "derivview/derivwindow.h"
-#include "iterview/iterwindow.h"
-#include "wingmap/wingwindow.h"
+#include "tests/support/openwindow.h"
 
 #include <QApplication>
 #include <QDir>
@@ -75,7 +72,8 @@ int main(int argc, char *argv[])
         testsupport::titleOkButton(box)->click();
     });
     {
-        derivview::DerivWindow form;
+        const std::unique_ptr<QWidget> window = testsupport::openWindow("derivview", testsupport::TitleWindowAtStart::Leave);
+        QWidget &form = *window;
         showAt(&form, QSize(1040, 700));
         ok &= save(&form, "derivview-start.png");
         auto spin1 = form.findChild<common::SpinEdit *>("SpinEdit1");
@@ -94,7 +92,8 @@ int main(int argc, char *argv[])
         testsupport::titleHelpOkButton(box)->click();
     });
     {
-        wingmap::WingWindow form;
+        const std::unique_ptr<QWidget> window = testsupport::openWindow("wingmap", testsupport::TitleWindowAtStart::Leave);
+        QWidget &form = *window;
         showAt(&form, QSize(1040, 690));
         ok &= save(&form, "wingmap.png");
         for (int i = 0; i < 4; ++i)
@@ -105,7 +104,8 @@ int main(int argc, char *argv[])
     }
 
     {
-        iterview::IterWindow form;
+        const std::unique_ptr<QWidget> window = testsupport::openWindow("iterview");
+        QWidget &form = *window;
         showAt(&form, QSize(1040, 700));
         auto step = form.findChild<common::RadioGroup *>("RadioGroup1")->item(1);
         QTest::mouseClick(step, Qt::LeftButton, {}, QPoint(5, 5));
