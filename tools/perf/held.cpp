@@ -113,7 +113,9 @@ void fKeysAt30PerSecond()
     const double elapsed = wall.elapsed() / 1000.0;
     const double cpu = cpuSeconds() - cpu0;
     runFor(200);
-    const int steps = int(std::lround((form.model().Xc - 0.1) / 0.02));
+    // The steps as Xc's read-out shows them: two decimals tell 0.02 steps apart.
+    const double xc = form.findChild<QLineEdit *>(QStringLiteral("LabeledEdit1"))->text().toDouble();
+    const int steps = int(std::lround((xc - 0.1) / 0.02));
     std::printf("wingmap, F2 at 30 per second for 10 s: %d keys sent, %d steps made, %d chart repaints, CPU %.0f %%\n",
                 sent, steps, painted.paints, 100 * cpu / elapsed);
 }
