@@ -45,8 +45,6 @@ public:
     // Fills the work area, then shows the title window modally.
     void FormCreate();
 
-    const Cubic &model() const { return m_cubic; }
-
 protected:
     void showEvent(QShowEvent *event) override;
     void resizeEvent(QResizeEvent *event) override;

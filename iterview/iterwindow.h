@@ -43,10 +43,6 @@ public:
     explicit IterWindow(QWidget *parent = nullptr);
     ~IterWindow() override;
 
-    bool autoMode() const { return m_autoMode; }
-    const IterationModel &model() const { return *m_model; }
-    const common::SeriesBatch &series() const { return *m_series; }
-
 protected:
     void resizeEvent(QResizeEvent *event) override;
     bool eventFilter(QObject *watched, QEvent *event) override;

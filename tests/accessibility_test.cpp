@@ -11,6 +11,8 @@
 
 #include "derivview/derivwindow.h"
 #include "iterview/iterwindow.h"
+#include "iterview/tests/itertwin.h"
+#include "tests/support/chartseries.h"
 #include "wingmap/wingwindow.h"
 
 #include <QAccessible>
@@ -141,7 +143,10 @@ private slots:
 
     void iterviewModeByToggleAndSpokenPath()
     {
+        iterview::testing::IterTwin twin;
         iterview::IterWindow form;
+        twin.follow(&form);
+        auto *group = form.findChild<common::RadioGroup *>("RadioGroup1");
         form.show();
         QVERIFY(QTest::qWaitForWindowExposed(&form));
         QAccessibleInterface *chart = find(&form, "График итераций", QAccessible::Chart);
@@ -153,20 +158,22 @@ private slots:
         QAccessibleInterface *stepMode = find(&form, "пошаговый", QAccessible::RadioButton);
         QVERIFY(stepMode && stepMode->actionInterface());
         stepMode->actionInterface()->doAction(QAccessibleActionInterface::toggleAction());
-        QVERIFY(!form.autoMode());
+        QVERIFY(group->item(1)->isChecked() && !group->item(0)->isChecked());
         QAccessibleInterface *step = find(&form, "ШАГ", QAccessible::Button);
         QVERIFY(step && !step->state().disabled);
         step->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
-        QTRY_COMPARE(int(form.model().IterCount), 1); // Press animates the click: 100 ms
+        QTRY_COMPARE(int(twin.model().IterCount), 1); // Press animates the click: 100 ms
+        QCOMPARE(testsupport::chartDifference(&form, "Chart1", twin.chart()), QString());
         QVERIFY2(chart->text(QAccessible::Description).contains("шагов на графике: 1"),
                  qPrintable(chart->text(QAccessible::Description)));
         // And back: Start in automatic mode draws the whole path.
         find(&form, "автоматический", QAccessible::RadioButton)
             ->actionInterface()
             ->doAction(QAccessibleActionInterface::toggleAction());
-        QVERIFY(form.autoMode());
+        QVERIFY(group->item(0)->isChecked() && !group->item(1)->isChecked());
         find(&form, " Старт ", QAccessible::Button)->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
-        QTRY_VERIFY(form.model().IterCount > 1);
+        QTRY_VERIFY(twin.model().IterCount > 1);
+        QCOMPARE(testsupport::chartDifference(&form, "Chart1", twin.chart()), QString());
         QVERIFY(chart->text(QAccessible::Description).contains("процесс расходится"));
     }
 

@@ -10,6 +10,7 @@
 
 #include "common/qt/titlewindow.h"
 #include "common/fixedtext.h"
+#include "tests/support/chartseries.h"
 #include "tests/support/titlewindowparts.h"
 #include "tests/support/foreignowner.h"
 #include "tests/support/monkey.h"
@@ -21,6 +22,7 @@
 #include "derivview/derivwindow.h"
 #include "iterview/tests/cobwebpath.h"
 #include "iterview/iterwindow.h"
+#include "wingmap/tests/wingtwin.h"
 #include "wingmap/wingwindow.h"
 
 #include <QAccessible>
@@ -31,6 +33,7 @@
 #include <QProcess>
 #include <QXYSeries>
 #include <QElapsedTimer>
+#include <QKeyEvent>
 #include <QMenu>
 #include <QPushButton>
 #include <QRegularExpression>
@@ -46,6 +49,7 @@
 #include <memory>
 #include <optional>
 
+using testsupport::chartSeries;
 using testsupport::XInput;
 
 namespace {
@@ -100,14 +104,37 @@ struct Check
     QRegularExpression form;
 };
 
-// The XY series of the chart named `name` in `window`, in the chart's order.
-QList<QXYSeries *> chartSeries(QWidget *window, const char *name)
+// Feeds wingmap's twin the F1 .. F6 a student lets go of in the window: each release
+// once, where it is first delivered (the focused control, else the window), and none of
+// the server's repeats of a held key.
+class FunctionKeyFollower : public QObject
 {
-    QList<QXYSeries *> out;
-    for (QAbstractSeries *s : window->findChild<QChartView *>(name)->chart()->series())
-        out.append(qobject_cast<QXYSeries *>(s));
-    return out;
-}
+public:
+    FunctionKeyFollower(QWidget *window, wingmap::testing::WingTwin &twin)
+        : m_window(window)
+        , m_twin(twin)
+    {
+        qApp->installEventFilter(this);
+    }
+    ~FunctionKeyFollower() override { qApp->removeEventFilter(this); }
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        if (event->type() == QEvent::KeyRelease) {
+            QWidget *target = QApplication::focusWidget() ? QApplication::focusWidget() : m_window;
+            const auto *key = static_cast<QKeyEvent *>(event);
+            if (watched == target && target->window() == m_window && !key->isAutoRepeat() &&
+                key->key() >= Qt::Key_F1 && key->key() <= Qt::Key_F6)
+                m_twin.act(wingmap::TParamAction(key->key() - Qt::Key_F1 + 1));
+        }
+        return false;
+    }
+
+private:
+    QWidget *m_window;
+    wingmap::testing::WingTwin &m_twin;
+};
 
 // Whether `a` and `b` agree to nine digits of `scale`.
 bool near(double a, double b, double scale) { return std::fabs(a - b) <= 1e-9 * std::max(1.0, scale); }
@@ -142,13 +169,16 @@ QString derivviewFault(QWidget *window)
     return {};
 }
 
-// What wingmap shows wrongly: the values Xc, Yc and R are on their steps from the start
-// (0.02 and 0.01), a read-out whose value changed since `last` shows the new value as
-// text 5:2 (a student may type into one, so the others may hold what was typed), the circle on Z has that centre and radius, its
-// image on W is Z + 1/Z point by point, and the marks are the circle's points they name.
-QString wingmapFault(QWidget *window, std::array<double, 3> &last)
+// What wingmap shows wrongly: both planes hold the twin's points, as exact doubles; the
+// values Xc, Yc and R are on their steps from the start (0.02 and 0.01), a read-out whose
+// value changed since `last` shows the new value as text 5:2 (a student may type into
+// one, so the others may hold what was typed), the circle on Z has that centre and radius,
+// its image on W is Z + 1/Z point by point, and the marks are the circle's points they name.
+QString wingmapFault(QWidget *window, const wingmap::testing::WingTwin &twin, std::array<double, 3> &last)
 {
-    const wingmap::Joukowski &m = static_cast<wingmap::WingWindow *>(window)->model();
+    if (QString difference = twin.difference(window); !difference.isEmpty())
+        return difference;
+    const wingmap::Joukowski &m = twin.model();
     const double values[3] = {m.Xc, m.Yc, m.R}, starts[3] = {0.1, 0.1, 1.1}, steps[3] = {0.02, 0.02, 0.01};
     static const char *const names[3] = {"Xc", "Yc", "R"};
     for (int i = 0; i < 3; ++i) {
@@ -262,6 +292,8 @@ private slots:
         letGo.start();
 
         std::unique_ptr<QWidget> form;
+        wingmap::testing::WingTwin wingTwin;
+        std::unique_ptr<FunctionKeyFollower> follower;
         QList<Check> checks;
         std::function<QString()> valuesFault;
         testsupport::ForeignOwner foreign(QStringLiteral(MATHVIEWS_SOURCE_DIR));
@@ -275,7 +307,10 @@ private slots:
                       {"3-я производная Y'''", QRegularExpression("^ *-?[0-9]+\\.[0-9]{4}$")}};
             valuesFault = [&form] { return derivviewFault(form.get()); };
         } else if (program == "wingmap") {
-            valuesFault = [&form, last = std::array<double, 3>{0.1, 0.1, 1.1}]() mutable { return wingmapFault(form.get(), last); };
+            follower = std::make_unique<FunctionKeyFollower>(form.get(), wingTwin);
+            valuesFault = [&form, &wingTwin, last = std::array<double, 3>{0.1, 0.1, 1.1}]() mutable {
+                return wingmapFault(form.get(), wingTwin, last);
+            };
         } else {
             valuesFault = [&form] { return iterviewFault(form.get()); };
         }

@@ -15,6 +15,9 @@
 
 #include "derivview/derivwindow.h"
 #include "iterview/iterwindow.h"
+#include "iterview/tests/itertwin.h"
+#include "tests/support/chartseries.h"
+#include "wingmap/tests/wingtwin.h"
 #include "wingmap/wingwindow.h"
 
 #include <QApplication>
@@ -24,6 +27,7 @@
 #include <QElapsedTimer>
 #include <QFileDialog>
 #include <QKeyEvent>
+#include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
 #include <QProcess>
@@ -259,14 +263,17 @@ private slots:
             m_x.tap(k.constData());
             QTRY_VERIFY(!box.isVisible());
         }
+        iterview::testing::IterTwin twin;
         iterview::IterWindow form;
+        twin.follow(&form);
         QVERIFY(shownAndActive(&form));
         auto *start = form.findChild<QPushButton *>("Button1");
         for (int i = 0; i < 5 && focused() != start; ++i)
             m_x.tap("Tab");
         QTRY_COMPARE(focused(), start);
         m_x.tap(k.constData());
-        QTRY_VERIFY(form.model().RunPrepared());
+        QTRY_VERIFY(twin.model().RunPrepared());
+        QCOMPARE(testsupport::chartDifference(&form, "Chart1", twin.chart()), QString());
         QCOMPARE(start->text(), QString("Увеличить"));
     }
 
@@ -316,7 +323,7 @@ private slots:
         QVERIFY(shownAndActive(&form));
         // The server repeats a held key: count what arrives, so the test knows it held.
         KeyCounter counter(Qt::Key_F2);
-        const double start = form.model().Xc;
+        wingmap::testing::WingTwin twin;
         for (int i = 0; i < 3; ++i)
             m_x.hold("F2", 3000);
         qInfo("three 3-s holds of F2: %d presses, %d releases reached the window", counter.presses, counter.releases);
@@ -324,10 +331,14 @@ private slots:
         // One release per hold: no repeat can pass for a key let go and pressed again,
         // however the toolkit's own guess at the repeats turns out.
         QCOMPARE(counter.releases, 3);
-        QCOMPARE(form.model().Xc, start + 3 * 0.02);
         for (int i = 0; i < 3; ++i)
+            twin.act(wingmap::paXcUp);
+        QCOMPARE(twin.difference(&form), QString());
+        for (int i = 0; i < 3; ++i) {
             m_x.tap("F1");
-        QTRY_COMPARE(form.model().Xc, start);
+            twin.act(wingmap::paXcDown);
+        }
+        QTRY_COMPARE(twin.difference(&form), QString());
     }
 
     // The right button over a spin field: the mouse-up handler runs, then the menu opens.
@@ -424,28 +435,34 @@ private slots:
     // Space steps instead of undoing the first press.
     void focusGoesToStepWhenAButtonDisablesItself()
     {
+        iterview::testing::IterTwin twin;
         iterview::IterWindow form;
+        twin.follow(&form);
         QVERIFY(shownAndActive(&form));
         auto *group = form.findChild<common::RadioGroup *>("RadioGroup1");
         auto *increase = form.findChild<QPushButton *>("Button1");
         auto *step = form.findChild<QPushButton *>("Button3");
         m_x.click(group->item(1), QPoint(6, group->item(1)->height() / 2));
-        QTRY_VERIFY(!form.autoMode());
+        QTRY_VERIFY(group->item(1)->isChecked() && !twin.automatic());
         m_x.click(increase, increase->rect().center()); // Старт
         QTRY_VERIFY(!increase->isEnabled());
         QCOMPARE(focused(), step);
         m_x.tap("space");
-        QTRY_COMPARE(int(form.model().IterCount), 1);
+        // The twin follows the clicks that reach the buttons: one step, then one increase.
+        QTRY_COMPARE(int(twin.model().IterCount), 1);
+        QCOMPARE(testsupport::chartDifference(&form, "Chart1", twin.chart()), QString());
         // Увеличить again, from the keyboard this time.
         increase->setFocus();
         QTRY_COMPARE(focused(), increase);
-        const int coefficient = form.model().CoefStep;
+        const int coefficient = twin.model().CoefStep;
         m_x.tap("space");
-        QTRY_COMPARE(int(form.model().CoefStep), coefficient + 1);
+        QTRY_COMPARE(int(twin.model().CoefStep), coefficient + 1);
+        QCOMPARE(form.findChild<QLabel *>("Varb")->text(), QString::fromStdString(twin.model().CoefficientText()));
         QTRY_COMPARE(focused(), step);
         m_x.tap("space");
-        QTRY_COMPARE(int(form.model().CoefStep), coefficient + 1);
-        QCOMPARE(int(form.model().IterCount), 1);
+        QTRY_COMPARE(int(twin.model().IterCount), 1);
+        QCOMPARE(int(twin.model().CoefStep), coefficient + 1);
+        QCOMPARE(testsupport::chartDifference(&form, "Chart1", twin.chart()), QString());
     }
 
     // Ctrl+V of a text another program owns, as a Tk program answers for it: a word, then

@@ -40,10 +40,6 @@ public:
     // Shows a new title window over the main window.
     void Button3Click();
 
-    const Joukowski &model() const { return *m_model; }
-    const common::SeriesBatch &argumentPlane() const { return *m_argument; }
-    const common::SeriesBatch &functionPlane() const { return *m_function; }
-
 protected:
     void showEvent(QShowEvent *event) override;
     bool eventFilter(QObject *watched, QEvent *event) override;

@@ -7,6 +7,9 @@
 #include "common/qt/spinedit.h"
 #include "tests/support/titlewindowcloser.h"
 #include "derivview/derivwindow.h"
+#include "derivview/plotbuilder.h"
+#include "common/recordingchart.h"
+#include "tests/support/chartseries.h"
 
 #include <QChartView>
 #include <QPushButton>
@@ -104,10 +107,15 @@ private slots:
                                                .arg(QApplication::focusWidget() ? QApplication::focusWidget()->objectName()
                                                                                 : QString("nothing"))));
             }
-            // The values: the coefficients of the spin values, shown in their width and decimals.
+            // The values: the coefficients of the spin values, shown in their width and decimals,
+            // and the picture of that cubic, point for point as exact doubles (the tangent
+            // point is (0, a0); a3 shapes the curve and the verticals).
             Cubic expected;
             expected.SetCoefficients(spins[0]->value(), spins[1]->value(), spins[2]->value(), spins[3]->value());
-            QVERIFY2(form.model().A0 == expected.A0 && form.model().A3 == expected.A3, qPrintable(where));
+            common::RecordingChart twinChart(5);
+            DrawPlot(expected, twinChart);
+            const QString difference = testsupport::chartDifference(&form, "Chart1", twinChart);
+            QVERIFY2(difference.isEmpty(), qPrintable(where + ": " + difference));
             const auto texts = expected.DisplayTexts();
             for (int i = 0; i < 4; ++i) {
                 const QString shown = form.findChild<QLineEdit *>(QString("LabeledEdit%1").arg(i + 1))->text();

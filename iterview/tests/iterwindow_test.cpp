@@ -2,6 +2,8 @@
 #include "iterview/formulapicture.h"
 #include "common/qt/qtcolor.h"
 #include "iterview/iterwindow.h"
+#include "iterview/tests/itertwin.h"
+#include "tests/support/chartseries.h"
 
 #include <QAccessible>
 #include <QChartView>
@@ -19,12 +21,14 @@ using common::StaticText;
 
 namespace {
 
-// The window as it opens, with a few helpers to press its buttons.
+// The window as it opens, with a few helpers to press its buttons, and its twin, which
+// follows the clicks that reach the window.
 struct Window
 {
     Window()
     {
         form = std::make_unique<IterWindow>();
+        twin.follow(form.get());
         form->show();
         QVERIFY(QTest::qWaitForWindowExposed(form.get()));
     }
@@ -40,14 +44,20 @@ struct Window
         return qobject_cast<QXYSeries *>(view->chart()->series().at(index));
     }
     void click(int n) { QTest::mouseClick(button(n), Qt::LeftButton); }
-    void stepMode() { QTest::mouseClick(form->findChild<common::RadioGroup *>("RadioGroup1")->item(1), Qt::LeftButton, {}, QPoint(5, 5)); }
-    void autoMode() { QTest::mouseClick(form->findChild<common::RadioGroup *>("RadioGroup1")->item(0), Qt::LeftButton, {}, QPoint(5, 5)); }
+    common::RadioGroup *group() const { return form->findChild<common::RadioGroup *>("RadioGroup1"); }
+    void stepMode() { QTest::mouseClick(group()->item(1), Qt::LeftButton, {}, QPoint(5, 5)); }
+    void autoMode() { QTest::mouseClick(group()->item(0), Qt::LeftButton, {}, QPoint(5, 5)); }
+    // Whether the mode group shows automatic mode checked.
+    bool automaticChecked() const { return group()->item(0)->isChecked() && !group()->item(1)->isChecked(); }
+    // Empty when Chart1 holds exactly the twin's finite points; else what differs.
+    QString differenceFromTwin() const { return testsupport::chartDifference(form.get(), "Chart1", twin.chart()); }
     // Enabled states of Button1, Button2, Button3 as a string like "110".
     QString enabled() const
     {
         return QString("%1%2%3").arg(int(button(1)->isEnabled())).arg(int(button(2)->isEnabled())).arg(int(button(3)->isEnabled()));
     }
 
+    testing::IterTwin twin;
     std::unique_ptr<IterWindow> form;
 };
 
@@ -68,7 +78,7 @@ private slots:
         QCOMPARE(w.text("Proc1"), QString(" "));
         QCOMPARE(w.text("Label1"), QString());
         QCOMPARE(w.text("Label2"), QString(" "));
-        QVERIFY(w.form->autoMode());
+        QVERIFY(w.automaticChecked());
         for (int i = 0; i < 3; ++i)
             QCOMPARE(w.series(i)->count(), 0);
         QCOMPARE(w.series(0)->name(), QString("опорная"));
@@ -113,14 +123,16 @@ private slots:
     {
         Window w;
         w.click(2);
-        QCOMPARE(w.form->model().CoefStep, 0);
+        QCOMPARE(w.text("Varb"), QString(" b =   0.00"));
+        QCOMPARE(w.differenceFromTwin(), QString());
         QCOMPARE(w.series(2)->count(), 12);
         QCOMPARE(w.text("Label1"), QString());
         QCOMPARE(w.button(1)->text(), QString(" Старт "));
         QCOMPARE(w.enabled(), QString("110"));
         // The next press is still the first Start: b stays 0.
         w.click(1);
-        QCOMPARE(w.form->model().CoefStep, 0);
+        QCOMPARE(w.text("Varb"), QString(" b =   0.00"));
+        QCOMPARE(w.differenceFromTwin(), QString());
         QCOMPARE(w.button(1)->text(), QString("Увеличить"));
     }
 
@@ -155,8 +167,8 @@ private slots:
             w.click(1);
             w.click(3);
         }
-        QCOMPARE(w.form->model().CoefStep, 10);
         QCOMPARE(w.text("Varb"), QString(" b =   1.00"));
+        QCOMPARE(w.differenceFromTwin(), QString());
         QCOMPARE(w.series(2)->pen().width(), 3);
         QCOMPARE(w.series(2)->at(0), QPointF(-60, -60));
         QCOMPARE(w.series(2)->at(1), QPointF(0, 0));
@@ -188,7 +200,7 @@ private slots:
         Window w;
         w.stepMode();
         w.autoMode();
-        QVERIFY(w.form->autoMode());
+        QVERIFY(w.automaticChecked());
         QCOMPARE(w.enabled(), QString("111"));
         w.click(1);
         w.click(1);
@@ -221,8 +233,16 @@ private slots:
         w.click(1);
         for (int i = 0; i < 5000; ++i)
             w.button(3)->click();
-        QCOMPARE(w.form->series().points(2).points.size(), std::size_t(10000));
-        QVERIFY(!std::isfinite(w.form->model().Current));
+        // The twin's path holds all 10,000 points, the overflowed ones too; the chart
+        // holds exactly its finite ones, in order.
+        QCOMPARE(w.twin.chart().series(ilPath).points.size(), std::size_t(10000));
+        QVERIFY(!std::isfinite(w.twin.model().Current));
+        QCOMPARE(w.differenceFromTwin(), QString());
+        // Past the overflow the chart cannot show how many steps were made; the chart's
+        // description tells them, one for each click.
+        const QString description = w.form->findChild<QChartView *>("Chart1")->accessibleDescription();
+        QVERIFY2(description.contains(QString("шагов на графике: %1,").arg(w.twin.chart().series(ilPath).points.size() / 2)),
+                 qPrintable(description));
         for (const QPointF &p : w.series(2)->points())
             QVERIFY(std::isfinite(p.x()) && std::isfinite(p.y()));
         QVERIFY(w.series(2)->count() < 10000);
@@ -241,12 +261,12 @@ private slots:
         w.click(1);
         for (int i = 0; i < 255; ++i)
             w.click(1);
-        QCOMPARE(w.form->model().CoefStep, 255);
         QCOMPARE(w.text("Varb"), QString(" b =  25.50"));
+        QCOMPARE(w.differenceFromTwin(), QString());
         QCOMPARE(w.series(2)->count(), 202);
         w.click(1);
-        QCOMPARE(w.form->model().CoefStep, 0);
         QCOMPARE(w.text("Varb"), QString(" b =   0.00"));
+        QCOMPARE(w.differenceFromTwin(), QString());
         QCOMPARE(w.series(2)->count(), 12);
     }
 

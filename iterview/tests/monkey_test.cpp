@@ -1,8 +1,10 @@
 // Monkey run of iterview: random clicks on the buttons, the mode group, the
-// page tabs and the chart, and keys, with the series sizes, the texts and the
-// enabled-state table checked after every event.
+// page tabs and the chart, and keys, with the series, the texts and the enabled
+// states checked after every event against a twin that follows the same clicks.
 
 #include "iterview/tests/cobwebpath.h"
+#include "iterview/tests/itertwin.h"
+#include "tests/support/chartseries.h"
 #include "common/qt/controls.h"
 #include "tests/support/monkey.h"
 #include "iterview/iterwindow.h"
@@ -30,7 +32,10 @@ private slots:
     void randomEvents()
     {
         testsupport::Monkey monkey(20261224, 3000);
+        // The model and the table of enabled states, fed the clicks that reached the window.
+        testing::IterTwin twin;
         IterWindow form;
+        twin.follow(&form);
         form.show();
         QVERIFY(QTest::qWaitForWindowExposed(&form));
         QVERIFY(QTest::qWaitForWindowActive(&form));
@@ -41,33 +46,10 @@ private slots:
         auto group = form.findChild<common::RadioGroup *>("RadioGroup1");
         auto pages = form.findChild<QTabWidget *>("PageControl1");
         auto view = form.findChild<QChartView *>("Chart1");
-        QList<QXYSeries *> series;
-        for (QAbstractSeries *s : view->chart()->series())
-            series.append(qobject_cast<QXYSeries *>(s));
-
-        // The enabled-state table, kept beside the window from the events that reached it.
-        bool expected[3] = {true, true, false};
+        const QList<QXYSeries *> series = testsupport::chartSeries(&form, "Chart1");
         bool anyRun = false;
-        connect(group, &common::RadioGroup::clicked, this, [&] {
-            if (group->itemIndex() != 0)
-                expected[2] = true;
-        });
-        connect(buttons[0], &QPushButton::clicked, this, [&] {
-            anyRun = true;
-            if (!form.autoMode())
-                expected[0] = false;
-        });
-        connect(buttons[1], &QPushButton::clicked, this, [&] {
-            anyRun = true;
-            if (form.autoMode())
-                expected[2] = false;
-            else
-                expected[1] = false;
-        });
-        connect(buttons[2], &QPushButton::clicked, this, [&] {
-            anyRun = true;
-            expected[0] = expected[1] = true;
-        });
+        for (QPushButton *b : buttons)
+            connect(b, &QPushButton::clicked, this, [&] { anyRun = true; });
 
         monkey.warmUp(&form);
         const QRegularExpression coefficient("^ b = +[0-9]+\\.[0-9]{2}$");
@@ -120,21 +102,19 @@ private slots:
             }
             const QString where = QString("seed %1, event %2 (%3)").arg(monkey.seed()).arg(event).arg(action);
 
+            const ButtonStates &states = twin.buttonStates();
+            const bool expected[3] = {states.start(), states.decrease(), states.step()};
             for (int i = 0; i < 3; ++i)
                 QVERIFY2(buttons[i]->isEnabled() == expected[i], qPrintable(where + QString(": Button%1").arg(i + 1)));
-            QVERIFY2(form.autoMode() == (group->itemIndex() == 0), qPrintable(where));
+            QVERIFY2(twin.automatic() == (group->itemIndex() == 0), qPrintable(where));
             // The lines have 29 points once a run has been prepared; the path grows by pairs.
             const int lines = anyRun ? 29 : 0;
             QVERIFY2(series[0]->count() == lines && series[1]->count() == lines, qPrintable(where));
-            // The model's path grows by pairs; the chart shows its finite points, in order,
-            // and never a NaN or an infinity (a long run at b = 0 overflows).
-            const std::vector<common::ChartPoint> &path = form.series().points(2).points;
-            QVERIFY2(path.size() % 2 == 0, qPrintable(where));
-            QList<QPointF> finitePath;
-            for (const common::ChartPoint &p : path)
-                if (std::isfinite(p.x) && std::isfinite(p.y))
-                    finitePath.append(QPointF(p.x, p.y));
-            QVERIFY2(series[2]->points() == finitePath, qPrintable(where));
+            // The model's path grows by pairs; the chart shows the twin's finite points, in
+            // order, and never a NaN or an infinity (a long run at b = 0 overflows).
+            QVERIFY2(twin.chart().series(ilPath).points.size() % 2 == 0, qPrintable(where));
+            const QString difference = testsupport::chartDifference(&form, "Chart1", twin.chart());
+            QVERIFY2(difference.isEmpty(), qPrintable(where + ": " + difference));
             for (QXYSeries *s : series)
                 for (const QPointF &p : s->points())
                     QVERIFY2(std::isfinite(p.x()) && std::isfinite(p.y()), qPrintable(where));

@@ -8,7 +8,7 @@
 #include "tests/support/titlewindowparts.h"
 #include "tests/support/monkey.h"
 #include "tests/support/titlewindowcloser.h"
-#include "common/recordingchart.h"
+#include "wingmap/tests/wingtwin.h"
 #include "wingmap/wingwindow.h"
 
 #include <QChartView>
@@ -22,15 +22,6 @@
 #include <cmath>
 
 using namespace wingmap;
-
-namespace {
-
-struct NoTexts : ParameterTextSink
-{
-    void setParameterText(int, const std::string &) override {}
-};
-
-} // namespace
 
 class WingmapMonkeyTest : public QObject
 {
@@ -73,10 +64,7 @@ private slots:
         QVERIFY(QTest::qWaitForWindowActive(&form));
 
         // The same model, driven by the keys the window acted on.
-        common::RecordingChart argument(4), function(4);
-        NoTexts noTexts;
-        Joukowski expected(argument, function, noTexts);
-        expected.ChangeParameters(paReset);
+        testing::WingTwin twin;
         bool typedInto[3] = {false, false, false};
 
         QList<QXYSeries *> series[2];
@@ -109,7 +97,7 @@ private slots:
                 action = QString("F%1 (modifiers %2) to %3").arg(f + 1).arg(int(m)).arg(target->objectName());
                 QTest::keyClick(target, Qt::Key(Qt::Key_F1 + f), m);
                 if (f < 6) {
-                    expected.ChangeParameters(TParamAction(f + 1));
+                    twin.act(TParamAction(f + 1));
                     typedInto[0] = typedInto[1] = typedInto[2] = false;
                 }
                 break;
@@ -121,7 +109,7 @@ private slots:
                 const Qt::Key k = monkey.key(&form);
                 action = QString("key %1").arg(int(k), 0, 16);
                 if (k >= Qt::Key_F1 && k <= Qt::Key_F6) {
-                    expected.ChangeParameters(TParamAction(k - Qt::Key_F1 + 1));
+                    twin.act(TParamAction(k - Qt::Key_F1 + 1));
                     typedInto[0] = typedInto[1] = typedInto[2] = false;
                 }
                 break;
@@ -149,16 +137,21 @@ private slots:
             if (action.isEmpty())
                 action = QString("action %1").arg(kind);
             const QString where = QString("seed %1, event %2 (%3)").arg(monkey.seed()).arg(event).arg(action);
+            const Joukowski &expected = twin.model();
             if (qEnvironmentVariableIsSet("MONKEY_TRACE"))
-                qInfo("%s: Xc %g Yc %g R %g", qPrintable(where), form.model().Xc, form.model().Yc, form.model().R);
+                qInfo("%s: expected Xc %g Yc %g R %g, shown %s %s %s", qPrintable(where), expected.Xc, expected.Yc,
+                      expected.R, qPrintable(params[0]->text()), qPrintable(params[1]->text()),
+                      qPrintable(params[2]->text()));
             // A key typed with Tab may have moved the focus to a chart; keys still reach the form.
             QVERIFY2(!QApplication::activeModalWidget(), qPrintable(where + ": a title window stayed open"));
 
-            // The parameters follow the F-keys exactly; their texts show them unless the student typed over them.
-            QVERIFY2(form.model().Xc == expected.Xc && form.model().Yc == expected.Yc && form.model().R == expected.R,
-                     qPrintable(where + QString(": Xc %1 Yc %2 R %3, expected %4 %5 %6")
-                                            .arg(form.model().Xc).arg(form.model().Yc).arg(form.model().R)
-                                            .arg(expected.Xc).arg(expected.Yc).arg(expected.R)));
+            // The parameters follow the F-keys exactly: both planes hold the twin's points, as
+            // exact doubles (the circle's first point is (Xc + R, Yc)); the texts show the
+            // parameters unless the student typed over them.
+            const QString difference = twin.difference(&form);
+            QVERIFY2(difference.isEmpty(), qPrintable(where + QString(": %1, expected Xc %2 Yc %3 R %4")
+                                                                  .arg(difference)
+                                                                  .arg(expected.Xc).arg(expected.Yc).arg(expected.R)));
             const double values[3] = {expected.Xc, expected.Yc, expected.R};
             for (int i = 0; i < 3; ++i) {
                 if (typedInto[i])
@@ -168,10 +161,10 @@ private slots:
                 QVERIFY2(shown.size() >= 5 && fixedForm.match(shown).hasMatch(), qPrintable(where + ": " + shown));
             }
             // Both planes: 73, 2, 2 and 7 points; nothing non-finite reaches the charts.
-            const common::SeriesBatch *planes[2] = {&form.argumentPlane(), &form.functionPlane()};
+            const common::RecordingChart *planes[2] = {&twin.argumentPlane(), &twin.functionPlane()};
             for (int c = 0; c < 2; ++c) {
                 for (int s = 0; s < 4; ++s) {
-                    QVERIFY2(planes[c]->points(s).points.size() == sizes[s], qPrintable(where));
+                    QVERIFY2(planes[c]->series(s).points.size() == sizes[s], qPrintable(where));
                     QVERIFY2(std::size_t(series[c][s]->count()) <= sizes[s], qPrintable(where));
                     for (const QPointF &p : series[c][s]->points())
                         QVERIFY2(std::isfinite(p.x()) && std::isfinite(p.y()), qPrintable(where));

@@ -2,6 +2,7 @@
 #include "common/qt/controls.h"
 #include "tests/support/titlewindowparts.h"
 #include "tests/support/titlewindowcloser.h"
+#include "wingmap/tests/wingtwin.h"
 #include "wingmap/wingwindow.h"
 
 #include <QChartView>
@@ -195,7 +196,11 @@ private slots:
         edit->selectAll();
         QTest::keyClicks(edit, "5");
         QCOMPARE(edit->text(), QString("5"));
-        QCOMPARE(w.form->model().Xc, 0.1);
+        // The picture is still the first one: Xc 0.1, Yc 0.1, R 1.1.
+        testing::WingTwin twin;
+        QCOMPARE(twin.difference(w.form.get()), QString());
+        w.form->findChild<QPushButton *>("Button1")->click();
+        QCOMPARE(twin.difference(w.form.get()), QString());
         w.key(Qt::Key_F3);
         QCOMPARE(edit->text(), QString(" 0.10"));
         QCOMPARE(w.edit(2), QString(" 0.08"));
@@ -277,10 +282,15 @@ private slots:
     void tenThousandPressesOfF5()
     {
         Window w;
-        for (int i = 0; i < 10000; ++i)
+        testing::WingTwin twin;
+        for (int i = 0; i < 10000; ++i) {
             w.key(Qt::Key_F5);
-        // R = 1.1 − 10000 · 0.01, with the rounding of every step.
-        QVERIFY(std::abs(w.form->model().R - (1.1 - 100)) < 1e-9);
+            twin.act(paRDown);
+        }
+        // R = 1.1 − 10000 · 0.01, with the rounding of every step; the window draws the
+        // circle and its image of that R exactly.
+        QVERIFY(std::abs(twin.model().R - (1.1 - 100)) < 1e-9);
+        QCOMPARE(twin.difference(w.form.get()), QString());
         QCOMPARE(w.edit(3), QString("-98.90"));
         for (const char *chart : {"Chart1", "Chart2"}) {
             QCOMPARE(w.series(chart, 3)->count(), 7);
@@ -302,7 +312,14 @@ private slots:
         QCOMPARE(w.edit(2), QString(" 0.00"));
         QCOMPARE(w.edit(3), QString(" 1.00"));
         QTest::mouseClick(w.form->findChild<QPushButton *>("Button1"), Qt::LeftButton);
-        QCOMPARE(w.form->functionPlane().points(0).points.size(), std::size_t(73));
+        // The twin, given the same keys, has all 73 image points, the undefined one too;
+        // the chart holds exactly its finite ones, in order.
+        testing::WingTwin twin;
+        for (auto [action, presses] : {std::pair{paXcUp, 45}, {paYcDown, 5}, {paRDown, 10}})
+            for (int i = 0; i < presses; ++i)
+                twin.act(action);
+        QCOMPARE(twin.functionPlane().series(slCurve).points.size(), std::size_t(73));
+        QCOMPARE(twin.difference(w.form.get()), QString());
         for (const QPointF &p : w.series("Chart2", 0)->points())
             QVERIFY(qIsFinite(p.x()) && qIsFinite(p.y()));
         QVERIFY(w.series("Chart2", 0)->count() < 73);

@@ -1,0 +1,71 @@
+#include "iterview/tests/itertwin.h"
+
+#include "common/qt/radiogroup.h"
+
+#include <QPushButton>
+
+namespace iterview::testing {
+
+IterTwin::IterTwin()
+{
+    // The path is drawn in the order of its points.
+    m_chart.setOrderNone(ilPath);
+    m_states.created(m_automatic);
+}
+
+void IterTwin::follow(QWidget *window)
+{
+    auto *group = window->findChild<common::RadioGroup *>(QStringLiteral("RadioGroup1"));
+    QObject::connect(group, &common::RadioGroup::clicked, window, [this, group] { modeChosen(group->itemIndex() == 0); });
+    const auto button = [window](const char *name) { return window->findChild<QPushButton *>(QString::fromLatin1(name)); };
+    QObject::connect(button("Button1"), &QPushButton::clicked, window, [this] { startPressed(); });
+    QObject::connect(button("Button2"), &QPushButton::clicked, window, [this] { decreasePressed(); });
+    QObject::connect(button("Button3"), &QPushButton::clicked, window, [this] { stepPressed(); });
+}
+
+void IterTwin::modeChosen(bool automatic)
+{
+    m_automatic = automatic;
+    m_states.modeChosen(automatic);
+}
+
+void IterTwin::startRun()
+{
+    m_model.ClearSeries();
+    m_model.PrepareRun(m_model.CoefStep);
+}
+
+void IterTwin::startPressed()
+{
+    if (m_model.FirstStart) {
+        startRun();
+        m_model.FirstStart = false;
+    } else {
+        m_model.Increase();
+        startRun();
+    }
+    if (m_automatic)
+        m_model.IterateToEnd();
+    m_states.startPressed(m_automatic);
+}
+
+void IterTwin::decreasePressed()
+{
+    m_model.ClearSeries();
+    m_model.Decrease();
+    m_model.PrepareRun(m_model.CoefStep);
+    if (m_automatic)
+        m_model.IterateToEnd();
+    m_states.decreasePressed(m_automatic);
+}
+
+void IterTwin::stepPressed()
+{
+    // A step before any run prepares one at the current coefficient first.
+    if (!m_model.RunPrepared())
+        startRun();
+    m_model.IterateOnce();
+    m_states.stepPressed();
+}
+
+} // namespace iterview::testing

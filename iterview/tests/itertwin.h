@@ -1,0 +1,48 @@
+#pragma once
+
+#include "common/recordingchart.h"
+#include "iterview/buttonstates.h"
+#include "iterview/iterationmodel.h"
+
+class QWidget;
+
+namespace iterview::testing {
+
+// A twin of iterview's window for the tests: the same IterationModel on a chart without
+// a window, fed the presses a test gives the window, with the table of which buttons can
+// be pressed beside it. A test compares what the window shows with it.
+class IterTwin
+{
+public:
+    // The window as it opens, in automatic mode.
+    IterTwin();
+
+    // Follows what reaches iterview's `window`: each click of RadioGroup1, Button1,
+    // Button2 and Button3, after the window's own handler, while the window lives.
+    void follow(QWidget *window);
+
+    // A mode is chosen in the mode group.
+    void modeChosen(bool automatic);
+    // Старт the first time, Увеличить afterwards.
+    void startPressed();
+    // Уменьшить.
+    void decreasePressed();
+    // ШАГ.
+    void stepPressed();
+
+    bool automatic() const { return m_automatic; }
+    const IterationModel &model() const { return m_model; }
+    const common::RecordingChart &chart() const { return m_chart; }
+    const ButtonStates &buttonStates() const { return m_states; }
+
+private:
+    // Clears the chart and prepares a run at the current coefficient.
+    void startRun();
+
+    common::RecordingChart m_chart{3};
+    IterationModel m_model{m_chart};
+    ButtonStates m_states;
+    bool m_automatic = true;
+};
+
+} // namespace iterview::testing

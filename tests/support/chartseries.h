@@ -1,0 +1,28 @@
+#pragma once
+
+#include "common/recordingchart.h"
+
+#include <QList>
+#include <QPointF>
+#include <QString>
+#include <QXYSeries>
+
+class QWidget;
+
+namespace testsupport {
+
+// The XY series of the chart view named `chartName` in `window`, in the chart's order.
+QList<QXYSeries *> chartSeries(const QWidget *window, const QString &chartName);
+
+// The finite points of `recorded`, in order: what a chart fed the same operations holds.
+QList<QPointF> finitePoints(const common::RecordedSeries &recorded);
+
+// Empty when `shown` holds exactly the finite points of `twin`, in order, as exact
+// doubles; otherwise what differs first.
+QString seriesDifference(const QXYSeries *shown, const common::RecordedSeries &twin);
+
+// The same for each series of the chart view `chartName` in `window` against the twin's
+// series of the same index.
+QString chartDifference(const QWidget *window, const QString &chartName, const common::RecordingChart &twin);
+
+} // namespace testsupport
