@@ -168,6 +168,22 @@ def iterview():
         act(find(app, "пошаговый", pyatspi.ROLE_RADIO_BUTTON), "toggle", "press", "click")
         until(lambda: step.getState().contains(pyatspi.STATE_SENSITIVE), "ШАГ stayed disabled after the Toggle")
         print("atspi: iterview's step mode set through the radio item's action; ШАГ is usable")
+        # Past the third step a step changes neither b nor the verdict: no name is sent
+        # again as it was (the notification that speaks announcements aside).
+        for _ in range(3):
+            act(step, "press", "click")
+            settle(0.3)
+        settle()
+        told = []
+        listener = lambda event: told.append(event.source.name)
+        pyatspi.Registry.registerEventListener(listener, "object:property-change:accessible-name")
+        act(step, "press", "click")
+        settle()
+        pyatspi.Registry.deregisterEventListener(listener, "object:property-change:accessible-name")
+        kept = [name for name in told if any(n.name == name for n in nodes(app) if n.getRole() == pyatspi.ROLE_LABEL)]
+        if kept:
+            fail(f"the fourth ШАГ sent the unchanged names {kept}")
+        print(f"atspi: iterview's fourth ШАГ sends no unchanged name ({len(told)} name changes)")
     finally:
         proc.kill()
         proc.wait()
