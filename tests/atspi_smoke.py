@@ -14,7 +14,7 @@ import time
 
 import pyatspi
 
-from atspi_helpers import ACCESSIBLE_ENV, act, application, fail, find, press, running, settle, sources_of, text, until
+from atspi_helpers import ACCESSIBLE_ENV, act, application, fail, find, nodes, press, running, settle, sources_of, text, until
 
 BINDIR = sys.argv[1]
 ENV = dict(os.environ, **ACCESSIBLE_ENV)
@@ -73,6 +73,19 @@ def iterview():
         act(find(app, "пошаговый", pyatspi.ROLE_RADIO_BUTTON), "toggle", "press", "click")
         until(lambda: step.getState().contains(pyatspi.STATE_SENSITIVE), "ШАГ stayed disabled after the Toggle")
         print("atspi: iterview's step mode set through the radio item's action; ШАГ is usable")
+        # Past the third step a step changes neither b nor the verdict: no name is sent
+        # again as it was (the notification that speaks announcements aside).
+        for _ in range(3):
+            act(step, "press", "click")
+            settle(0.3)
+        settle()
+        with sources_of("object:property-change:accessible-name") as told:
+            act(step, "press", "click")
+            settle()
+        kept = [name for name in told if any(n.name == name for n in nodes(app) if n.getRole() == pyatspi.ROLE_LABEL)]
+        if kept:
+            fail(f"the fourth ШАГ sent the unchanged names {kept}")
+        print(f"atspi: iterview's fourth ШАГ sends no unchanged name ({len(told)} name changes)")
 
 
 wingmap()

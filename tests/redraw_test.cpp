@@ -12,10 +12,10 @@
 #include "tests/support/titlewindowcloser.h"
 
 #include "iterview/iterwindow.h"
-#include "wingmap/wingwindow.h"
 
 #include <QChartView>
 #include <QGraphicsScene>
+#include <QLineEdit>
 #include <QPaintEvent>
 #include <QRadioButton>
 #include <QScreen>
@@ -88,6 +88,23 @@ int differingPixels(const QImage &a, const QImage &b)
     return n;
 }
 
+// The paints of an edit over a chart.
+struct OverlayPaints : QObject
+{
+    explicit OverlayPaints(QLineEdit *edit)
+        : edit(edit)
+    {
+        edit->installEventFilter(this);
+    }
+    bool eventFilter(QObject *, QEvent *e) override
+    {
+        paints += e->type() == QEvent::Paint;
+        return false;
+    }
+    QLineEdit *edit;
+    int paints = 0;
+};
+
 // The region each paint event of a viewport asked for.
 struct PaintRegions : QObject
 {
@@ -97,12 +114,15 @@ struct PaintRegions : QObject
     // The paints of the whole viewport, and the plot area the first of them drew.
     int wholePaints = 0;
     QRectF firstPlot;
+    // The most rectangles one paint's region was made of.
+    int mostRects = 0;
     bool eventFilter(QObject *watched, QEvent *e) override
     {
         if (e->type() == QEvent::Paint) {
             const QRegion region = static_cast<QPaintEvent *>(e)->region();
             painted += region;
             step += region;
+            mostRects = std::max(mostRects, int(region.rectCount()));
             auto viewport = static_cast<QWidget *>(watched);
             if (region.contains(viewport->rect()) && !viewport->rect().isEmpty()) {
                 if (wholePaints++ == 0)
@@ -134,6 +154,12 @@ void wingmapStep(QWidget *form, int i)
     testsupport::typeKey(form, i % 2 ? Qt::Key_F6 : Qt::Key_F2);
 }
 
+void wingmapRightStep(QWidget *form, int)
+{
+    // F2 alone: the circle moves right.
+    testsupport::typeKey(form, Qt::Key_F2);
+}
+
 void iterviewStep(QWidget *form, int i)
 {
     if (i == 0) {
@@ -159,10 +185,19 @@ private slots:
         // Per chart, the largest share of its plot area one step may repaint, where the
         // step changes only part of the plot (none given: the curve spans the plot).
         QTest::addColumn<QList<double>>("mostRepainted");
-        QTest::newRow("derivview, SpinEdit1 up and down") << "derivview" << Step(derivviewStep) << 12 << QList<double>{};
+        // The edits over the charts that no step may repaint: they keep their texts, and
+        // nothing below them changes.
+        QTest::addColumn<QStringList>("keptOverlays");
+        QTest::newRow("derivview, SpinEdit1 up and down") << "derivview" << Step(derivviewStep) << 12 << QList<double>{}
+                                                          << QStringList{};
         // The circle and the profile with their marks: about a half and an eighth.
-        QTest::newRow("wingmap, F2 and F6") << "wingmap" << Step(wingmapStep) << 10 << QList<double>{0.7, 0.25};
-        QTest::newRow("iterview, step mode ШАГ") << "iterview" << Step(iterviewStep) << 8 << QList<double>{};
+        QTest::newRow("wingmap, F2 and F6") << "wingmap" << Step(wingmapStep) << 10 << QList<double>{0.7, 0.25}
+                                            << QStringList{};
+        // The circle moves right below the key hints, Yc and R, which stay.
+        QTest::newRow("wingmap, F2") << "wingmap" << Step(wingmapRightStep) << 10 << QList<double>{0.7, 0.25}
+                                     << QStringList{"Edit1", "Edit2", "Edit3", "Edit4", "LabeledEdit2", "LabeledEdit3"};
+        QTest::newRow("iterview, step mode ШАГ") << "iterview" << Step(iterviewStep) << 8 << QList<double>{}
+                                                 << QStringList{};
     }
 
     // The screen after the steps, repainted piece by piece the cheap way, against a
@@ -174,6 +209,7 @@ private slots:
         QFETCH(Step, step);
         QFETCH(int, steps);
         QFETCH(QList<double>, mostRepainted);
+        QFETCH(QStringList, keptOverlays);
 
         QList<QImage> plain;
         {
@@ -203,9 +239,20 @@ private slots:
         };
         // The largest share of its plot area a chart repainted in one step.
         std::vector<double> share(p.views.size(), 0);
+        // The edits over the charts that must stay, counted from the second step.
+        std::vector<std::unique_ptr<OverlayPaints>> overlays;
         for (int i = 0; i < steps; ++i) {
             step(p.form.get(), i);
             settle();
+            if (i == 0) {
+                for (const QString &name : keptOverlays) {
+                    auto edit = p.form->findChild<QLineEdit *>(name);
+                    QVERIFY2(edit, qPrintable(name));
+                    overlays.push_back(std::make_unique<OverlayPaints>(edit));
+                }
+                for (auto &r : regions)
+                    r->mostRects = 0;
+            }
             // The first step may lay the chart out or start the picture: what a held
             // step repaints is counted from the second on.
             for (int v = 0; v < p.views.size(); ++v) {
@@ -236,6 +283,10 @@ private slots:
                 QVERIFY2(share[v] <= mostRepainted[v],
                          qPrintable(QString("%1 repainted %2 of its plot area in a step")
                                         .arg(view->objectName()).arg(share[v], 0, 'f', 2)));
+            // A step repaints each chart as one rectangle, the bounding one of what
+            // changed: a region of many strips clips every fill span by span.
+            QVERIFY2(regions[v]->mostRects <= 1, qPrintable(QString("%1: a step repainted %2 rectangles")
+                                                                .arg(view->objectName()).arg(regions[v]->mostRects)));
             QRegion allowed(plot.adjusted(-3, -3, 3, 3));
             for (QWidget *w : p.form->findChildren<QWidget *>()) {
                 if (w->isVisible() && w != view->viewport() && !w->isAncestorOf(view) && w != view &&
@@ -254,6 +305,10 @@ private slots:
                                     .arg(beyond.boundingRect().height())
                                     .arg(plot.x()).arg(plot.y()).arg(plot.width()).arg(plot.height())));
         }
+        // Each repaint of an edit lays its text out anew.
+        for (const auto &o : overlays)
+            QVERIFY2(o->paints == 0,
+                     qPrintable(QString("%1 was repainted %2 times").arg(o->edit->objectName()).arg(o->paints)));
     }
 
     void paintedWholeOnce_data()

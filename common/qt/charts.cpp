@@ -6,11 +6,13 @@
 #include <QCoreApplication>
 #include <QEvent>
 #include <QGraphicsLayout>
+#include <QGraphicsItemGroup>
 #include <QGraphicsRectItem>
 #include <QGraphicsScene>
 #include <QPen>
 
 #include <cmath>
+#include <memory>
 
 namespace common {
 
@@ -154,10 +156,40 @@ QGraphicsRectItem *plotClip(QChart *chart)
 // each change of the series would repaint the whole plot; yet it paints nothing but
 // its point labels, and its markers are items of their own. Without labels it is
 // marked as having no contents: a change repaints only where markers were and are.
+// The markers hang off a group item, which paints nothing either (it is never
+// selected); its bounding rectangle stays where the markers were made, at the plot
+// area's top-left corner, and every change of the series repainted that corner and
+// what lies over it (wingmap's Edit1).
+//
+// The scene does not always repaint the places the markers left (at scale 2 their
+// outlines stayed behind as dots where the line's repaint did not reach), so after
+// each change the places they had are repainted here.
 void markersOnly(QGraphicsItem *item, QXYSeries *series)
 {
-    if (qobject_cast<QScatterSeries *>(series) && !series->pointLabelsVisible())
-        item->setFlag(QGraphicsItem::ItemHasNoContents);
+    if (!qobject_cast<QScatterSeries *>(series) || series->pointLabelsVisible())
+        return;
+    item->setFlag(QGraphicsItem::ItemHasNoContents);
+    QGraphicsItem *group = nullptr;
+    for (QGraphicsItem *child : item->childItems())
+        if (child->type() == QGraphicsItemGroup::Type)
+            group = child;
+    if (!group)
+        return;
+    group->setFlag(QGraphicsItem::ItemHasNoContents);
+    auto places = std::make_shared<QList<QRectF>>();
+    const auto repaintLeft = [group, places] {
+        QGraphicsScene *scene = group->scene();
+        if (!scene)
+            return;
+        for (const QRectF &place : std::as_const(*places))
+            scene->update(place);
+        places->clear();
+        for (QGraphicsItem *marker : group->childItems())
+            if (marker->isVisible())
+                places->append(marker->sceneBoundingRect());
+    };
+    QObject::connect(series, &QXYSeries::pointsReplaced, series, repaintLeft);
+    QObject::connect(series, &QXYSeries::pointsConfigurationChanged, series, repaintLeft);
 }
 
 } // namespace
@@ -195,6 +227,10 @@ QChartView *addChartView(QWidget *parent, const char *name, QRect geometry, cons
         solidBackground(chart);
         // The charts' items are few and never searched by position: no index to keep up.
         view->scene()->setItemIndexMethod(QGraphicsScene::NoIndex);
+        // A step's change is a line or markers moving: the old and new places overlap,
+        // and their union, split into strips, costs every fill a clip of many spans.
+        // Their bounding rectangle is little larger and clips as one rectangle.
+        view->setViewportUpdateMode(QGraphicsView::BoundingRectViewportUpdate);
         new ThinLines(view);
         new PaintedOnce(view);
         chart->setProperty("cheapDrawing", true);

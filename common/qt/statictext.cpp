@@ -13,6 +13,10 @@ StaticText::StaticText(QWidget *parent)
 
 void StaticText::setCaption(const QString &text)
 {
+    // Each new accessible name tells a screen reader of a change, also when it is the
+    // same name: iterview sets b and the verdict on every step, mostly as they were.
+    if (text == this->text() && text == accessibleName())
+        return;
     setText(text);
     setAccessibleName(text);
     adjustSize();

@@ -8,7 +8,9 @@
 #   iterview   step mode, 20 clicks on ШАГ 100 ms apart
 #   refchart   derivview's chart with Qt Charts' defaults, its button held as derivview's
 # and then the start-up of each program beside a bare dialog (firstpicture), X11STEPS_RUNS (7) runs.
-# X11STEPS_SCALES="" leaves the held steps out.
+# X11STEPS_SCALES="" leaves the held steps out; X11STEPS_PROGRAMS="wingmap" holds only
+# those programs' steps (the table then leaves the others blank), X11STEPS_BRIDGE="off"
+# only with the bridge off.
 # at scale 1 on a 1920 × 1080 screen and at scale 2 (QT_SCALE_FACTOR) on a 3840 × 2160 one, the accessibility bridge off (no D-Bus session)
 # and on (a D-Bus session with the AT-SPI bus and a listener, as with Orca running).
 #   tools/perf/x11steps.sh BINDIR [STARTS] [HOLDS]
@@ -130,12 +132,16 @@ for scale in ${X11STEPS_SCALES-1 2}; do
   # A full-HD screen at scale 1, a 4K one at scale 2: the windows that fill the
   # work area (derivview's and iterview's) have the size they have in class.
   start_xvfb $((1920 * scale))x$((1080 * scale))x24
-  for prog in refchart derivview wingmap iterview; do
-    result[$prog,$scale,off]=$(env -u DBUS_SESSION_BUS_ADDRESS -u QT_LINUX_ACCESSIBILITY_ALWAYS_ON \
-      "$here/x11steps.sh" --case "$bindir" "$starts" "$holds" "$prog" "$scale" off | median)
-    result[$prog,$scale,on]=$(dbus-run-session -- "$here/x11steps.sh" --case "$bindir" "$starts" "$holds" "$prog" "$scale" on \
-      2> >(grep -v '^dbus-daemon' >&2) | median)
-    echo "x11steps: $prog at scale $scale: ${result[$prog,$scale,off]} ms, bridge on ${result[$prog,$scale,on]} ms" >&2
+  for prog in ${X11STEPS_PROGRAMS-refchart derivview wingmap iterview}; do
+    if [[ " ${X11STEPS_BRIDGE-off on} " == *" off "* ]]; then
+      result[$prog,$scale,off]=$(env -u DBUS_SESSION_BUS_ADDRESS -u QT_LINUX_ACCESSIBILITY_ALWAYS_ON \
+        "$here/x11steps.sh" --case "$bindir" "$starts" "$holds" "$prog" "$scale" off | median)
+    fi
+    if [[ " ${X11STEPS_BRIDGE-off on} " == *" on "* ]]; then
+      result[$prog,$scale,on]=$(dbus-run-session -- "$here/x11steps.sh" --case "$bindir" "$starts" "$holds" "$prog" "$scale" on \
+        2> >(grep -v '^dbus-daemon' >&2) | median)
+    fi
+    echo "x11steps: $prog at scale $scale: ${result[$prog,$scale,off]:--} ms, bridge on ${result[$prog,$scale,on]:--} ms" >&2
   done
   stop_xvfb
 done
@@ -162,7 +168,7 @@ for prog in baredialog derivview wingmap iterview; do
   done
 done
 
-ratio() { awk -v a="$1" -v b="$2" 'BEGIN { if (b > 0) printf "%.2f×", a / b; else print "-" }'; }
+ratio() { awk -v a="$1" -v b="$2" 'BEGIN { if (a > 0 && b > 0) printf "%.2f×", a / b; else print "-" }'; }
 [[ -n ${X11STEPS_SCALES-1 2} ]] && {
 echo
 echo "CPU per held step under Xvfb, ms (median of $((starts * holds)) holds over $starts starts)"
@@ -171,10 +177,10 @@ echo "| step | scale 1 | bridge on | scale 2 | bridge on | × refchart at 1 | ×
 echo "|---|---|---|---|---|---|---|---|"
 for prog in refchart derivview wingmap iterview; do
   printf '| %s | %s | %s | %s | %s | %s | %s | %s / %s |\n' "$prog" \
-    "${result[$prog,1,off]}" "${result[$prog,1,on]}" "${result[$prog,2,off]}" "${result[$prog,2,on]}" \
-    "$(ratio "${result[$prog,1,off]}" "${result[refchart,1,off]}")" \
-    "$(ratio "${result[$prog,2,off]}" "${result[refchart,2,off]}")" \
-    "$(ratio "${result[$prog,1,on]}" "${result[$prog,1,off]}")" "$(ratio "${result[$prog,2,on]}" "${result[$prog,2,off]}")"
+    "${result[$prog,1,off]:--}" "${result[$prog,1,on]:--}" "${result[$prog,2,off]:--}" "${result[$prog,2,on]:--}" \
+    "$(ratio "${result[$prog,1,off]:--}" "${result[refchart,1,off]:--}")" \
+    "$(ratio "${result[$prog,2,off]:--}" "${result[refchart,2,off]:--}")" \
+    "$(ratio "${result[$prog,1,on]:--}" "${result[$prog,1,off]:--}")" "$(ratio "${result[$prog,2,on]:--}" "${result[$prog,2,off]:--}")"
 done
 }
 
