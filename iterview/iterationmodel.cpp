@@ -86,6 +86,39 @@ void IterationModel::Decrease()
         --CoefStep;
 }
 
+void IterationModel::startRun()
+{
+    ClearSeries();
+    PrepareRun(CoefStep);
+}
+
+void IterationModel::StartOrIncrease(bool automatic)
+{
+    if (FirstStart)
+        FirstStart = false;
+    else
+        Increase();
+    startRun();
+    if (automatic)
+        IterateToEnd();
+}
+
+void IterationModel::DecreaseAndRun(bool automatic)
+{
+    ClearSeries();
+    Decrease();
+    PrepareRun(CoefStep);
+    if (automatic)
+        IterateToEnd();
+}
+
+void IterationModel::Step()
+{
+    if (!RunPrepared())
+        startRun();
+    IterateOnce();
+}
+
 std::string IterationModel::CoefficientText() const
 {
     return " b = " + fixedText(Damping, 6, 2);

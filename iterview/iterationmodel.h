@@ -53,6 +53,17 @@ public:
     void Increase();
     // CoefStep := CoefStep − 1 when it is above 0.
     void Decrease();
+    // What Старт and then Увеличить do: the first press starts a run at the current
+    // coefficient (FirstStart ends), every later one first increases it; in automatic
+    // mode the run goes to its end, in step mode it waits for ШАГ.
+    void StartOrIncrease(bool automatic);
+    // What Уменьшить does: a new run at the coefficient one lower (not below 0), to its
+    // end in automatic mode.
+    void DecreaseAndRun(bool automatic);
+    // What ШАГ does: one step; before any run it prepares one at the current coefficient
+    // first, so that the lines and a first step show rather than nothing.
+    void Step();
+
     // " b = " followed by b as fixed-point text 6:2.
     std::string CoefficientText() const;
     // "процесс расходится" in blue when b < 0.28, else "процесс сходится" in red,
@@ -60,6 +71,8 @@ public:
     TVerdict Verdict() const;
 
 private:
+    // Empties the lists and prepares a run at CoefStep.
+    void startRun();
     // Makes one step and returns its X = u/s.
     double step();
 

@@ -144,12 +144,6 @@ void IterWindow::FormCreate()
     applyButtonStates();
 }
 
-void IterWindow::startRun()
-{
-    m_model->ClearSeries();
-    m_model->PrepareRun(m_model->CoefStep);
-}
-
 void IterWindow::Button1Click()
 {
     const QStringList before = shownTexts();
@@ -158,19 +152,13 @@ void IterWindow::Button1Click()
     m_proc->setCaption(QStringLiteral(" "));
     m_proc1->setCaption(QStringLiteral(" "));
     if (m_model->FirstStart) {
+        // Старт becomes Увеличить, and the coefficient gets its caption.
         m_label1->setCaption(QStringLiteral("Демпфирующий "));
         m_label2->setCaption(QStringLiteral("коэффициент: "));
         m_button1->setText(QStringLiteral("Увеличить"));
-        startRun();
-        m_model->FirstStart = false;
-        ShowCoefficient();
-    } else {
-        m_model->Increase();
-        startRun();
-        ShowCoefficient();
     }
-    if (m_autoMode)
-        m_model->IterateToEnd();
+    m_model->StartOrIncrease(m_autoMode);
+    ShowCoefficient();
     m_buttonStates.startPressed(m_autoMode);
     applyButtonStates();
 }
@@ -180,14 +168,10 @@ void IterWindow::Button2Click()
     const QStringList before = shownTexts();
     const auto told = qScopeGuard([&] { announceChanges(sender(), before); });
     BatchScope scope(*m_series);
-    m_model->ClearSeries();
     m_proc->setCaption(QStringLiteral(" "));
     m_proc1->setCaption(QStringLiteral(" "));
-    m_model->Decrease();
-    m_model->PrepareRun(m_model->CoefStep);
+    m_model->DecreaseAndRun(m_autoMode);
     ShowCoefficient();
-    if (m_autoMode)
-        m_model->IterateToEnd();
     m_buttonStates.decreasePressed(m_autoMode);
     applyButtonStates();
 }
@@ -211,11 +195,7 @@ void IterWindow::Button3Click()
     const QStringList before = shownTexts();
     const auto told = qScopeGuard([&] { announceChanges(sender(), before); });
     BatchScope scope(*m_series);
-    // A step before any run: prepare one at the current coefficient first, so the
-    // student sees the lines and a first step rather than a division by a zero slope.
-    if (!m_model->RunPrepared())
-        startRun();
-    m_model->IterateOnce();
+    m_model->Step();
     ShowCoefficient();
     if (m_model->IterCount > 2)
         ShowVerdict();

@@ -65,8 +65,6 @@ private:
     // Writes the verdict into Proc and Proc1 with its colours.
     void ShowVerdict();
 
-    // Clears the chart and prepares a run at CoefStep.
-    void startRun();
     // Tells the chart's current picture in its accessible description: b, the steps
     // drawn, the last point and whether the process converges.
     void describeChart();

@@ -188,6 +188,64 @@ TEST(IterationModel, StepBeforeAnyRunDoesNothing)
     EXPECT_EQ(f.model.Current, 0.0);
 }
 
+// What the three buttons do to the run, pressed in a row: S Старт / Увеличить, D
+// Уменьшить, P ШАГ, in automatic mode or step by step.
+struct PressCase
+{
+    const char *name;
+    bool automatic;
+    const char *presses;
+    int coefStep;
+    int steps; // of the run on the chart: its path has two points a step
+    bool firstStart;
+};
+
+void PrintTo(const PressCase &c, std::ostream *os) { *os << c.name; }
+
+class PressTable : public testing::TestWithParam<PressCase>
+{
+};
+
+TEST_P(PressTable, RunAfterThePresses)
+{
+    const auto &c = GetParam();
+    Fixture f;
+    for (const char *p = c.presses; *p; ++p) {
+        switch (*p) {
+        case 'S': f.model.StartOrIncrease(c.automatic); break;
+        case 'D': f.model.DecreaseAndRun(c.automatic); break;
+        default: f.model.Step(); break;
+        }
+    }
+    EXPECT_EQ(f.model.CoefStep, c.coefStep);
+    EXPECT_EQ(f.model.FirstStart, c.firstStart);
+    EXPECT_EQ(f.model.IterCount, c.steps);
+    EXPECT_EQ(f.path().size(), std::size_t(2 * c.steps));
+    // Every run shows both lines; the first point of its path is where it starts.
+    EXPECT_EQ(f.chart.series(ilReference).points.size(), 29u);
+    EXPECT_EQ(f.chart.series(ilFunction).points.size(), 29u);
+    if (c.steps > 0) {
+        EXPECT_EQ(f.path().front().x, c.coefStep >= 3 ? -60 : -5);
+    }
+}
+
+const PressCase kPresses[] = {
+    {"automatic_Start_runs_at_0_to_its_end", true, "S", 0, 6, false},
+    {"automatic_Increase_runs_at_1", true, "SS", 1, 10, false},
+    {"automatic_Decrease_at_0_stays_at_0", true, "SD", 0, 6, false},
+    {"automatic_Decrease_after_three_Increases", true, "SSSSD", 2, 28, false},
+    {"automatic_Increase_to_3_starts_from_minus_60", true, "SSSS", 3, 78, false},
+    {"step_Start_prepares_and_waits", false, "S", 0, 0, false},
+    {"step_two_steps", false, "SPP", 0, 2, false},
+    {"step_Increase_clears_the_path", false, "SPS", 1, 0, false},
+    {"step_Decrease_clears_the_path", false, "SSPPD", 0, 0, false},
+    {"step_before_Start_prepares_a_run_first", false, "P", 0, 1, true},
+    {"step_before_Start_then_Start_keeps_b", false, "PS", 0, 0, false},
+};
+
+INSTANTIATE_TEST_SUITE_P(Table, PressTable, testing::ValuesIn(kPresses),
+                         [](const auto &info) { return std::string(info.param.name); });
+
 // The keyboard cursor on the divergent run, b = 0 from u = −5: the path step by step,
 // then the two lines.
 struct CursorCase

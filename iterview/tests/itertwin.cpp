@@ -29,42 +29,21 @@ void IterTwin::modeChosen(bool automatic)
     m_states.modeChosen(automatic);
 }
 
-void IterTwin::startRun()
-{
-    m_model.ClearSeries();
-    m_model.PrepareRun(m_model.CoefStep);
-}
-
 void IterTwin::startPressed()
 {
-    if (m_model.FirstStart) {
-        startRun();
-        m_model.FirstStart = false;
-    } else {
-        m_model.Increase();
-        startRun();
-    }
-    if (m_automatic)
-        m_model.IterateToEnd();
+    m_model.StartOrIncrease(m_automatic);
     m_states.startPressed(m_automatic);
 }
 
 void IterTwin::decreasePressed()
 {
-    m_model.ClearSeries();
-    m_model.Decrease();
-    m_model.PrepareRun(m_model.CoefStep);
-    if (m_automatic)
-        m_model.IterateToEnd();
+    m_model.DecreaseAndRun(m_automatic);
     m_states.decreasePressed(m_automatic);
 }
 
 void IterTwin::stepPressed()
 {
-    // A step before any run prepares one at the current coefficient first.
-    if (!m_model.RunPrepared())
-        startRun();
-    m_model.IterateOnce();
+    m_model.Step();
     m_states.stepPressed();
 }
 

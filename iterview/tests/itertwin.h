@@ -36,9 +36,6 @@ public:
     const ButtonStates &buttonStates() const { return m_states; }
 
 private:
-    // Clears the chart and prepares a run at the current coefficient.
-    void startRun();
-
     common::RecordingChart m_chart{3};
     IterationModel m_model{m_chart};
     ButtonStates m_states;
