@@ -35,11 +35,6 @@ public:
     explicit WingWindow(QWidget *parent = nullptr);
     ~WingWindow() override;
 
-    // Fills the work area, shows the title window, then hides and releases it.
-    void FormCreate();
-    // Shows a new title window over the main window.
-    void Button3Click();
-
     const Joukowski &model() const { return *m_model; }
     const common::SeriesBatch &argumentPlane() const { return *m_argument; }
     const common::SeriesBatch &functionPlane() const { return *m_function; }
@@ -49,6 +44,10 @@ protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
+    // Fills the work area, shows the title window, then hides and releases it.
+    void FormCreate();
+    // Shows a new title window over the main window.
+    void Button3Click();
     // Fills the work area again, then resets the parameters and draws the first picture.
     void FormShow();
     // F1 .. F6 (key codes 112 .. 117) become the parameter actions 1 .. 6; other keys do nothing.
