@@ -6,6 +6,7 @@
 #include "common/qt/announcement.h"
 #include "common/qt/chartpicture.h"
 #include "common/qt/spinedit.h"
+#include "tests/support/announcements.h"
 #include "tests/support/chartparts.h"
 #include "tests/support/openwindow.h"
 #include "tests/support/titlewindowcloser.h"
@@ -34,29 +35,14 @@ constexpr int kStormBudgetMs = 10000;
 constexpr int kStormBudgetMs = 3000;
 #endif
 
-// What the windows hand to the screen reader's bridge: each announcement's text, in order.
-QStringList g_spoken;
-QAccessible::UpdateHandler g_previousHandler = nullptr;
-
-void recordAnnouncement(QAccessibleEvent *event)
-{
-#if QT_VERSION >= QT_VERSION_CHECK(6, 8, 0)
-    if (event->type() == QAccessible::Announcement)
-        g_spoken << static_cast<QAccessibleAnnouncementEvent *>(event)->message();
-#else
-    // Before Qt 6.8 an announcement is the window's notification, shown with the text
-    // as its name.
-    if (event->type() == QAccessible::ObjectShow)
-        if (QAccessibleInterface *iface = event->accessibleInterface())
-            if (iface->object() && iface->object()->objectName() == QLatin1String("announcement"))
-                g_spoken << iface->text(QAccessible::Name);
-#endif
-}
+// What the windows hand to the screen reader's bridge, recorded from the start of the
+// test run once the bridge is active.
+testsupport::Announcements *g_spoken = nullptr;
 
 // The last text the screen reader was given, or an empty one.
 QString lastSpoken()
 {
-    return g_spoken.isEmpty() ? QString() : g_spoken.last();
+    return g_spoken->last();
 }
 
 // A main window of one of the programs, shown, with the chart the row is about.
@@ -80,7 +66,7 @@ Window open(const QString &program, const QString &chart)
         w.chart->setFocus(Qt::TabFocusReason);
         QCoreApplication::processEvents();
     }
-    g_spoken.clear(); // what the first picture told is not the cursor's
+    g_spoken->clear(); // what the first picture told is not the cursor's
     return w;
 }
 
@@ -112,10 +98,10 @@ private slots:
     {
         // The bridge turns active once it has reached the accessibility bus.
         QTRY_VERIFY_WITH_TIMEOUT(QAccessible::isActive(), 10000);
-        g_previousHandler = QAccessible::installUpdateHandler(recordAnnouncement);
+        g_spoken = new testsupport::Announcements;
     }
-    void cleanupTestCase() { QAccessible::installUpdateHandler(g_previousHandler); }
-    void init() { g_spoken.clear(); }
+    void cleanupTestCase() { delete g_spoken; }
+    void init() { g_spoken->clear(); }
     void cleanup()
     {
         common::TracePlayer::instance()->stop();
@@ -271,24 +257,24 @@ private slots:
         QCoreApplication::sendEvent(w.chart, &first);
         // A key repeats only after it has been held for a while, and the first press
         // has been spoken by then.
-        QTRY_COMPARE(g_spoken.size(), 1);
+        QTRY_COMPARE(g_spoken->texts().size(), 1);
         for (int i = 0; i < 100; ++i) {
             QKeyEvent repeat(QEvent::KeyPress, Qt::Key_Right, Qt::NoModifier, QString(), true);
             QCoreApplication::sendEvent(w.chart, &repeat);
             QCoreApplication::processEvents();
         }
         QCOMPARE(cursor->cursor().index(), 101);
-        QCOMPARE(g_spoken.size(), 1); // the first press only
+        QCOMPARE(g_spoken->texts().size(), 1); // the first press only
         QKeyEvent release(QEvent::KeyRelease, Qt::Key_Right, Qt::NoModifier);
         QCoreApplication::sendEvent(w.chart, &release);
-        QTRY_COMPARE(g_spoken.size(), 2);
-        QCOMPARE(g_spoken.last(), cursor->cursor().spokenText().c_str());
+        QTRY_COMPARE(g_spoken->texts().size(), 2);
+        QCOMPARE(g_spoken->last(), cursor->cursor().spokenText().c_str());
         QVERIFY2(clock.elapsed() < 2000, qPrintable(QString::number(clock.elapsed())));
         // A repeat whose release is lost still speaks once the key rests.
         QKeyEvent repeat(QEvent::KeyPress, Qt::Key_Left, Qt::NoModifier, QString(), true);
         QCoreApplication::sendEvent(w.chart, &repeat);
-        QTRY_COMPARE(g_spoken.size(), 3);
-        QCOMPARE(g_spoken.last(), QStringLiteral("кривая: x = 24.0; y = 35.4"));
+        QTRY_COMPARE(g_spoken->texts().size(), 3);
+        QCOMPARE(g_spoken->last(), QStringLiteral("кривая: x = 24.0; y = 35.4"));
     }
 
     // The same with real X input: the server repeats a held Right for 1.5 s (presses
@@ -306,8 +292,8 @@ private slots:
         QTRY_VERIFY(cursor->cursor().index() > 20);
         const int reached = cursor->cursor().index();
         QTest::qWait(kSettleMs);
-        QVERIFY2(g_spoken.size() >= 1 && g_spoken.size() <= 3, qPrintable(g_spoken.join(" | ")));
-        QCOMPARE(g_spoken.last(), QString::fromStdString(cursor->cursor().spokenText()));
+        QVERIFY2(g_spoken->texts().size() >= 1 && g_spoken->texts().size() <= 3, qPrintable(g_spoken->texts().join(" | ")));
+        QCOMPARE(g_spoken->last(), QString::fromStdString(cursor->cursor().spokenText()));
         QCOMPARE(cursor->cursor().index(), reached); // no queued keys run on after the release
         QElapsedTimer clock;
         clock.start();
@@ -333,9 +319,9 @@ private slots:
         QVERIFY2(clock.elapsed() < kStormBudgetMs, qPrintable(QString::number(clock.elapsed())));
         QVERIFY(!cursor->tracePlaying()); // an even number of presses
         // There is no sound server here: said at the first press, then the storm is silent.
-        QTRY_COMPARE(g_spoken, QStringList{QString::fromUtf8(common::NoSoundDeviceText)});
+        QTRY_COMPARE(g_spoken->texts(), QStringList{QString::fromUtf8(common::NoSoundDeviceText)});
         QTest::qWait(2 * common::kAnnouncementDelayMs);
-        QCOMPARE(g_spoken, QStringList{QString::fromUtf8(common::NoSoundDeviceText)});
+        QCOMPARE(g_spoken->texts(), QStringList{QString::fromUtf8(common::NoSoundDeviceText)});
         QTest::keyClick(w.chart, Qt::Key_Space);
         // Leaving the chart stops its sound.
         w.chart->clearFocus();
