@@ -70,7 +70,6 @@ public:
     // Moves the cursor; returns false when it stays where it was (at an end, say).
     bool press(Key key);
 
-    int track() const { return m_track; }
     int trackCount() const { return int(m_tracks.size()); }
     const CursorTrack &currentTrack() const { return m_tracks.at(std::size_t(m_track)); }
     // The point's number in its series, or -1 when the series has no point to show.

@@ -42,14 +42,13 @@ public:
     explicit DerivWindow(QWidget *parent = nullptr);
     ~DerivWindow() override;
 
-    // Fills the work area, then shows the title window modally.
-    void FormCreate();
-
 protected:
     void showEvent(QShowEvent *event) override;
     void resizeEvent(QResizeEvent *event) override;
 
 private:
+    // Fills the work area, then shows the title window modally.
+    void FormCreate();
     // Sets the texts of Memo1, Memo2 and Memo4, then runs Button1Click.
     void FormShow();
     // The start-up computation: coefficients, values, plot, then Panel2 enabled.

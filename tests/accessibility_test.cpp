@@ -1,12 +1,14 @@
 // The windows as a screen reader reads them, in-process: the accessible tree from
 // each main window down, the values a student reads found by their names, the
-// radio items' Toggle action, and chart descriptions that follow the picture.
+// radio items' Toggle action, chart descriptions that follow the picture, and what
+// the windows announce, as the screen reader's bridge is handed it.
 
 #include "common/qt/titlewindow.h"
 #include "common/qt/announcement.h"
 #include "common/qt/controls.h"
 #include "common/qt/lineeditaccessible.h"
 #include "common/qt/spinedit.h"
+#include "tests/support/announcements.h"
 #include "tests/support/titlewindowcloser.h"
 
 #include "derivview/derivwindow.h"
@@ -54,6 +56,15 @@ class AccessibilityTest : public QObject
     Q_OBJECT
 
 private slots:
+    void initTestCase()
+    {
+        // The bridge turns active once it has reached the accessibility bus; only then
+        // are announcements delivered.
+        QTRY_VERIFY_WITH_TIMEOUT(QAccessible::isActive(), 10000);
+        m_told = std::make_unique<testsupport::Announcements>();
+    }
+    void cleanupTestCase() { m_told.reset(); }
+    void init() { m_told->clear(); }
 
     void derivviewReadsItsValuesAndPicture()
     {
@@ -74,17 +85,20 @@ private slots:
         QVERIFY(!spin->editableTextInterface());
         // Page Up steps by ten, and the coefficient follows; so does the announcement.
         auto *a1 = form.findChild<common::SpinEdit *>("SpinEdit1");
+        m_told->clear();
         QTest::keyClick(a1->field(), Qt::Key_PageUp);
         QCOMPARE(a1->value(), 2600);
         QCOMPARE(spin->textInterface()->text(0, -1), QString("1.60"));
-        QCOMPARE(common::pendingAnnouncement(), QString("a1 = 1.60; 1-я производная Y' 1.60"));
+        const QString first("a1 = 1.60; 1-я производная Y' 1.60");
+        QTRY_COMPARE(m_told->texts(), QStringList{first});
+        // Keys in quick succession are told once, with the last value.
         QTest::keyClick(a1->field(), Qt::Key_PageDown);
         QTest::keyClick(a1->field(), Qt::Key_Down);
         QCOMPARE(a1->value(), 1500);
-        QCOMPARE(common::pendingAnnouncement(), QString("a1 = 0.50; 1-я производная Y' 0.50"));
+        QTRY_COMPARE(m_told->texts(), (QStringList{first, "a1 = 0.50; 1-я производная Y' 0.50"}));
         QTest::keyClick(a1->field(), Qt::Key_Up);
         QCOMPARE(a1->value(), 1600);
-        QTRY_COMPARE(common::pendingAnnouncement(), QString());
+        QTRY_COMPARE(m_told->texts().size(), 3);
         QVERIFY(find(&form, "Увеличить", QAccessible::Button) && find(&form, "Уменьшить", QAccessible::Button));
         QVERIFY(!find(&form, "Up") && !find(&form, "Down"));
 
@@ -124,18 +138,17 @@ private slots:
         // F2 with the focus on Button1: Xc is rewritten where the tree reads it (the line
         // edit tells an attached screen reader of the change itself).
         form.findChild<QPushButton *>("Button1")->setFocus();
+        m_told->clear();
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_F2);
         QTRY_COMPARE(xc->text(QAccessible::Value).trimmed(), QString("0.12"));
+        QTRY_COMPARE(m_told->texts(), QStringList{"Xc 0.12"});
         // Keys in quick succession are told once, with the last value.
-        QCOMPARE(common::pendingAnnouncement(), QString("Xc 0.12"));
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_F2);
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_F6);
-        QCOMPARE(common::pendingAnnouncement(), QString("R 1.11"));
-        QTRY_COMPARE(common::pendingAnnouncement(), QString());
+        QTRY_COMPARE(m_told->texts(), (QStringList{"Xc 0.12", "R 1.11"}));
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_F1);
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_F5);
-        QCOMPARE(common::pendingAnnouncement(), QString("R 1.10"));
-        QTRY_COMPARE(common::pendingAnnouncement(), QString());
+        QTRY_COMPARE(m_told->texts(), (QStringList{"Xc 0.12", "R 1.11", "R 1.10"}));
         QVERIFY2(argument->text(QAccessible::Description).contains("центр (0.12; 0.10), радиус 1.10"),
                  qPrintable(argument->text(QAccessible::Description)));
         QVERIFY(function->text(QAccessible::Description) != profile);
@@ -183,9 +196,9 @@ private slots:
         form.show();
         QVERIFY(QTest::qWaitForWindowExposed(&form));
         auto *start = form.findChild<QPushButton *>("Button1");
+        m_told->clear();
         start->click();
-        QCOMPARE(common::pendingAnnouncement(), QString("Увеличить, b = 0.00"));
-        QTRY_COMPARE(common::pendingAnnouncement(), QString());
+        QTRY_COMPARE(m_told->texts(), QStringList{"Увеличить, b = 0.00"});
         // Automatic mode shows no verdict. Step mode: the verdict is told with the step
         // that shows it, not before.
         iterview::IterWindow stepping;
@@ -197,9 +210,13 @@ private slots:
         auto *step = stepping.findChild<QPushButton *>("Button3");
         QStringList told;
         for (int i = 0; i < 3; ++i) {
+            m_told->clear();
             step->click();
-            told << common::pendingAnnouncement();
-            QTRY_COMPARE(common::pendingAnnouncement(), QString());
+            // What a step tells, if anything (the second changes no text), is delivered
+            // once the program rests.
+            QTest::qWait(2 * common::kAnnouncementDelayMs);
+            QVERIFY2(m_told->texts().size() <= 1, qPrintable(m_told->texts().join(" | ")));
+            told << m_told->last();
         }
         QCOMPARE(told.last(), QString("процесс расходится"));
         QVERIFY2(!told[0].contains("процесс") && !told[1].contains("процесс"), qPrintable(told.join(" | ")));
@@ -307,6 +324,9 @@ private slots:
         QCOMPARE(menu->activeAction()->text(), QString("Копировать рисунок"));
         menu->close();
     }
+
+private:
+    std::unique_ptr<testsupport::Announcements> m_told;
 };
 
 QTEST_MAIN(AccessibilityTest)

@@ -5,6 +5,7 @@
 
 #include "common/qt/chartcursor.h"
 #include "tests/support/chartparts.h"
+#include "tests/support/soundoutput.h"
 #include "tests/support/titlewindowcloser.h"
 #include "tests/support/xinput.h"
 
@@ -46,17 +47,17 @@ private slots:
         QElapsedTimer clock;
         clock.start();
         x.tap("space");
-        QTRY_VERIFY_WITH_TIMEOUT(cursor->tracePlaying(), 2000);
-        QTRY_VERIFY_WITH_TIMEOUT(!cursor->tracePlaying(), 6000);
+        QTRY_VERIFY_WITH_TIMEOUT(testsupport::traceSounding(), 2000);
+        QTRY_VERIFY_WITH_TIMEOUT(!testsupport::traceSounding(), 6000);
         QVERIFY2(clock.elapsed() > 2500 && clock.elapsed() < 4500, qPrintable(QString::number(clock.elapsed())));
         QTest::qWait(700); // a gap the recording sees
 
         // A Space held for a second is one press, whatever the server repeats meanwhile;
         // another press stops it: about one second of sound.
         x.hold("space", 1000);
-        QVERIFY(cursor->tracePlaying());
+        QVERIFY(testsupport::traceSounding());
         x.tap("space");
-        QVERIFY(!cursor->tracePlaying());
+        QVERIFY(!testsupport::traceSounding());
         QTest::qWait(700);
     }
 };

@@ -6,8 +6,10 @@
 #include "common/qt/announcement.h"
 #include "common/qt/chartpicture.h"
 #include "common/qt/spinedit.h"
+#include "tests/support/announcements.h"
 #include "tests/support/chartparts.h"
 #include "tests/support/openwindow.h"
+#include "tests/support/soundoutput.h"
 #include "tests/support/titlewindowcloser.h"
 #include "common/qt/traceplayer.h"
 #include "tests/support/xinput.h"
@@ -21,7 +23,9 @@
 #include <QTest>
 #include <QXYSeries>
 
+#include <cmath>
 #include <memory>
+#include <optional>
 
 namespace {
 
@@ -34,29 +38,14 @@ constexpr int kStormBudgetMs = 10000;
 constexpr int kStormBudgetMs = 3000;
 #endif
 
-// What the windows hand to the screen reader's bridge: each announcement's text, in order.
-QStringList g_spoken;
-QAccessible::UpdateHandler g_previousHandler = nullptr;
-
-void recordAnnouncement(QAccessibleEvent *event)
-{
-#if QT_VERSION >= QT_VERSION_CHECK(6, 8, 0)
-    if (event->type() == QAccessible::Announcement)
-        g_spoken << static_cast<QAccessibleAnnouncementEvent *>(event)->message();
-#else
-    // Before Qt 6.8 an announcement is the window's notification, shown with the text
-    // as its name.
-    if (event->type() == QAccessible::ObjectShow)
-        if (QAccessibleInterface *iface = event->accessibleInterface())
-            if (iface->object() && iface->object()->objectName() == QLatin1String("announcement"))
-                g_spoken << iface->text(QAccessible::Name);
-#endif
-}
+// What the windows hand to the screen reader's bridge, recorded from the start of the
+// test run once the bridge is active.
+testsupport::Announcements *g_spoken = nullptr;
 
 // The last text the screen reader was given, or an empty one.
 QString lastSpoken()
 {
-    return g_spoken.isEmpty() ? QString() : g_spoken.last();
+    return g_spoken->last();
 }
 
 // A main window of one of the programs, shown, with the chart the row is about.
@@ -80,8 +69,63 @@ Window open(const QString &program, const QString &chart)
         w.chart->setFocus(Qt::TabFocusReason);
         QCoreApplication::processEvents();
     }
-    g_spoken.clear(); // what the first picture told is not the cursor's
+    g_spoken->clear(); // what the first picture told is not the cursor's
     return w;
+}
+
+// The series of `view` of the designed name `name`.
+QXYSeries *seriesNamed(const QChartView *view, const QString &name)
+{
+    for (QAbstractSeries *series : view->chart()->series())
+        if (series->objectName() == name)
+            return qobject_cast<QXYSeries *>(series);
+    return nullptr;
+}
+
+// Where `view` draws the point `p` of its chart, in its viewport.
+QPoint drawnAt(const QChartView *view, QPointF p)
+{
+    QChart *c = view->chart();
+    return view->mapFromScene(c->mapToScene(c->mapToPosition(p, c->series().first())));
+}
+
+// The number of the point of `series` that the cursor's marker on `view` stands on (its
+// centre within two pixels of where the point is drawn), or -1 when the marker is
+// hidden or stands on none of them.
+int markedPoint(const QChartView *view, const QXYSeries *series)
+{
+    const QWidget *marker = testsupport::chartCursorMarker(view);
+    if (!marker || !marker->isVisible() || !series)
+        return -1;
+    int nearest = -1, distance = 3;
+    for (int i = 0; i < series->count(); ++i) {
+        const int d = (marker->geometry().center() - drawnAt(view, series->at(i))).manhattanLength();
+        if (d < distance) {
+            nearest = i;
+            distance = d;
+        }
+    }
+    return nearest;
+}
+
+// The point a spoken text names, «кривая: x = −12.0; y = 3.4», when it names one.
+std::optional<QPointF> spokenPoint(const QString &text)
+{
+    QString numbers = text.mid(text.indexOf(QLatin1String("x = ")));
+    numbers.replace(QChar(0x2212), QLatin1Char('-'));
+    const QStringList parts = numbers.split(QLatin1String("; "));
+    bool xOk = false, yOk = false;
+    if (parts.size() != 2 || !parts[0].startsWith(QLatin1String("x = ")) || !parts[1].startsWith(QLatin1String("y = ")))
+        return std::nullopt;
+    const QPointF p(parts[0].mid(4).toDouble(&xOk), parts[1].mid(4).toDouble(&yOk));
+    return xOk && yOk ? std::optional<QPointF>(p) : std::nullopt;
+}
+
+// Whether `text` names `p` to the tenth of derivview's read-outs.
+bool speaksOf(const QString &text, QPointF p)
+{
+    const std::optional<QPointF> said = spokenPoint(text);
+    return said && std::abs(said->x() - p.x()) <= 0.05 && std::abs(said->y() - p.y()) <= 0.05;
 }
 
 // Keys as a row writes them: L R H E U D for the arrows, Home and End, F for F2.
@@ -112,10 +156,10 @@ private slots:
     {
         // The bridge turns active once it has reached the accessibility bus.
         QTRY_VERIFY_WITH_TIMEOUT(QAccessible::isActive(), 10000);
-        g_previousHandler = QAccessible::installUpdateHandler(recordAnnouncement);
+        g_spoken = new testsupport::Announcements;
     }
-    void cleanupTestCase() { QAccessible::installUpdateHandler(g_previousHandler); }
-    void init() { g_spoken.clear(); }
+    void cleanupTestCase() { delete g_spoken; }
+    void init() { g_spoken->clear(); }
     void cleanup()
     {
         common::TracePlayer::instance()->stop();
@@ -126,32 +170,32 @@ private slots:
         QTest::addColumn<QString>("program");
         QTest::addColumn<QString>("chart");
         QTest::addColumn<QString>("keys");
-        QTest::addColumn<int>("track");
+        QTest::addColumn<QString>("series"); // its designed name
         QTest::addColumn<int>("index");
         QTest::addColumn<QString>("spoken");
         QTest::addColumn<bool>("shown");
-        QTest::newRow("derivview: Right on the curve") << "derivview" << "Chart1" << "R" << 0 << 1
+        QTest::newRow("derivview: Right on the curve") << "derivview" << "Chart1" << "R" << "FastLineSeries2" << 1
                                                        << "кривая: x = −35.4; y = 8.5" << true;
-        QTest::newRow("derivview: End, then the tangent") << "derivview" << "Chart1" << "ED" << 1 << 120
+        QTest::newRow("derivview: End, then the tangent") << "derivview" << "Chart1" << "ED" << "FastLineSeries3" << 120
                                                           << "касательная: x = 36.0; y = 22.6" << true;
-        QTest::newRow("derivview: the right vertical's foot") << "derivview" << "Chart1" << "DDDE" << 3 << 1
+        QTest::newRow("derivview: the right vertical's foot") << "derivview" << "Chart1" << "DDDE" << "FastLineSeries5" << 1
                                                               << "правая вертикаль: x = 30.0; y = 19.0" << true;
-        QTest::newRow("derivview: Left at the start says the point again") << "derivview" << "Chart1" << "L" << 0 << 0
+        QTest::newRow("derivview: Left at the start says the point again") << "derivview" << "Chart1" << "L" << "FastLineSeries2" << 0
                                                                            << "кривая: x = −36.0; y = 8.9" << true;
-        QTest::newRow("wingmap Z: a mark with its image") << "wingmap" << "Chart1" << "DH" << 1 << 0
+        QTest::newRow("wingmap Z: a mark with its image") << "wingmap" << "Chart1" << "DH" << "Series4" << 0
                                                           << "метка: Z x = −1.00; y = 0.10, W x = −1.99; y = 0.00" << true;
-        QTest::newRow("wingmap W: the profile at 270°") << "wingmap" << "Chart2" << QString(54, 'R') << 0 << 54
+        QTest::newRow("wingmap W: the profile at 270°") << "wingmap" << "Chart2" << QString(54, 'R') << "Series5" << 54
                                                         << "профиль: x = 0.20; y = −0.01" << true;
         // F2 keeps its meaning on a focused chart: the centre moves right, the cursor
         // stays on its point number and speaks the moved point.
-        QTest::newRow("wingmap Z: F2, then Right") << "wingmap" << "Chart1" << "FR" << 0 << 1
+        QTest::newRow("wingmap Z: F2, then Right") << "wingmap" << "Chart1" << "FR" << "Series1" << 1
                                                    << "окружность: x = 1.22; y = 0.20" << true;
-        QTest::newRow("iterview: the first step") << "iterview" << "Chart1" << "R" << 0 << 1
+        QTest::newRow("iterview: the first step") << "iterview" << "Chart1" << "R" << "Series3" << 1
                                                   << "путь: x = −5.00; y = 10.00" << true;
-        QTest::newRow("iterview: the function line") << "iterview" << "Chart1" << "DD" << 2 << 13
+        QTest::newRow("iterview: the function line") << "iterview" << "Chart1" << "DD" << "Series2" << 13
                                                      << "прямая y = −2x: x = −10.00; y = 20.00" << true;
         // Beyond the axes the point is spoken but not marked.
-        QTest::newRow("iterview: the function line's end") << "iterview" << "Chart1" << "DDE" << 2 << 28
+        QTest::newRow("iterview: the function line's end") << "iterview" << "Chart1" << "DDE" << "Series2" << 28
                                                            << "прямая y = −2x: x = 140.00; y = −280.00" << false;
     }
     void keysMoveTheMarkerAndAreSpoken()
@@ -165,26 +209,22 @@ private slots:
         auto *cursor = testsupport::chartCursor(w.chart);
         QVERIFY(cursor);
         press(w.chart, keys);
-        QFETCH(int, track);
+        QFETCH(QString, series);
         QFETCH(int, index);
         QFETCH(QString, spoken);
-        QCOMPARE(cursor->cursor().track(), track);
-        QCOMPARE(cursor->cursor().index(), index);
         // Announcements reach the screen reader once the keys rest.
         QTRY_COMPARE(lastSpoken(), spoken);
 
         // The marker stands on the point, where the chart draws it.
-        const std::optional<common::ChartPoint> p = cursor->cursor().point();
-        QVERIFY(p);
+        const QXYSeries *line = seriesNamed(w.chart, series);
+        QVERIFY(line && index < line->count());
         QWidget *marker = testsupport::chartCursorMarker(w.chart);
         QFETCH(bool, shown);
         if (!shown) {
             QVERIFY(!marker->isVisible());
             return;
         }
-        QChart *c = w.chart->chart();
-        const QPoint drawn = w.chart->mapFromScene(
-            c->mapToScene(c->mapToPosition(QPointF(p->x, p->y), c->series().first())));
+        const QPoint drawn = drawnAt(w.chart, line->at(index));
         QVERIFY(marker->isVisible());
         QVERIFY2((marker->geometry().center() - drawn).manhattanLength() <= 2,
                  qPrintable(QStringLiteral("marker at %1,%2, point at %3,%4")
@@ -254,8 +294,12 @@ private slots:
         const int before = spin->value();
         QTest::keyClick(spin->field(), Qt::Key_Up);
         QCOMPARE(spin->value(), before + 100);
-        QCOMPARE(testsupport::chartCursor(w.chart)->cursor().track(), 0);
         QVERIFY(!testsupport::chartCursorMarker(w.chart)->isVisible());
+        // Back on the chart, the cursor goes on from the first point of the curve, which a1
+        // has steepened.
+        w.chart->setFocus(Qt::TabFocusReason);
+        QTest::keyClick(w.chart, Qt::Key_Right);
+        QTRY_COMPARE(lastSpoken(), QStringLiteral("кривая: x = −35.4; y = 4.9"));
     }
 
     // A held arrow key moves the marker at every repeat but speaks only where it stops:
@@ -264,31 +308,31 @@ private slots:
     {
         const Window w = open("derivview", "Chart1");
         QVERIFY(w.chart);
-        auto *cursor = testsupport::chartCursor(w.chart);
+        const QXYSeries *curve = seriesNamed(w.chart, "FastLineSeries2");
         QElapsedTimer clock;
         clock.start();
         QKeyEvent first(QEvent::KeyPress, Qt::Key_Right, Qt::NoModifier);
         QCoreApplication::sendEvent(w.chart, &first);
         // A key repeats only after it has been held for a while, and the first press
         // has been spoken by then.
-        QTRY_COMPARE(g_spoken.size(), 1);
+        QTRY_COMPARE(g_spoken->texts().size(), 1);
         for (int i = 0; i < 100; ++i) {
             QKeyEvent repeat(QEvent::KeyPress, Qt::Key_Right, Qt::NoModifier, QString(), true);
             QCoreApplication::sendEvent(w.chart, &repeat);
             QCoreApplication::processEvents();
         }
-        QCOMPARE(cursor->cursor().index(), 101);
-        QCOMPARE(g_spoken.size(), 1); // the first press only
+        QCOMPARE(markedPoint(w.chart, curve), 101);
+        QCOMPARE(g_spoken->texts().size(), 1); // the first press only
         QKeyEvent release(QEvent::KeyRelease, Qt::Key_Right, Qt::NoModifier);
         QCoreApplication::sendEvent(w.chart, &release);
-        QTRY_COMPARE(g_spoken.size(), 2);
-        QCOMPARE(g_spoken.last(), cursor->cursor().spokenText().c_str());
+        QTRY_COMPARE(g_spoken->texts().size(), 2);
+        QCOMPARE(g_spoken->last(), QStringLiteral("кривая: x = 24.6; y = 36.9"));
         QVERIFY2(clock.elapsed() < 2000, qPrintable(QString::number(clock.elapsed())));
         // A repeat whose release is lost still speaks once the key rests.
         QKeyEvent repeat(QEvent::KeyPress, Qt::Key_Left, Qt::NoModifier, QString(), true);
         QCoreApplication::sendEvent(w.chart, &repeat);
-        QTRY_COMPARE(g_spoken.size(), 3);
-        QCOMPARE(g_spoken.last(), QStringLiteral("кривая: x = 24.0; y = 35.4"));
+        QTRY_COMPARE(g_spoken->texts().size(), 3);
+        QCOMPARE(g_spoken->last(), QStringLiteral("кривая: x = 24.0; y = 35.4"));
     }
 
     // The same with real X input: the server repeats a held Right for 1.5 s (presses
@@ -301,18 +345,20 @@ private slots:
         QVERIFY(w.chart);
         testsupport::XInput x;
         QVERIFY(x.isOpen());
-        auto *cursor = testsupport::chartCursor(w.chart);
+        const QXYSeries *curve = seriesNamed(w.chart, "FastLineSeries2");
         x.hold("Right", 1500);
-        QTRY_VERIFY(cursor->cursor().index() > 20);
-        const int reached = cursor->cursor().index();
+        QTRY_VERIFY(markedPoint(w.chart, curve) > 20);
+        const int reached = markedPoint(w.chart, curve);
         QTest::qWait(kSettleMs);
-        QVERIFY2(g_spoken.size() >= 1 && g_spoken.size() <= 3, qPrintable(g_spoken.join(" | ")));
-        QCOMPARE(g_spoken.last(), QString::fromStdString(cursor->cursor().spokenText()));
-        QCOMPARE(cursor->cursor().index(), reached); // no queued keys run on after the release
+        QVERIFY2(g_spoken->texts().size() >= 1 && g_spoken->texts().size() <= 3, qPrintable(g_spoken->texts().join(" | ")));
+        // Said where the marker stopped.
+        QVERIFY2(g_spoken->last().startsWith(QStringLiteral("кривая: ")) && speaksOf(g_spoken->last(), curve->at(reached)),
+                 qPrintable(QStringLiteral("%1 at point %2").arg(g_spoken->last()).arg(reached)));
+        QCOMPARE(markedPoint(w.chart, curve), reached); // no queued keys run on after the release
         QElapsedTimer clock;
         clock.start();
         x.tap("Home");
-        QTRY_COMPARE(cursor->cursor().index(), 0);
+        QTRY_COMPARE(markedPoint(w.chart, curve), 0);
         QVERIFY2(clock.elapsed() < 500, qPrintable(QString::number(clock.elapsed())));
         QTRY_COMPARE(lastSpoken(), QStringLiteral("кривая: x = −36.0; y = 8.9"));
     }
@@ -323,7 +369,6 @@ private slots:
     {
         const Window w = open("iterview", "Chart1");
         QVERIFY(w.chart);
-        auto *cursor = testsupport::chartCursor(w.chart);
         QElapsedTimer clock;
         clock.start();
         for (int i = 0; i < 60; ++i) {
@@ -331,15 +376,15 @@ private slots:
             QCoreApplication::processEvents();
         }
         QVERIFY2(clock.elapsed() < kStormBudgetMs, qPrintable(QString::number(clock.elapsed())));
-        QVERIFY(!cursor->tracePlaying()); // an even number of presses
+        QVERIFY(!testsupport::traceSounding()); // an even number of presses
         // There is no sound server here: said at the first press, then the storm is silent.
-        QTRY_COMPARE(g_spoken, QStringList{QString::fromUtf8(common::NoSoundDeviceText)});
+        QTRY_COMPARE(g_spoken->texts(), QStringList{QString::fromUtf8(common::NoSoundDeviceText)});
         QTest::qWait(2 * common::kAnnouncementDelayMs);
-        QCOMPARE(g_spoken, QStringList{QString::fromUtf8(common::NoSoundDeviceText)});
+        QCOMPARE(g_spoken->texts(), QStringList{QString::fromUtf8(common::NoSoundDeviceText)});
         QTest::keyClick(w.chart, Qt::Key_Space);
         // Leaving the chart stops its sound.
         w.chart->clearFocus();
-        QVERIFY(!cursor->tracePlaying());
+        QVERIFY(!testsupport::traceSounding());
     }
 
     // The trace the window plays is its chart's series in the model's order: the path's

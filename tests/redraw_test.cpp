@@ -1,10 +1,11 @@
 // The charts drawn the cheap way show the same pixels as Qt Charts draws by itself:
 // after a run of steps, what the screen holds (repainted piece by piece) equals the
 // screen of a window drawn the plain way after the same steps and painted anew as a
-// whole, and a step repaints only the plot areas and what lies over them. Run at
-// scale 1 and, as gui-redraw-scale2, at scale 2, on a screen that holds the windows.
+// whole, and a step repaints only the plot areas and what lies over them. The plain
+// window is the same window with what the cheap drawing changes set back to Qt
+// Charts' own before it is shown. Run at scale 1 and, as gui-redraw-scale2, at
+// scale 2, on a screen that holds the windows.
 
-#include "common/qt/charts.h"
 #include "common/qt/controls.h"
 #include "common/qt/spinedit.h"
 #include "tests/support/keys.h"
@@ -14,6 +15,7 @@
 #include "iterview/iterwindow.h"
 
 #include <QChartView>
+#include <QGraphicsRectItem>
 #include <QGraphicsScene>
 #include <QLineEdit>
 #include <QPaintEvent>
@@ -32,23 +34,85 @@ namespace {
 
 using Step = std::function<void(QWidget *, int)>;
 
-// A program's main window with its steps, built with or without the cheap drawing.
+// Sets what the cheap drawing changed on `view` back to what Qt Charts does by itself,
+// before the view is first painted; returns the changes it did not find there.
+//  - the theme's background gradient, for the solid colour;
+//  - the scene's item index;
+//  - pens of width 1 for the cosmetic ones, and none of the two event filters, the
+//    view's plain QObject children, that thin them again before each paint and
+//    paint the chart whole once at its start;
+//  - the series' items back on the chart out of the item that clips them to the plot
+//    area, a scatter series' item painting its contents again.
+QStringList drawPlain(QChartView *view)
+{
+    QStringList missing;
+    QChart *chart = view->chart();
+    QChart defaults;
+    defaults.setTheme(chart->theme());
+    if (chart->backgroundBrush() == defaults.backgroundBrush())
+        missing << QStringLiteral("solid background");
+    chart->setBackgroundBrush(defaults.backgroundBrush());
+
+    if (view->scene()->itemIndexMethod() != QGraphicsScene::NoIndex)
+        missing << QStringLiteral("no item index");
+    view->scene()->setItemIndexMethod(QGraphicsScene::BspTreeIndex);
+
+    for (QAbstractAxis *axis : chart->axes()) {
+        QPen grid = axis->gridLinePen(), line = axis->linePen();
+        if (grid.widthF() == 0)
+            grid.setWidthF(1);
+        if (line.widthF() == 0)
+            line.setWidthF(1);
+        axis->setGridLinePen(grid);
+        axis->setLinePen(line);
+    }
+    int filters = 0;
+    const QObjectList children = view->children(); // a copy: deleting a child changes the list
+    for (QObject *child : children)
+        if (child->metaObject() == &QObject::staticMetaObject) {
+            delete child;
+            ++filters;
+        }
+    if (filters != 2)
+        missing << QStringLiteral("%1 drawing filters instead of 2").arg(filters);
+
+    int clips = 0;
+    for (QGraphicsItem *item : chart->childItems()) {
+        const auto clipping = QGraphicsItem::ItemClipsChildrenToShape | QGraphicsItem::ItemHasNoContents;
+        if (item->type() != QGraphicsRectItem::Type || (item->flags() & clipping) != clipping)
+            continue;
+        ++clips;
+        // The clip itself stays, empty: it draws nothing, and follows the plot area.
+        for (QGraphicsItem *series : item->childItems()) {
+            series->setParentItem(chart);
+            series->setFlag(QGraphicsItem::ItemHasNoContents, false);
+        }
+    }
+    if (clips != 1)
+        missing << QStringLiteral("%1 plot clips instead of 1").arg(clips);
+    chart->setProperty("cheapDrawing", QVariant());
+    return missing;
+}
+
+// A program's main window with its steps, drawn the cheap way or, set back, the plain way.
 struct Program
 {
     std::unique_ptr<QWidget> form;
     QList<QChartView *> views;
+    QStringList notPlain; // for the plain way: the cheap drawing's changes not found
 };
 
 // `beforeShow` sees the program's charts before its window is shown.
 Program open(const QString &name, bool cheap, const std::function<void(Program &)> &beforeShow = {})
 {
-    common::setCheapDrawing(cheap);
     Program p;
     p.form = testsupport::openWindow(name);
-    common::setCheapDrawing(true);
     for (const char *chart : {"Chart1", "Chart2"})
-        if (auto view = p.form->findChild<QChartView *>(chart))
+        if (auto view = p.form->findChild<QChartView *>(chart)) {
             p.views << view;
+            if (!cheap)
+                p.notPlain << drawPlain(view);
+        }
     if (beforeShow)
         beforeShow(p);
     p.form->show();
@@ -214,6 +278,7 @@ private slots:
         QList<QImage> plain;
         {
             Program p = open(program, false);
+            QVERIFY2(p.notPlain.isEmpty(), qPrintable(p.notPlain.join(", ")));
             for (int i = 0; i < steps; ++i)
                 step(p.form.get(), i);
             settle();

@@ -35,16 +35,15 @@ public:
     explicit WingWindow(QWidget *parent = nullptr);
     ~WingWindow() override;
 
-    // Fills the work area, shows the title window, then hides and releases it.
-    void FormCreate();
-    // Shows a new title window over the main window.
-    void Button3Click();
-
 protected:
     void showEvent(QShowEvent *event) override;
     bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
+    // Fills the work area, then shows the title window, which is released once closed.
+    void FormCreate();
+    // Shows a new title window over the main window.
+    void Button3Click();
     // Fills the work area again, then resets the parameters and draws the first picture.
     void FormShow();
     // F1 .. F6 (key codes 112 .. 117) become the parameter actions 1 .. 6; other keys do nothing.

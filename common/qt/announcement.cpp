@@ -99,9 +99,4 @@ void announce(QObject *source, const QString &text, AnnouncementRepeat repeat)
     a.timer.start();
 }
 
-QString pendingAnnouncement()
-{
-    return announcer().timer.isActive() ? announcer().text : QString();
-}
-
 } // namespace common

@@ -31,7 +31,4 @@ void announce(QObject *source, const QString &text, AnnouncementRepeat repeat = 
 // How long the program must be idle before a waiting announcement is delivered.
 constexpr int kAnnouncementDelayMs = 120;
 
-// The text of the announcement still waiting, empty when none is (for tests).
-QString pendingAnnouncement();
-
 } // namespace common

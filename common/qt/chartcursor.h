@@ -23,7 +23,6 @@ public:
     // Sets this up for `view`, which owns it, on the series of `plan`.
     static ChartCursor *install(QChartView *view, CursorPlan plan);
 
-    const PointCursor &cursor() const { return m_cursor; }
     // The point's position in the view's viewport, or none when it lies outside the axes.
     std::optional<QPointF> markerPosition() const;
     // The axes' ranges of the chart.
@@ -32,7 +31,6 @@ public:
     ToneTrace trace() const;
     // Starts the audio trace, or stops it when it is playing.
     void toggleTrace();
-    bool tracePlaying() const { return m_playing; }
 
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;

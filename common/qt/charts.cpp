@@ -194,11 +194,6 @@ void markersOnly(QGraphicsItem *item, QXYSeries *series)
 
 } // namespace
 
-void setCheapDrawing(bool on)
-{
-    cheapDrawingOn() = on;
-}
-
 bool cheapDrawing()
 {
     return cheapDrawingOn();

@@ -11,7 +11,10 @@ namespace common {
 
 // A chart view of the designed size with a flat chart: no animation, the plot
 // area not filled (a clear back wall), the title and accessible texts set. It is
-// drawn the cheap way (see setCheapDrawing).
+// drawn the cheap way, with the same pixels as Qt Charts draws by itself: a solid
+// background where the theme's gradient has one colour, grid and axis lines of one
+// device pixel drawn with cosmetic pens, no item index in the scene, and a series'
+// change repainting only the plot area (see attachSeries).
 QChartView *addChartView(QWidget *parent, const char *name, QRect geometry, const QString &title,
                          const QString &description);
 
@@ -42,13 +45,5 @@ QScatterSeries *pointSeries(const QString &title, TColor colour, int radius, TCo
 // scatter series' change repaints only its markers' old and new places, so its point
 // labels must be shown, if ever, before it is attached.
 void attachSeries(QChart *chart, const QList<QXYSeries *> &series, QAbstractAxis *x, QAbstractAxis *y);
-
-// Whether charts made from now on are drawn the cheap way (the default), with the
-// same pixels as Qt Charts draws them by itself: a solid background where the
-// theme's gradient has one colour, grid and axis lines of one device pixel drawn
-// with cosmetic pens, no item index in the scene, and a series' change repainting
-// only the plot area. Off, Qt Charts draws as it comes, for comparison.
-void setCheapDrawing(bool on);
-bool cheapDrawing();
 
 } // namespace common

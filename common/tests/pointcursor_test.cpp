@@ -43,7 +43,7 @@ TEST_P(CursorKeys, EndsWhereExpected)
     PointCursor cursor = f.cursor();
     for (Key k : GetParam().keys)
         cursor.press(k);
-    EXPECT_EQ(cursor.track(), GetParam().track);
+    EXPECT_EQ(cursor.currentTrack().series, &f.chart.series(GetParam().track));
     EXPECT_EQ(cursor.index(), GetParam().index);
     EXPECT_EQ(cursor.spokenText(), GetParam().spoken);
 }

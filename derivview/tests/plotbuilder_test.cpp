@@ -119,10 +119,11 @@ class DerivviewCursor : public testing::TestWithParam<CursorCase>
 TEST_P(DerivviewCursor, KeysLeadTo)
 {
     const Plot p;
-    common::PointCursor cursor(cursorPlan([&p](int s) { return &p[s]; }));
+    const common::CursorPlan plan = cursorPlan([&p](int s) { return &p[s]; });
+    common::PointCursor cursor(plan);
     for (auto key : GetParam().keys)
         cursor.press(key);
-    EXPECT_EQ(cursor.track(), GetParam().track);
+    EXPECT_EQ(cursor.currentTrack().series, plan.tracks.at(std::size_t(GetParam().track)).series);
     EXPECT_EQ(cursor.index(), GetParam().index);
     EXPECT_EQ(cursor.spokenText(), GetParam().spoken);
 }

@@ -265,10 +265,11 @@ TEST_P(IterviewCursor, KeysLeadTo)
 {
     Fixture f;
     f.run(0);
-    common::PointCursor cursor(cursorPlan([&f](int s) { return &f.chart.series(s); }));
+    const common::CursorPlan plan = cursorPlan([&f](int s) { return &f.chart.series(s); });
+    common::PointCursor cursor(plan);
     for (auto key : GetParam().keys)
         cursor.press(key);
-    EXPECT_EQ(cursor.track(), GetParam().track);
+    EXPECT_EQ(cursor.currentTrack().series, plan.tracks.at(std::size_t(GetParam().track)).series);
     EXPECT_EQ(cursor.index(), GetParam().index);
     EXPECT_EQ(cursor.spokenText(), GetParam().spoken);
 }

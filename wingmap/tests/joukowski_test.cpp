@@ -228,19 +228,25 @@ class WingmapCursor : public testing::TestWithParam<CursorCase>
 {
 };
 
+common::CursorPlan planOn(const Fixture &f, bool functionPlane)
+{
+    return cursorPlan(
+        functionPlane, [&f](int s) { return &f.argument.series(s); }, [&f](int s) { return &f.function.series(s); });
+}
+
 common::PointCursor cursorOn(const Fixture &f, bool functionPlane)
 {
-    return common::PointCursor(cursorPlan(
-        functionPlane, [&f](int s) { return &f.argument.series(s); }, [&f](int s) { return &f.function.series(s); }));
+    return common::PointCursor(planOn(f, functionPlane));
 }
 
 TEST_P(WingmapCursor, KeysLeadTo)
 {
     const Fixture f;
-    common::PointCursor cursor = cursorOn(f, GetParam().functionPlane);
+    const common::CursorPlan plan = planOn(f, GetParam().functionPlane);
+    common::PointCursor cursor(plan);
     for (auto key : GetParam().keys)
         cursor.press(key);
-    EXPECT_EQ(cursor.track(), GetParam().track);
+    EXPECT_EQ(cursor.currentTrack().series, plan.tracks.at(std::size_t(GetParam().track)).series);
     EXPECT_EQ(cursor.index(), GetParam().index);
     EXPECT_EQ(cursor.spokenText(), GetParam().spoken);
 }

@@ -1,0 +1,42 @@
+#include "tests/support/announcements.h"
+
+#include <QObject>
+
+namespace testsupport {
+
+namespace {
+
+Announcements *g_recording = nullptr;
+
+} // namespace
+
+Announcements::Announcements()
+    : m_previous(QAccessible::installUpdateHandler(&Announcements::record))
+{
+    g_recording = this;
+}
+
+Announcements::~Announcements()
+{
+    QAccessible::installUpdateHandler(m_previous);
+    g_recording = nullptr;
+}
+
+void Announcements::record(QAccessibleEvent *event)
+{
+    if (!g_recording)
+        return;
+#if QT_VERSION >= QT_VERSION_CHECK(6, 8, 0)
+    if (event->type() == QAccessible::Announcement)
+        g_recording->m_texts << static_cast<QAccessibleAnnouncementEvent *>(event)->message();
+#else
+    // Before Qt 6.8 an announcement is the window's notification, shown with the text
+    // as its name.
+    if (event->type() == QAccessible::ObjectShow)
+        if (QAccessibleInterface *iface = event->accessibleInterface())
+            if (iface->object() && iface->object()->objectName() == QLatin1String("announcement"))
+                g_recording->m_texts << iface->text(QAccessible::Name);
+#endif
+}
+
+} // namespace testsupport

@@ -1,0 +1,15 @@
+#include "tests/support/soundoutput.h"
+
+#include "common/qt/traceplayer.h"
+
+#include <QAudioSink>
+
+namespace testsupport {
+
+bool traceSounding()
+{
+    const auto *sink = common::TracePlayer::instance()->findChild<QAudioSink *>();
+    return sink && sink->state() == QAudio::ActiveState;
+}
+
+} // namespace testsupport

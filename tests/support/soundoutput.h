@@ -1,0 +1,9 @@
+#pragma once
+
+namespace testsupport {
+
+// Whether the program's audio trace is sounding now: the trace player's sound output
+// is active, taking samples for the sound server.
+bool traceSounding();
+
+} // namespace testsupport
