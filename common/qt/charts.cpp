@@ -18,12 +18,6 @@ namespace common {
 
 namespace {
 
-bool &cheapDrawingOn()
-{
-    static bool on = true;
-    return on;
-}
-
 // The depth Qt Charts gives its series' items: above the axes, below the legend.
 constexpr qreal kSeriesZ = 4;
 // Marks the item that clips a chart's series to its plot area.
@@ -194,11 +188,6 @@ void markersOnly(QGraphicsItem *item, QXYSeries *series)
 
 } // namespace
 
-bool cheapDrawing()
-{
-    return cheapDrawingOn();
-}
-
 QChartView *addChartView(QWidget *parent, const char *name, QRect geometry, const QString &title,
                          const QString &description)
 {
@@ -218,18 +207,17 @@ QChartView *addChartView(QWidget *parent, const char *name, QRect geometry, cons
     view->setAccessibleName(QString(title).replace(QLatin1String("<br>"), QLatin1String(" ")).trimmed());
     view->setAccessibleDescription(description);
     view->setFrameShape(QFrame::NoFrame);
-    if (cheapDrawing()) {
-        solidBackground(chart);
-        // The charts' items are few and never searched by position: no index to keep up.
-        view->scene()->setItemIndexMethod(QGraphicsScene::NoIndex);
-        // A step's change is a line or markers moving: the old and new places overlap,
-        // and their union, split into strips, costs every fill a clip of many spans.
-        // Their bounding rectangle is little larger and clips as one rectangle.
-        view->setViewportUpdateMode(QGraphicsView::BoundingRectViewportUpdate);
-        new ThinLines(view);
-        new PaintedOnce(view);
-        chart->setProperty("cheapDrawing", true);
-    }
+    solidBackground(chart);
+    // The charts' items are few and never searched by position: no index to keep up.
+    view->scene()->setItemIndexMethod(QGraphicsScene::NoIndex);
+    // A step's change is a line or markers moving: the old and new places overlap,
+    // and their union, split into strips, costs every fill a clip of many spans.
+    // Their bounding rectangle is little larger and clips as one rectangle.
+    view->setViewportUpdateMode(QGraphicsView::BoundingRectViewportUpdate);
+    new ThinLines(view);
+    new PaintedOnce(view);
+    // attachSeries clips the series of a chart marked so to its plot area.
+    chart->setProperty("cheapDrawing", true);
     // Copy and save the picture, coordinates under the pointer.
     ChartPicture::install(view);
     return view;
