@@ -8,6 +8,8 @@
 #include <QApplication>
 #include <QGuiApplication>
 #include <QIcon>
+#include <QImageReader>
+#include <QPixmap>
 #include <QScreen>
 
 namespace common {
@@ -24,7 +26,11 @@ void setUpForm(QWidget *form, QRect designed)
 
 void setProgramIcon(QWidget *form, const QString &appId)
 {
-    const QIcon icon(QStringLiteral(":/icons/%1.png").arg(appId));
+    // Read as the PNG it is: an icon made from the file name probes every image format
+    // plugin for it, loading each of them at start.
+    QImageReader reader(QStringLiteral(":/icons/%1.png").arg(appId), "png");
+    reader.setAutoDetectImageFormat(false);
+    const QIcon icon(QPixmap::fromImage(reader.read()));
     form->setWindowIcon(icon);
     QApplication::setWindowIcon(icon);
 }

@@ -1,17 +1,16 @@
 #include "common/qt/traceplayer.h"
 
-#include <QAudioDevice>
-#include <QAudioFormat>
-#include <QAudioSink>
-#include <QBuffer>
+#include "common/qt/soundoutput.h"
+
+#include <QByteArray>
 #include <QCoreApplication>
-#include <QMediaDevices>
+#include <QDir>
+#include <QLibrary>
 
 namespace common {
 
 TracePlayer::TracePlayer(QObject *parent)
     : QObject(parent)
-    , m_buffer(new QBuffer(this))
 {
 }
 
@@ -26,45 +25,35 @@ TracePlayer *TracePlayer::instance()
     return player;
 }
 
+SoundOutput *TracePlayer::output()
+{
+    if (!m_loaded) {
+        m_loaded = true;
+        // The module lies at the same place beside the programs' folder in the build and when installed.
+        QLibrary module(QDir(QCoreApplication::applicationDirPath()).filePath(QStringLiteral(MATHVIEWS_SOUND_MODULE)));
+        if (const auto create = reinterpret_cast<SoundOutputFactory>(module.resolve(SoundOutputEntry)))
+            m_output.reset(create([this] { emit finished(); }));
+        else
+            qWarning("%s", qPrintable(module.errorString()));
+    }
+    return m_output.get();
+}
+
 bool TracePlayer::play(const ToneTrace &trace)
 {
     stop();
-    const QAudioDevice device = QMediaDevices::defaultAudioOutput();
-    if (device.isNull())
+    SoundOutput *out = output();
+    if (!out)
         return false;
-    QAudioFormat format;
-    format.setSampleRate(trace.sampleRate);
-    format.setChannelCount(1);
-    format.setSampleFormat(QAudioFormat::Int16);
-    if (!device.isFormatSupported(format))
-        return false;
-    if (!m_sink || m_sampleRate != trace.sampleRate || m_sink->format() != format) {
-        delete m_sink;
-        m_sink = new QAudioSink(device, format, this);
-        m_sampleRate = trace.sampleRate;
-        connect(m_sink, &QAudioSink::stateChanged, this, [this](QAudio::State state) {
-            if (state == QAudio::IdleState) { // played to its end
-                m_sink->stop();
-                emit finished();
-            }
-        });
-    }
-    m_data = QByteArray(reinterpret_cast<const char *>(trace.samples.data()),
-                        qsizetype(trace.samples.size() * sizeof(std::int16_t)));
-    m_buffer->close();
-    m_buffer->setData(m_data);
-    m_buffer->open(QIODevice::ReadOnly);
-    m_sink->start(m_buffer);
-    return m_sink->error() == QAudio::NoError;
+    const QByteArray samples(reinterpret_cast<const char *>(trace.samples.data()),
+                             qsizetype(trace.samples.size() * sizeof(std::int16_t)));
+    return out->start(samples, trace.sampleRate);
 }
 
 void TracePlayer::stop()
 {
-    if (m_sink && m_sink->state() != QAudio::StoppedState) {
-        m_sink->stop();
+    if (m_output && m_output->stop())
         emit finished();
-    }
-    m_buffer->close();
 }
 
 } // namespace common

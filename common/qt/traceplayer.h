@@ -2,16 +2,17 @@
 
 #include "common/tonetrace.h"
 
-#include <QByteArray>
 #include <QObject>
 
-class QAudioSink;
-class QBuffer;
+#include <memory>
 
 namespace common {
 
+class SoundOutput;
+
 // Plays audio traces on the session's sound output, one at a time: a new one stops
-// the one before, so presses in a row never queue sound up.
+// the one before, so presses in a row never queue sound up. The sound output's
+// module is loaded when a trace first plays.
 class TracePlayer : public QObject
 {
     Q_OBJECT
@@ -32,10 +33,11 @@ signals:
     void finished();
 
 private:
-    QAudioSink *m_sink = nullptr;
-    QBuffer *m_buffer = nullptr;
-    QByteArray m_data;
-    int m_sampleRate = 0;
+    // The sound output, loaded on first use; null when its module cannot be loaded.
+    SoundOutput *output();
+
+    std::unique_ptr<SoundOutput> m_output;
+    bool m_loaded = false;
 };
 
 } // namespace common

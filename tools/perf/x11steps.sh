@@ -7,7 +7,8 @@
 #   wingmap    20 F2 (or F1) presses 100 ms apart, one step each
 #   iterview   step mode, 20 clicks on ШАГ 100 ms apart
 #   refchart   derivview's chart with Qt Charts' defaults, its button held as derivview's
-# and then the start-up of each program beside a bare dialog (firstpicture), X11STEPS_RUNS (7) runs.
+# and then the start-up of each program beside a bare dialog (firstpicture), and beside the same dialog
+# filling the work area as iterview does (fullscreendialog), X11STEPS_RUNS (7) runs.
 # X11STEPS_SCALES="" leaves the held steps out; X11STEPS_PROGRAMS="wingmap" holds only
 # those programs' steps (the table then leaves the others blank), X11STEPS_BRIDGE="off"
 # only with the bridge off.
@@ -153,15 +154,18 @@ runs=${X11STEPS_RUNS:-7}
 declare -A map picture rss
 start_xvfb 1920x1080x24
 for ((r = 0; r < runs; r++)); do
-  for prog in baredialog derivview wingmap iterview; do
+  for prog in baredialog fullscreendialog derivview wingmap iterview; do
+    # fullscreendialog: the bare dialog filling the work area, as iterview's window does.
+    command=("$bindir/$prog")
+    [[ $prog == fullscreendialog ]] && command=("$bindir/baredialog" --work-area)
     # A start that fails to show or settle is left out of the medians (firstpicture says why).
     read -r m p k < <(env -u DBUS_SESSION_BUS_ADDRESS -u QT_LINUX_ACCESSIBILITY_ALWAYS_ON QT_QPA_PLATFORM=xcb \
-      "$bindir/firstpicture" 500 "$bindir/$prog" 2> >(grep -v '^QStandardPaths' >&2)) || continue
+      "$bindir/firstpicture" 500 "${command[@]}" 2> >(grep -v '^QStandardPaths' >&2)) || continue
     map[$prog]+="$m "; picture[$prog]+="$p "; rss[$prog]+="$k "
   done
 done
 stop_xvfb
-for prog in baredialog derivview wingmap iterview; do
+for prog in baredialog fullscreendialog derivview wingmap iterview; do
   for var in map picture rss; do
     declare -n values=$var
     values[$prog]=$(tr ' ' '\n' <<<"${values[$prog]}" | grep . | median)
@@ -189,7 +193,7 @@ echo "Start-up under Xvfb beside a bare Qt dialog (median of $runs interleaved r
 echo
 echo "| program | first map | × dialog | first complete picture | × dialog | memory |"
 echo "|---|---|---|---|---|---|"
-for prog in baredialog derivview wingmap iterview; do
+for prog in baredialog fullscreendialog derivview wingmap iterview; do
   printf '| %s | %s ms | %s | %s ms | %s | %s MB |\n' "$prog" "${map[$prog]}" "$(ratio "${map[$prog]}" "${map[baredialog]}")" \
     "${picture[$prog]}" "$(ratio "${picture[$prog]}" "${picture[baredialog]}")" \
     "$(awk -v k="${rss[$prog]}" 'BEGIN { printf "%.1f", k / 1024 }')"

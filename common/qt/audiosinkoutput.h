@@ -1,0 +1,32 @@
+#pragma once
+
+#include "common/qt/soundoutput.h"
+
+#include <QBuffer>
+#include <QObject>
+
+class QAudioSink;
+
+namespace common {
+
+// The session's default sound output through Qt Multimedia's audio sink.
+class AudioSinkOutput : public QObject, public SoundOutput
+{
+    Q_OBJECT
+
+public:
+    explicit AudioSinkOutput(std::function<void()> finished);
+    ~AudioSinkOutput() override;
+
+    bool start(const QByteArray &samples, int sampleRate) override;
+    bool stop() override;
+
+private:
+    std::function<void()> m_finished;
+    QAudioSink *m_sink = nullptr;
+    QBuffer m_buffer;
+    QByteArray m_data;
+    int m_sampleRate = 0;
+};
+
+} // namespace common
