@@ -7,8 +7,9 @@
 
 namespace common {
 
-AudioSinkOutput::AudioSinkOutput(std::function<void()> finished)
-    : m_finished(std::move(finished))
+AudioSinkOutput::AudioSinkOutput(QObject *parent, std::function<void()> finished)
+    : QObject(parent)
+    , m_finished(std::move(finished))
 {
 }
 
@@ -60,7 +61,7 @@ bool AudioSinkOutput::stop()
 
 } // namespace common
 
-extern "C" Q_DECL_EXPORT common::SoundOutput *mathviewsSoundOutput(std::function<void()> finished)
+extern "C" Q_DECL_EXPORT common::SoundOutput *mathviewsSoundOutput(QObject *parent, std::function<void()> finished)
 {
-    return new common::AudioSinkOutput(std::move(finished));
+    return new common::AudioSinkOutput(parent, std::move(finished));
 }

@@ -15,7 +15,7 @@ class AudioSinkOutput : public QObject, public SoundOutput
     Q_OBJECT
 
 public:
-    explicit AudioSinkOutput(std::function<void()> finished);
+    AudioSinkOutput(QObject *parent, std::function<void()> finished);
     ~AudioSinkOutput() override;
 
     bool start(const QByteArray &samples, int sampleRate) override;

@@ -2,6 +2,8 @@
 
 #include <QByteArray>
 
+class QObject;
+
 #include <functional>
 
 namespace common {
@@ -20,8 +22,9 @@ public:
     virtual bool stop() = 0;
 };
 
-// The module's entry point: a new output that calls `finished` when a sound has played to its end.
-using SoundOutputFactory = SoundOutput *(*)(std::function<void()> finished);
+// The module's entry point: a new output, owned by `parent` as its child, that calls
+// `finished` when a sound has played to its end.
+using SoundOutputFactory = SoundOutput *(*)(QObject *parent, std::function<void()> finished);
 inline constexpr char SoundOutputEntry[] = "mathviewsSoundOutput";
 
 } // namespace common

@@ -32,11 +32,11 @@ SoundOutput *TracePlayer::output()
         // The module lies at the same place beside the programs' folder in the build and when installed.
         QLibrary module(QDir(QCoreApplication::applicationDirPath()).filePath(QStringLiteral(MATHVIEWS_SOUND_MODULE)));
         if (const auto create = reinterpret_cast<SoundOutputFactory>(module.resolve(SoundOutputEntry)))
-            m_output.reset(create([this] { emit finished(); }));
+            m_output = create(this, [this] { emit finished(); });
         else
             qWarning("%s", qPrintable(module.errorString()));
     }
-    return m_output.get();
+    return m_output;
 }
 
 bool TracePlayer::play(const ToneTrace &trace)

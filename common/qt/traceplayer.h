@@ -4,7 +4,6 @@
 
 #include <QObject>
 
-#include <memory>
 
 namespace common {
 
@@ -36,7 +35,7 @@ private:
     // The sound output, loaded on first use; null when its module cannot be loaded.
     SoundOutput *output();
 
-    std::unique_ptr<SoundOutput> m_output;
+    SoundOutput *m_output = nullptr; // a child of this player
     bool m_loaded = false;
 };
 
