@@ -40,6 +40,21 @@ function(mathviews_monkey_test program)
   set_tests_properties(gui-${program}-monkey PROPERTIES TIMEOUT 1800)
 endfunction()
 
+# mathviews_a11y_test(NAME source LIBS lib...): a QtTest executable run on the xcb platform
+# under an Xvfb of its own, in a D-Bus session of its own with accessibility on, where the
+# screen reader's bridge is active; ctest name x11-NAME.
+function(mathviews_a11y_test name source)
+  cmake_parse_arguments(ARG "" "" "LIBS" ${ARGN})
+  add_executable(test-x11-${name} ${source})
+  target_link_libraries(test-x11-${name} PRIVATE ${ARG_LIBS} Qt6::Test)
+  set_target_properties(test-x11-${name} PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/tests)
+  add_test(NAME x11-${name}
+    COMMAND ${PROJECT_SOURCE_DIR}/tools/x11/dbus-session.sh ${PROJECT_SOURCE_DIR}/tools/x11/run-under-xvfb.sh
+            ${PROJECT_SOURCE_DIR}/tools/x11/with-accessibility.sh $<TARGET_FILE:test-x11-${name}>)
+  set_tests_properties(x11-${name} PROPERTIES
+    ENVIRONMENT "QT_QPA_PLATFORM=xcb;QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1;LSAN_OPTIONS=suppressions=${PROJECT_SOURCE_DIR}/cmake/lsan.supp")
+endfunction()
+
 # mathviews_x11_test(NAME source LIBS lib...): a QtTest executable run on the xcb platform
 # under an Xvfb of its own (on a free display), ctest name x11-NAME.
 function(mathviews_x11_test name source)
