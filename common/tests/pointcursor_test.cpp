@@ -1,4 +1,5 @@
 #include "common/pointcursor.h"
+#include "common/tests/cursorcheck.h"
 
 #include <gtest/gtest.h>
 
@@ -20,7 +21,8 @@ struct Fixture
         chart.addXY(1, -1.5, 7, "", clRed);
         chart.addXY(1, 1.5, 8, "", clRed);
     }
-    PointCursor cursor() const { return PointCursor({{{&chart.series(0), "линия"}, {&chart.series(1), "отрезок"}}, 1}); }
+    CursorPlan plan() const { return {{{&chart.series(0), "линия"}, {&chart.series(1), "отрезок"}}, 1}; }
+    PointCursor cursor() const { return PointCursor(plan()); }
     RecordingChart chart{2};
 };
 
@@ -40,12 +42,8 @@ class CursorKeys : public testing::TestWithParam<KeysCase>
 TEST_P(CursorKeys, EndsWhereExpected)
 {
     Fixture f;
-    PointCursor cursor = f.cursor();
-    for (Key k : GetParam().keys)
-        cursor.press(k);
-    EXPECT_EQ(cursor.currentTrack().series, &f.chart.series(GetParam().track));
-    EXPECT_EQ(cursor.index(), GetParam().index);
-    EXPECT_EQ(cursor.spokenText(), GetParam().spoken);
+    const auto &c = GetParam();
+    tests::expectCursorAfterKeys(f.plan(), c.keys, c.track, c.index, c.spoken);
 }
 
 INSTANTIATE_TEST_SUITE_P(

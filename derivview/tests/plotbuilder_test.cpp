@@ -1,5 +1,6 @@
 #include "derivview/cubic.h"
 #include "derivview/plotbuilder.h"
+#include "common/tests/cursorcheck.h"
 #include "common/recordingchart.h"
 
 #include <gtest/gtest.h>
@@ -119,13 +120,8 @@ class DerivviewCursor : public testing::TestWithParam<CursorCase>
 TEST_P(DerivviewCursor, KeysLeadTo)
 {
     const Plot p;
-    const common::CursorPlan plan = cursorPlan([&p](int s) { return &p[s]; });
-    common::PointCursor cursor(plan);
-    for (auto key : GetParam().keys)
-        cursor.press(key);
-    EXPECT_EQ(cursor.currentTrack().series, plan.tracks.at(std::size_t(GetParam().track)).series);
-    EXPECT_EQ(cursor.index(), GetParam().index);
-    EXPECT_EQ(cursor.spokenText(), GetParam().spoken);
+    const auto &c = GetParam();
+    common::tests::expectCursorAfterKeys(cursorPlan([&p](int s) { return &p[s]; }), c.keys, c.track, c.index, c.spoken);
 }
 
 using K = common::PointCursor::Key;

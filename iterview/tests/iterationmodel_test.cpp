@@ -1,4 +1,5 @@
 #include "iterview/iterationmodel.h"
+#include "common/tests/cursorcheck.h"
 #include "common/recordingchart.h"
 
 #include <gtest/gtest.h>
@@ -265,13 +266,9 @@ TEST_P(IterviewCursor, KeysLeadTo)
 {
     Fixture f;
     f.run(0);
-    const common::CursorPlan plan = cursorPlan([&f](int s) { return &f.chart.series(s); });
-    common::PointCursor cursor(plan);
-    for (auto key : GetParam().keys)
-        cursor.press(key);
-    EXPECT_EQ(cursor.currentTrack().series, plan.tracks.at(std::size_t(GetParam().track)).series);
-    EXPECT_EQ(cursor.index(), GetParam().index);
-    EXPECT_EQ(cursor.spokenText(), GetParam().spoken);
+    const auto &c = GetParam();
+    common::tests::expectCursorAfterKeys(cursorPlan([&f](int s) { return &f.chart.series(s); }), c.keys, c.track, c.index,
+                                         c.spoken);
 }
 
 using K = common::PointCursor::Key;

@@ -1,4 +1,5 @@
 #include "wingmap/joukowski.h"
+#include "common/tests/cursorcheck.h"
 #include "common/recordingchart.h"
 
 #include <gtest/gtest.h>
@@ -242,13 +243,8 @@ common::PointCursor cursorOn(const Fixture &f, bool functionPlane)
 TEST_P(WingmapCursor, KeysLeadTo)
 {
     const Fixture f;
-    const common::CursorPlan plan = planOn(f, GetParam().functionPlane);
-    common::PointCursor cursor(plan);
-    for (auto key : GetParam().keys)
-        cursor.press(key);
-    EXPECT_EQ(cursor.currentTrack().series, plan.tracks.at(std::size_t(GetParam().track)).series);
-    EXPECT_EQ(cursor.index(), GetParam().index);
-    EXPECT_EQ(cursor.spokenText(), GetParam().spoken);
+    const auto &c = GetParam();
+    common::tests::expectCursorAfterKeys(planOn(f, c.functionPlane), c.keys, c.track, c.index, c.spoken);
 }
 
 using K = common::PointCursor::Key;
