@@ -247,8 +247,7 @@ private:
             XInput::settle(500);
             check(box);
             ran = true;
-            testsupport::titleOkButton(box)->click();
-            testsupport::titleHelpOkButton(box)->click();
+            testsupport::closeTitleWindow(box);
         });
         poll->start(50);
         click(button3, button3->rect().center());

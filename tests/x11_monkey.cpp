@@ -11,6 +11,7 @@
 #include "common/qt/titlewindow.h"
 #include "common/fixedtext.h"
 #include "tests/support/chartseries.h"
+#include "tests/support/titlewindowcloser.h"
 #include "tests/support/titlewindowparts.h"
 #include "tests/support/foreignowner.h"
 #include "tests/support/monkey.h"
@@ -269,11 +270,8 @@ private slots:
         QTimer watcher;
         watcher.setInterval(200);
         connect(&watcher, &QTimer::timeout, this, [] {
-            if (auto *box = qobject_cast<common::TitleWindow *>(QApplication::activeModalWidget())) {
-                testsupport::titleOkButton(box)->click();
-                if (testsupport::titleHelpOkButton(box))
-                    testsupport::titleHelpOkButton(box)->click();
-            }
+            if (common::TitleWindow *box = testsupport::shownTitleWindow())
+                testsupport::closeTitleWindow(box);
         });
         watcher.start();
         // A drag of selected text runs an event loop of its own until the button comes up.

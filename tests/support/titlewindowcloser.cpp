@@ -9,15 +9,18 @@
 
 namespace testsupport {
 
+void closeTitleWindow(common::TitleWindow *box)
+{
+    titleOkButton(box)->click();
+    if (QPushButton *helpOk = titleHelpOkButton(box))
+        helpOk->click();
+}
+
 void closeTitleWindowSoon()
 {
     QTimer::singleShot(0, [] {
-        common::TitleWindow *box = shownTitleWindow();
-        if (!box)
-            return;
-        testsupport::titleOkButton(box)->click();
-        if (testsupport::titleHelpOkButton(box))
-            testsupport::titleHelpOkButton(box)->click();
+        if (common::TitleWindow *box = shownTitleWindow())
+            closeTitleWindow(box);
     });
 }
 

@@ -8,8 +8,11 @@ class TitleWindow;
 
 namespace testsupport {
 
-// Closes the title window that is about to open, once its modal loop runs:
-// through its help page where it has one (wingmap), else with its OK button.
+// Closes the title window `box` as a student does: through its help page where it
+// has one (wingmap), else with its OK button.
+void closeTitleWindow(common::TitleWindow *box);
+
+// Closes the title window that is about to open, once its modal loop runs.
 void closeTitleWindowSoon();
 
 // The title window on screen now, or nullptr.

@@ -5,6 +5,7 @@
 #include "common/qt/titlewindow.h"
 #include "common/qt/controls.h"
 #include "common/qt/spinedit.h"
+#include "tests/support/titlewindowcloser.h"
 #include "tests/support/titlewindowparts.h"
 #include "tests/support/keys.h"
 #include "tests/support/openwindow.h"
@@ -45,7 +46,7 @@ bool save(QWidget *w, const QString &name)
 void whenTitleWindowShows(std::function<void(common::TitleWindow *)> onTitle)
 {
     QTimer::singleShot(50, [onTitle] {
-        if (auto box = qobject_cast<common::TitleWindow *>(QApplication::activeModalWidget()))
+        if (common::TitleWindow *box = testsupport::shownTitleWindow())
             onTitle(box);
     });
 }

@@ -47,14 +47,13 @@ private slots:
                 default: monkey.key(box); break;
                 }
             }
-            testsupport::titleOkButton(box)->click();
-            testsupport::titleHelpOkButton(box)->click();
+            testsupport::closeTitleWindow(box);
         };
         // Whatever opens a title window (the start, a click or a key on Button3), it is worked and closed.
         QTimer watcher;
         watcher.setInterval(1);
         connect(&watcher, &QTimer::timeout, this, [&] {
-            if (qobject_cast<common::TitleWindow *>(QApplication::activeModalWidget()))
+            if (testsupport::shownTitleWindow())
                 workTitleWindow();
         });
         watcher.start();

@@ -269,8 +269,7 @@ private slots:
     {
         Window w;
         QTimer::singleShot(0, [] {
-            testsupport::titleOkButton(testsupport::shownTitleWindow())->click();
-            testsupport::titleHelpOkButton(testsupport::shownTitleWindow())->click();
+            testsupport::closeTitleWindow(testsupport::shownTitleWindow());
         });
         QTest::mouseClick(w.form->findChild<QPushButton *>("Button3"), Qt::LeftButton);
         QVERIFY(testsupport::liveTitleWindows().isEmpty());

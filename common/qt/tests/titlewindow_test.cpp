@@ -1,8 +1,8 @@
 #include "common/qt/titlewindow.h"
+#include "tests/support/titlewindowcloser.h"
 #include "tests/support/titlewindowparts.h"
 #include "common/qt/controls.h"
 
-#include <QApplication>
 #include <QPointer>
 #include <QPushButton>
 #include <QTabBar>
@@ -12,16 +12,6 @@
 #include <QTimer>
 
 using namespace common;
-
-namespace {
-
-// The title window whose modal loop runs now.
-TitleWindow *shown()
-{
-    return qobject_cast<TitleWindow *>(QApplication::activeModalWidget());
-}
-
-} // namespace
 
 class TitleWindowTest : public QObject
 {
@@ -88,7 +78,7 @@ private slots:
     void derivviewClosesByOkOrTimer()
     {
         {
-            QTimer::singleShot(0, [] { testsupport::titleOkButton(shown())->click(); });
+            QTimer::singleShot(0, [] { testsupport::titleOkButton(testsupport::shownTitleWindow())->click(); });
             const std::unique_ptr<TitleWindow> box = ShowTitleWindow(Variant::Derivview);
             QVERIFY(box);
             QVERIFY(!box->isVisible());
@@ -106,7 +96,7 @@ private slots:
         }
         {
             QTimer::singleShot(0, [] {
-                TitleWindow *box = shown();
+                TitleWindow *box = testsupport::shownTitleWindow();
                 QVERIFY(box);
                 QCOMPARE(testsupport::titleTimer(box)->interval(), 15000);
                 QVERIFY(testsupport::titleTimer(box)->isActive());
@@ -116,14 +106,14 @@ private slots:
             });
             QVERIFY(!ShowTitleWindow(Variant::Derivview)->isVisible());
         }
-        QVERIFY(!shown());
+        QVERIFY(!testsupport::shownTitleWindow());
     }
 
     void wingmapPagesAndButtons()
     {
         bool checked = false;
         QTimer::singleShot(0, [&] {
-            TitleWindow *box = shown();
+            TitleWindow *box = testsupport::shownTitleWindow();
             QVERIFY(box);
             QVERIFY(box->isVisible());
             QCOMPARE(testsupport::titlePages(box)->currentIndex(), 0);
@@ -146,7 +136,7 @@ private slots:
         // A new window starts on the title page with the full help text again.
         bool again = false;
         QTimer::singleShot(0, [&] {
-            TitleWindow *box = shown();
+            TitleWindow *box = testsupport::shownTitleWindow();
             QVERIFY(box);
             QCOMPARE(testsupport::titlePages(box)->currentIndex(), 0);
             QCOMPARE(testsupport::titleHelpMemo(box)->text(), TitleWindow::helpText());
