@@ -207,26 +207,33 @@ void BM_IterviewStep(benchmark::State &state)
     }
 }
 
+// iterview's model of the bench's own, drawing on the window's chart point by point.
+struct PointByPointIterview
+{
+    explicit PointByPointIterview(QChartView *view)
+        : chart(record, bench::chartSeries(view->chart()))
+    {
+        chart.setOrderNone(iterview::ilPath);
+    }
+    common::RecordingChart record{3};
+    bench::PointByPointSink chart;
+    iterview::IterationModel model{chart};
+};
+
 // The same steps, drawn on the window's chart point by point.
 void BM_IterviewStep_PointByPoint(benchmark::State &state)
 {
     Iterview w(true);
-    common::RecordingChart record(3);
-    bench::PointByPointSink chart(record, bench::chartSeries(w.view->chart()));
-    chart.setOrderNone(iterview::ilPath);
-    iterview::IterationModel model(chart);
-    model.ClearSeries();
-    model.PrepareRun(model.CoefStep);
+    PointByPointIterview p(w.view);
+    p.model.StartOrIncrease(false);
     int i = 0;
     for (auto _ : state) {
         if (++i % 100 == 0) {
             state.PauseTiming();
-            model.ClearSeries();
-            model.Decrease();
-            model.PrepareRun(model.CoefStep);
+            p.model.DecreaseAndRun(false);
             state.ResumeTiming();
         }
-        model.IterateOnce();
+        p.model.Step();
         render(w.view, w.image);
     }
 }
@@ -266,16 +273,11 @@ void BM_IterviewIncrease(benchmark::State &state)
 void BM_IterviewIncrease_PointByPoint(benchmark::State &state)
 {
     Iterview w(false);
-    common::RecordingChart record(3);
-    bench::PointByPointSink chart(record, bench::chartSeries(w.view->chart()));
-    chart.setOrderNone(iterview::ilPath);
-    iterview::IterationModel model(chart);
+    PointByPointIterview p(w.view);
+    p.model.FirstStart = false;
     for (auto _ : state) {
-        model.CoefStep = 254;
-        model.Increase();
-        model.ClearSeries();
-        model.PrepareRun(model.CoefStep);
-        model.IterateToEnd();
+        p.model.CoefStep = 254;
+        p.model.StartOrIncrease(true);
         render(w.view, w.image);
     }
 }
