@@ -1,5 +1,5 @@
-// held: a spin button held for 10 s in derivview and F2 pressed 30 times a
-// second for 10 s in wingmap, in the real event loop (offscreen). Prints how
+// held: a spin button held for 10 s in derivview and F2 and F1 pressed 30 times
+// a second for 10 s in wingmap, in the real event loop (offscreen). Prints how
 // many steps were made and drawn and the CPU share the process took.
 
 #include "common/qt/spinedit.h"
@@ -86,20 +86,28 @@ void fKeysAt30PerSecond()
     form.show();
     if (!QTest::qWaitForWindowExposed(&form))
         std::fprintf(stderr, "held: the window was not exposed\n");
-    PaintCounter painted;
-    form.findChild<QChartView *>("Chart2")->viewport()->installEventFilter(&painted);
+    PaintCounter argumentPainted, functionPainted;
+    form.findChild<QChartView *>("Chart1")->viewport()->installEventFilter(&argumentPainted);
+    form.findChild<QChartView *>("Chart2")->viewport()->installEventFilter(&functionPainted);
+    const QLineEdit *xc = form.findChild<QLineEdit *>("LabeledEdit1");
     runFor(200);
-    painted.paints = 0;
-    int sent = 0;
+    argumentPainted.paints = functionPainted.paints = 0;
+    // Ten presses of F2, then ten of F1, and again: the circle and its image
+    // move to and fro and stay on both plots, as when a teacher shows them.
+    int sent = 0, steps = 0;
     QTimer keys;
     keys.setInterval(33);
     QObject::connect(&keys, &QTimer::timeout, [&] {
         QWidget *target = QApplication::focusWidget() ? QApplication::focusWidget() : &form;
-        QKeyEvent press(QEvent::KeyPress, Qt::Key_F2, Qt::NoModifier);
-        QKeyEvent release(QEvent::KeyRelease, Qt::Key_F2, Qt::NoModifier);
+        const Qt::Key key = (sent / 10) % 2 == 0 ? Qt::Key_F2 : Qt::Key_F1;
+        const QString before = xc->text();
+        QKeyEvent press(QEvent::KeyPress, key, Qt::NoModifier);
+        QKeyEvent release(QEvent::KeyRelease, key, Qt::NoModifier);
         QApplication::sendEvent(target, &press);
         QApplication::sendEvent(target, &release);
         ++sent;
+        if (xc->text() != before)
+            ++steps;
     });
     const double cpu0 = cpuSeconds();
     QElapsedTimer wall;
@@ -109,12 +117,9 @@ void fKeysAt30PerSecond()
     keys.stop();
     const double elapsed = wall.elapsed() / 1000.0;
     const double cpu = cpuSeconds() - cpu0;
-    runFor(200);
-    // Xc as its read-out shows it, to two decimals: each F2 adds 0.02.
-    const double xc = form.findChild<QLineEdit *>("LabeledEdit1")->text().trimmed().toDouble();
-    const int steps = int(std::lround((xc - 0.1) / 0.02));
-    std::printf("wingmap, F2 at 30 per second for 10 s: %d keys sent, %d steps made, %d chart repaints, CPU %.0f %%\n",
-                sent, steps, painted.paints, 100 * cpu / elapsed);
+    std::printf("wingmap, F2 and F1 at 30 per second for 10 s: %d keys sent, %d steps made, "
+                "%d and %d repaints of the two charts, CPU %.0f %%\n",
+                sent, steps, argumentPainted.paints, functionPainted.paints, 100 * cpu / elapsed);
 }
 
 } // namespace
