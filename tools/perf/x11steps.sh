@@ -168,7 +168,7 @@ stop_xvfb
 for prog in baredialog fullscreendialog derivview wingmap iterview; do
   for var in map picture rss; do
     declare -n values=$var
-    values[$prog]=$(tr ' ' '\n' <<<"${values[$prog]}" | grep . | median)
+    values[$prog]=$(tr ' ' '\n' <<<"${values[$prog]:-}" | grep . | median)
   done
 done
 
@@ -188,6 +188,7 @@ for prog in refchart derivview wingmap iterview; do
 done
 }
 
+((runs > 0)) || exit 0
 echo
 echo "Start-up under Xvfb beside a bare Qt dialog (median of $runs interleaved runs)"
 echo
