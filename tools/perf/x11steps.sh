@@ -152,6 +152,7 @@ done
 # picture (the screen quiet for 500 ms after it), and the resident memory then.
 runs=${X11STEPS_RUNS:-7}
 declare -A map picture rss
+if ((runs > 0)); then
 start_xvfb 1920x1080x24
 for ((r = 0; r < runs; r++)); do
   for prog in baredialog fullscreendialog derivview wingmap iterview; do
@@ -171,6 +172,7 @@ for prog in baredialog fullscreendialog derivview wingmap iterview; do
     values[$prog]=$(tr ' ' '\n' <<<"${values[$prog]:-}" | grep . | median)
   done
 done
+fi
 
 ratio() { awk -v a="$1" -v b="$2" 'BEGIN { if (a > 0 && b > 0) printf "%.2f×", a / b; else print "-" }'; }
 [[ -n ${X11STEPS_SCALES-1 2} ]] && {
