@@ -65,6 +65,10 @@ Panel *addTitlePanel(QWidget *parent, const char *name, QRect geometry, TColor c
 TitleWindow::TitleWindow(Variant variant, QWidget *parent)
     : QDialog(parent, Qt::Dialog | Qt::FramelessWindowHint)
 {
+    // The titles' face before any other: registering Wine's Tahoma empties Qt's font
+    // caches, and every face measured before it would be looked up and loaded again
+    // for the first paint.
+    const QFont title = designFont(DesignFamily::Tahoma, 48, true);
     setObjectName(QStringLiteral("AboutBox"));
     setWindowTitle(QStringLiteral("About"));
     setModal(true);
@@ -81,7 +85,6 @@ TitleWindow::TitleWindow(Variant variant, QWidget *parent)
     if (variant == Variant::Derivview) {
         auto panel = addTitlePanel(this, "Panel1", QRect(0, 0, 700, 396), kAmber);
         buildTitlePanel(panel);
-        const QFont title = designFont(DesignFamily::Tahoma, 48, true);
         addCentredLabel(panel, "Label5", QRect(69, 18, 555, 58), QStringLiteral("Tangentia"), title, clPurple);
         addCentredLabel(panel, "Label6", QRect(207, 90, 235, 48), QStringLiteral("наглядно"), title, clPurple);
         addCentredLabel(panel, "Label7", QRect(145, 168, 380, 43), QStringLiteral("смысл производных"),
@@ -119,7 +122,6 @@ TitleWindow::TitleWindow(Variant variant, QWidget *parent)
     fill->setContentsMargins(0, 0, 0, 0);
     fill->addWidget(panel1);
     buildTitlePanel(panel1);
-    const QFont title = designFont(DesignFamily::Tahoma, 48, true);
     addCentredLabel(panel1, "Label5", QRect(77, 18, 737, 58), QStringLiteral("Преобразование Жуковского"), title,
                     clPurple);
     addCentredLabel(panel1, "Label6", QRect(271, 95, 345, 58), QStringLiteral("на плоскости "), title, clPurple);
