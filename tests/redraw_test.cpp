@@ -178,7 +178,11 @@ struct PaintRegions : QObject
     // The paints of the whole viewport, and the plot area the first of them drew.
     int wholePaints = 0;
     QRectF firstPlot;
-    // The most rectangles one paint's region was made of.
+    // Where widgets lie over the chart (wingmap's read-outs), in viewport coordinates.
+    QRegion over;
+    // The most rectangles one paint's region was made of, leaving out those that lie
+    // wholly under a widget over the chart: a read-out that changed with the step is
+    // repainted in the same paint as the plot, as a rectangle of its own.
     int mostRects = 0;
     bool eventFilter(QObject *watched, QEvent *e) override
     {
@@ -186,7 +190,10 @@ struct PaintRegions : QObject
             const QRegion region = static_cast<QPaintEvent *>(e)->region();
             painted += region;
             step += region;
-            mostRects = std::max(mostRects, int(region.rectCount()));
+            int rects = 0;
+            for (const QRect &r : region)
+                rects += (QRegion(r) - over).isEmpty() ? 0 : 1;
+            mostRects = std::max(mostRects, rects);
             auto viewport = static_cast<QWidget *>(watched);
             if (region.contains(viewport->rect()) && !viewport->rect().isEmpty()) {
                 if (wholePaints++ == 0)
@@ -297,7 +304,11 @@ private slots:
         for (int v = 0; v < p.views.size(); ++v)
             {
             regions.push_back(std::make_unique<PaintRegions>());
-            p.views[v]->viewport()->installEventFilter(regions.back().get());
+            QWidget *viewport = p.views[v]->viewport();
+            for (QWidget *w : p.views[v]->findChildren<QWidget *>())
+                if (w->isVisible() && w != viewport && !viewport->isAncestorOf(w))
+                    regions.back()->over += QRect(viewport->mapFrom(w->parentWidget(), w->pos()), w->size());
+            viewport->installEventFilter(regions.back().get());
         }
         const auto plotOf = [](QChartView *view) {
             return view->mapFromScene(view->chart()->mapToScene(view->chart()->plotArea())).boundingRect();

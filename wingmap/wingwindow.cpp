@@ -4,6 +4,7 @@
 #include "common/qt/announcement.h"
 #include "common/qt/chartcursor.h"
 #include "common/qt/charts.h"
+#include "common/qt/chartspaint.h"
 #include "common/qt/controls.h"
 #include "common/fixedtext.h"
 #include "common/qt/fonts.h"
@@ -143,6 +144,8 @@ void WingWindow::createControls()
     m_chart2 = function.view;
     QLineEdit *edit4 = addEdit(m_chart2, "Edit4", QRect(168, 88, 129, 32), 19, QStringLiteral("  W = Z + 1/Z"));
     m_button3 = addButton(this, "Button3", QRect(168, 640, 97, 25), QStringLiteral("показать титул"));
+    // A key changes both planes and a read-out: they reach the screen in one paint.
+    new ChartsPaint(this, {m_chart1, m_chart2});
 
     // Tab order: Button1, Button2, Chart1 (the Z plane), Xc, Yc and R, Edit1 .. Edit3,
     // Chart2 (the W plane), Edit4, Button3.

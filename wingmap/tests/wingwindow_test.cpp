@@ -6,6 +6,7 @@
 #include "wingmap/wingwindow.h"
 
 #include <QChartView>
+#include <QHash>
 #include <QPushButton>
 #include <QSignalSpy>
 #include <QTabWidget>
@@ -46,6 +47,19 @@ struct Window
     }
 
     std::unique_ptr<WingWindow> form;
+};
+
+// Counts the events of each type that each watched object receives.
+struct EventCounter : QObject
+{
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        ++m_counts[{watched, event->type()}];
+        return false;
+    }
+    int count(QObject *watched, QEvent::Type type) const { return m_counts.value({watched, type}); }
+
+    QHash<std::pair<QObject *, QEvent::Type>, int> m_counts;
 };
 
 } // namespace
@@ -132,6 +146,31 @@ private slots:
         QCOMPARE(w.edit(2), yc);
         QCOMPARE(w.edit(3), r);
         QCOMPARE(w.series("Chart2", 0)->count() + w.series("Chart2", 3)->count(), 80);
+    }
+
+    // A key moves the circle and its image and changes a read-out: the window is
+    // painted, and sent to the screen, once for all of it, not once for each chart.
+    void keyReachesTheScreenInOnePaint_data()
+    {
+        QTest::addColumn<int>("key");
+        for (int k = Qt::Key_F1; k <= Qt::Key_F6; ++k)
+            QTest::newRow(qPrintable(QString("F%1").arg(k - Qt::Key_F1 + 1))) << k;
+    }
+
+    void keyReachesTheScreenInOnePaint()
+    {
+        QFETCH(int, key);
+        Window w;
+        QTest::qWait(50);
+        EventCounter paints;
+        w.form->installEventFilter(&paints);
+        w.chart("Chart1")->viewport()->installEventFilter(&paints);
+        w.chart("Chart2")->viewport()->installEventFilter(&paints);
+        w.key(Qt::Key(key));
+        QTest::qWait(50);
+        QVERIFY(paints.count(w.chart("Chart1")->viewport(), QEvent::Paint) > 0);
+        QVERIFY(paints.count(w.chart("Chart2")->viewport(), QEvent::Paint) > 0);
+        QCOMPARE(paints.count(w.form.get(), QEvent::UpdateRequest), 1);
     }
 
     void shiftAndCtrlF1ActLikeF1()
