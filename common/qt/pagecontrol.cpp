@@ -56,6 +56,21 @@ QWidget *PageControl::addPage(const char *name, const QString &caption)
     return page;
 }
 
+void PageControl::resizeEvent(QResizeEvent *event)
+{
+    QTabWidget::resizeEvent(event);
+    // A tab widget places its pages only once it is shown: until then they are empty,
+    // and what they hold would be laid out at that size first and at the real one
+    // just after. The pages take their place in the frame at once instead, where the
+    // tab widget puts them when it is shown.
+    if (isVisible() || count() == 0)
+        return;
+    QStyleOptionTabWidgetFrame option;
+    initStyleOption(&option);
+    if (QWidget *pages = widget(0)->parentWidget())
+        pages->setGeometry(style()->subElementRect(QStyle::SE_TabWidgetTabContents, &option, this));
+}
+
 void PageControl::setAccessiblePageName(int index, const QString &name)
 {
     tabBar()->setAccessibleTabName(index, name);

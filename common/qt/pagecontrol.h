@@ -24,6 +24,9 @@ public:
     static constexpr int kBorder = 4;
     // The height of the tab row above the page frame.
     static constexpr int kTabHeight = 22;
+
+protected:
+    void resizeEvent(QResizeEvent *event) override;
 };
 
 } // namespace common

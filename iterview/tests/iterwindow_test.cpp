@@ -11,6 +11,7 @@
 #include <QPainter>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QResizeEvent>
 #include <QTest>
 
 #include <cmath>
@@ -63,11 +64,43 @@ struct Window
 
 } // namespace
 
+// The heights a widget is given, from its resize events, beside its parent's then.
+struct ResizeLog : QObject
+{
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        if (event->type() == QEvent::Resize) {
+            heights << static_cast<QResizeEvent *>(event)->size().height();
+            parentHeights << static_cast<QWidget *>(watched)->parentWidget()->height();
+        }
+        return false;
+    }
+    QList<int> heights;
+    QList<int> parentHeights;
+};
+
 class IterviewWindowTest : public QObject
 {
     Q_OBJECT
 
 private slots:
+    // As the window appears, the chart is laid out at the height of the page it stands
+    // on, not first at some other height: until the page control is shown, its page
+    // had no size, and the chart was laid out at its least height and then again.
+    void chartSizedToItsPageAsTheWindowAppears()
+    {
+        IterWindow form;
+        auto chart = form.findChild<QChartView *>("Chart1");
+        QVERIFY(chart);
+        ResizeLog log;
+        chart->installEventFilter(&log);
+        form.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&form));
+        QVERIFY(!log.heights.isEmpty());
+        QCOMPARE(log.heights, log.parentHeights);
+        QCOMPARE(log.heights.last(), chart->height());
+    }
+
     void beforeTheFirstStart()
     {
         Window w;
