@@ -111,6 +111,13 @@ public:
             QCoreApplication::sendPostedEvents(m_view->scene(), QEvent::MetaCall);
             QCoreApplication::sendPostedEvents(m_view->chart()->legend(), QEvent::LayoutRequest);
             QCoreApplication::sendPostedEvents(m_view->chart(), QEvent::LayoutRequest);
+            // The layout leaves the chart item marked to repaint where it was last painted,
+            // a mark the scene clears only in its next pass over its changed items: left to
+            // the first step after the window appears, that pass repainted the whole chart
+            // (and every item on it where it had been). The pass run now, before the first
+            // paint, clears the marks; a Qt without that pass keeps the one whole repaint.
+            if (m_scene->metaObject()->indexOfMethod("_q_processDirtyItems()") >= 0)
+                QMetaObject::invokeMethod(m_scene, "_q_processDirtyItems");
         }
         // No item of these charts takes the focus or draws itself by the activation.
         return watched == m_scene &&
