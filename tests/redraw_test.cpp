@@ -37,6 +37,7 @@ using Step = std::function<void(QWidget *, int)>;
 // Sets what the cheap drawing changed on `view` back to what Qt Charts does by itself,
 // before the view is first painted; returns the changes it did not find there.
 //  - the theme's background gradient, for the solid colour;
+//  - the view's background filled, and the window's below it, before the chart paints;
 //  - the scene's item index;
 //  - pens of width 1 for the cosmetic ones, and none of the two event filters, the
 //    view's plain QObject children, that thin them again before each paint and
@@ -52,6 +53,10 @@ QStringList drawPlain(QChartView *view)
     if (chart->backgroundBrush() == defaults.backgroundBrush())
         missing << QStringLiteral("solid background");
     chart->setBackgroundBrush(defaults.backgroundBrush());
+
+    if (!view->viewport()->testAttribute(Qt::WA_OpaquePaintEvent))
+        missing << QStringLiteral("opaque view");
+    view->viewport()->setAttribute(Qt::WA_OpaquePaintEvent, false);
 
     if (view->scene()->itemIndexMethod() != QGraphicsScene::NoIndex)
         missing << QStringLiteral("no item index");

@@ -214,6 +214,10 @@ QChartView *addChartView(QWidget *parent, const char *name, QRect geometry, cons
     view->setAccessibleName(QString(title).replace(QLatin1String("<br>"), QLatin1String(" ")).trimmed());
     view->setAccessibleDescription(description);
     view->setFrameShape(QFrame::NoFrame);
+    // The chart's background covers the whole view, so the view is opaque: a repaint
+    // of the chart fills neither the window's background under it nor the view's own
+    // before the chart fills it again.
+    view->viewport()->setAttribute(Qt::WA_OpaquePaintEvent);
     solidBackground(chart);
     // The charts' items are few and never searched by position: no index to keep up.
     view->scene()->setItemIndexMethod(QGraphicsScene::NoIndex);
