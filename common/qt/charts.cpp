@@ -41,8 +41,9 @@ void solidBackground(QChart *chart)
 // Grid and axis lines one device pixel wide, drawn with cosmetic pens (width 0): the
 // same pixels, and a line item's bounding rectangle then needs no stroked outline
 // of the line. Where a pen of width 1 covers more than a device pixel (at scale 2)
-// the pens stay as they are. Checked before each repaint, so a window moved to a
-// screen of another scale gets the pens that match it.
+// the pens stay as they are. Set before the first paint and again before a repaint
+// at another device pixel ratio, so a window moved to a screen of another scale gets
+// the pens that match it.
 class ThinLines : public QObject
 {
 public:
@@ -63,7 +64,11 @@ public:
 private:
     void apply()
     {
-        const bool thin = m_view->devicePixelRatioF() == 1;
+        const qreal ratio = m_view->devicePixelRatioF();
+        if (ratio == m_ratio)
+            return;
+        m_ratio = ratio;
+        const bool thin = ratio == 1;
         for (QAbstractAxis *axis : m_view->chart()->axes()) {
             axis->setGridLinePen(matched(axis->gridLinePen(), thin));
             axis->setLinePen(matched(axis->linePen(), thin));
@@ -81,6 +86,7 @@ private:
     }
 
     QChartView *m_view;
+    qreal m_ratio = 0; // the device pixel ratio the pens were last set for
 };
 
 // A chart painted whole once when its window appears. Qt Charts polishes its items
