@@ -37,6 +37,7 @@ using Step = std::function<void(QWidget *, int)>;
 // Sets what the cheap drawing changed on `view` back to what Qt Charts does by itself,
 // before the view is first painted; returns the changes it did not find there.
 //  - the theme's background gradient, for the solid colour;
+//  - the view's background filled, and the window's below it, before the chart paints;
 //  - the scene's item index;
 //  - pens of width 1 for the cosmetic ones, and none of the two event filters, the
 //    view's plain QObject children, that thin them again before each paint and
@@ -52,6 +53,10 @@ QStringList drawPlain(QChartView *view)
     if (chart->backgroundBrush() == defaults.backgroundBrush())
         missing << QStringLiteral("solid background");
     chart->setBackgroundBrush(defaults.backgroundBrush());
+
+    if (!view->viewport()->testAttribute(Qt::WA_OpaquePaintEvent))
+        missing << QStringLiteral("opaque view");
+    view->viewport()->setAttribute(Qt::WA_OpaquePaintEvent, false);
 
     if (view->scene()->itemIndexMethod() != QGraphicsScene::NoIndex)
         missing << QStringLiteral("no item index");
@@ -259,16 +264,21 @@ private slots:
         // The edits over the charts that no step may repaint: they keep their texts, and
         // nothing below them changes.
         QTest::addColumn<QStringList>("keptOverlays");
+        // The first step whose repaint is held to the plot area: the first step after the
+        // window appears repaints no more than the next ones do.
+        QTest::addColumn<int>("firstHeld");
         QTest::newRow("derivview, SpinEdit1 up and down") << "derivview" << Step(derivviewStep) << 12 << QList<double>{}
-                                                          << QStringList{};
+                                                          << QStringList{} << 0;
         // The circle and the profile with their marks: about a half and an eighth.
         QTest::newRow("wingmap, F2 and F6") << "wingmap" << Step(wingmapStep) << 10 << QList<double>{0.7, 0.25}
-                                            << QStringList{};
+                                            << QStringList{} << 0;
         // The circle moves right below the key hints, Yc and R, which stay.
         QTest::newRow("wingmap, F2") << "wingmap" << Step(wingmapRightStep) << 10 << QList<double>{0.7, 0.25}
-                                     << QStringList{"Edit1", "Edit2", "Edit3", "Edit4", "LabeledEdit2", "LabeledEdit3"};
+                                     << QStringList{"Edit1", "Edit2", "Edit3", "Edit4", "LabeledEdit2", "LabeledEdit3"}
+                                     << 0;
+        // The first step switches to step mode and starts the run: counted from the second.
         QTest::newRow("iterview, step mode ШАГ") << "iterview" << Step(iterviewStep) << 8 << QList<double>{}
-                                                 << QStringList{};
+                                                 << QStringList{} << 1;
     }
 
     // The screen after the steps, repainted piece by piece the cheap way, against a
@@ -281,6 +291,7 @@ private slots:
         QFETCH(int, steps);
         QFETCH(QList<double>, mostRepainted);
         QFETCH(QStringList, keptOverlays);
+        QFETCH(int, firstHeld);
 
         QList<QImage> plain;
         {
@@ -326,14 +337,13 @@ private slots:
                     QVERIFY2(edit, qPrintable(name));
                     overlays.push_back(std::make_unique<OverlayPaints>(edit));
                 }
+            }
+            if (i < firstHeld)
                 for (auto &r : regions)
                     r->mostRects = 0;
-            }
-            // The first step may lay the chart out or start the picture: what a held
-            // step repaints is counted from the second on.
             for (int v = 0; v < p.views.size(); ++v) {
                 const QRect plot = plotOf(p.views[v]);
-                if (i > 0)
+                if (i >= firstHeld)
                     share[v] = std::max(share[v], double(area(regions[v]->step & plot)) / area(QRegion(plot)));
                 else
                     regions[v]->painted = QRegion();

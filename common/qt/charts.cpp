@@ -41,8 +41,9 @@ void solidBackground(QChart *chart)
 // Grid and axis lines one device pixel wide, drawn with cosmetic pens (width 0): the
 // same pixels, and a line item's bounding rectangle then needs no stroked outline
 // of the line. Where a pen of width 1 covers more than a device pixel (at scale 2)
-// the pens stay as they are. Checked before each repaint, so a window moved to a
-// screen of another scale gets the pens that match it.
+// the pens stay as they are. Set before the first paint and again before a repaint
+// at another device pixel ratio, so a window moved to a screen of another scale gets
+// the pens that match it.
 class ThinLines : public QObject
 {
 public:
@@ -63,7 +64,11 @@ public:
 private:
     void apply()
     {
-        const bool thin = m_view->devicePixelRatioF() == 1;
+        const qreal ratio = m_view->devicePixelRatioF();
+        if (ratio == m_ratio)
+            return;
+        m_ratio = ratio;
+        const bool thin = ratio == 1;
         for (QAbstractAxis *axis : m_view->chart()->axes()) {
             axis->setGridLinePen(matched(axis->gridLinePen(), thin));
             axis->setLinePen(matched(axis->linePen(), thin));
@@ -81,6 +86,7 @@ private:
     }
 
     QChartView *m_view;
+    qreal m_ratio = 0; // the device pixel ratio the pens were last set for
 };
 
 // A chart painted whole once when its window appears. Qt Charts polishes its items
@@ -111,6 +117,13 @@ public:
             QCoreApplication::sendPostedEvents(m_view->scene(), QEvent::MetaCall);
             QCoreApplication::sendPostedEvents(m_view->chart()->legend(), QEvent::LayoutRequest);
             QCoreApplication::sendPostedEvents(m_view->chart(), QEvent::LayoutRequest);
+            // The layout leaves the chart item marked to repaint where it was last painted,
+            // a mark the scene clears only in its next pass over its changed items: left to
+            // the first step after the window appears, that pass repainted the whole chart
+            // (and every item on it where it had been). The pass run now, before the first
+            // paint, clears the marks; a Qt without that pass keeps the one whole repaint.
+            if (m_scene->metaObject()->indexOfMethod("_q_processDirtyItems()") >= 0)
+                QMetaObject::invokeMethod(m_scene, "_q_processDirtyItems");
         }
         // No item of these charts takes the focus or draws itself by the activation.
         return watched == m_scene &&
@@ -207,6 +220,10 @@ QChartView *addChartView(QWidget *parent, const char *name, QRect geometry, cons
     view->setAccessibleName(QString(title).replace(QLatin1String("<br>"), QLatin1String(" ")).trimmed());
     view->setAccessibleDescription(description);
     view->setFrameShape(QFrame::NoFrame);
+    // The chart's background covers the whole view, so the view is opaque: a repaint
+    // of the chart fills neither the window's background under it nor the view's own
+    // before the chart fills it again.
+    view->viewport()->setAttribute(Qt::WA_OpaquePaintEvent);
     solidBackground(chart);
     // The charts' items are few and never searched by position: no index to keep up.
     view->scene()->setItemIndexMethod(QGraphicsScene::NoIndex);
