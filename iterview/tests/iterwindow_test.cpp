@@ -6,12 +6,16 @@
 #include "tests/support/chartseries.h"
 
 #include <QAccessible>
+#include <QApplication>
 #include <QChartView>
 #include <QImage>
 #include <QPainter>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QResizeEvent>
+#include <QScopeGuard>
+#include <QStyle>
+#include <QTabBar>
 #include <QTest>
 
 #include <cmath>
@@ -99,6 +103,32 @@ private slots:
         QVERIFY(!log.heights.isEmpty());
         QCOMPARE(log.heights, log.parentHeights);
         QCOMPARE(log.heights.last(), chart->height());
+    }
+
+    // The tabs are drawn in the page control's own style, under the program's classic
+    // style too: the focus the page control takes as the window opens frames no tab, a
+    // focus reached by Tab does. The classic style frames a focused tab however the
+    // focus came, so a tab row drawn in it shows a frame from the start.
+    void tabFramedOnlyWhenReachedByTab()
+    {
+        // As iterview's main() does: the classic style for the application.
+        const QString suiteStyle = QApplication::style()->name();
+        const auto restore = qScopeGuard([&] { QApplication::setStyle(suiteStyle); });
+        QApplication::setStyle(QStringLiteral("Windows"));
+        IterWindow form;
+        auto tabs = form.findChild<QTabBar *>();
+        QVERIFY(tabs);
+        form.show();
+        QVERIFY(QTest::qWaitForWindowActive(&form));
+        QTRY_VERIFY(tabs->hasFocus());
+        const QImage opening = tabs->grab().toImage();
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        QVERIFY(!tabs->hasFocus());
+        const QImage unfocused = tabs->grab().toImage();
+        QCOMPARE(opening, unfocused);
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Backtab);
+        QVERIFY(tabs->hasFocus());
+        QVERIFY(tabs->grab().toImage() != unfocused);
     }
 
     void beforeTheFirstStart()
