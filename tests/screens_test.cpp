@@ -8,6 +8,7 @@
 #include <QImage>
 #include <QScreen>
 #include <QTest>
+#include <QWidget>
 #include <QWindow>
 
 #include <memory>
@@ -43,6 +44,14 @@ private slots:
         const QList<QScreen *> screens = QGuiApplication::screens();
         QVERIFY2(screens.size() == 2 && screens[0]->devicePixelRatio() == 1 && screens[1]->devicePixelRatio() == 2,
                  "run me on two offscreen screens of scales 1 and 2 (tests/offscreen-two-scales.json)");
+        // Qt 6.4's offscreen windows take their screen's scale; Qt 6.8's keep a scale of 1
+        // on every screen, so there a move changes no window's scale.
+        QWidget probe;
+        putOn(&probe, screens[1]);
+        probe.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&probe));
+        if (probe.devicePixelRatioF() != screens[1]->devicePixelRatio())
+            QSKIP("this Qt's offscreen windows do not take the scale of their screen");
     }
 
     void chartsMatchTheirScreenAfterAMove_data()
