@@ -8,6 +8,7 @@
 
 #include "common/qt/controls.h"
 #include "common/qt/spinedit.h"
+#include "tests/support/eventcounter.h"
 #include "tests/support/keys.h"
 #include "tests/support/openwindow.h"
 #include "tests/support/titlewindowcloser.h"
@@ -156,23 +157,6 @@ int differingPixels(const QImage &a, const QImage &b)
             n += a.pixel(x, y) != b.pixel(x, y);
     return n;
 }
-
-// The paints of an edit over a chart.
-struct OverlayPaints : QObject
-{
-    explicit OverlayPaints(QLineEdit *edit)
-        : edit(edit)
-    {
-        edit->installEventFilter(this);
-    }
-    bool eventFilter(QObject *, QEvent *e) override
-    {
-        paints += e->type() == QEvent::Paint;
-        return false;
-    }
-    QLineEdit *edit;
-    int paints = 0;
-};
 
 // The region each paint event of a viewport asked for.
 struct PaintRegions : QObject
@@ -327,7 +311,8 @@ private slots:
         // The largest share of its plot area a chart repainted in one step.
         std::vector<double> share(p.views.size(), 0);
         // The edits over the charts that must stay, counted from the second step.
-        std::vector<std::unique_ptr<OverlayPaints>> overlays;
+        QList<QLineEdit *> overlays;
+        testsupport::EventCounter overlayEvents;
         for (int i = 0; i < steps; ++i) {
             step(p.form.get(), i);
             settle();
@@ -335,7 +320,8 @@ private slots:
                 for (const QString &name : keptOverlays) {
                     auto edit = p.form->findChild<QLineEdit *>(name);
                     QVERIFY2(edit, qPrintable(name));
-                    overlays.push_back(std::make_unique<OverlayPaints>(edit));
+                    overlays << edit;
+                    overlayEvents.watch(edit);
                 }
             }
             if (i < firstHeld)
@@ -392,9 +378,10 @@ private slots:
                                     .arg(plot.x()).arg(plot.y()).arg(plot.width()).arg(plot.height())));
         }
         // Each repaint of an edit lays its text out anew.
-        for (const auto &o : overlays)
-            QVERIFY2(o->paints == 0,
-                     qPrintable(QString("%1 was repainted %2 times").arg(o->edit->objectName()).arg(o->paints)));
+        for (QLineEdit *edit : std::as_const(overlays)) {
+            const int paints = overlayEvents.count(edit, QEvent::Paint);
+            QVERIFY2(paints == 0, qPrintable(QString("%1 was repainted %2 times").arg(edit->objectName()).arg(paints)));
+        }
     }
 
     void paintedWholeOnce_data()

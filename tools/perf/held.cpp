@@ -3,6 +3,7 @@
 // many steps were made and drawn and the CPU share the process took.
 
 #include "common/qt/spinedit.h"
+#include "tests/support/eventcounter.h"
 #include "tests/support/openwindow.h"
 
 #include <QApplication>
@@ -17,7 +18,6 @@
 
 #include <sys/resource.h>
 
-#include <cmath>
 #include <cstdio>
 #include <memory>
 
@@ -30,18 +30,6 @@ double cpuSeconds()
     getrusage(RUSAGE_SELF, &u);
     return double(u.ru_utime.tv_sec + u.ru_stime.tv_sec) + double(u.ru_utime.tv_usec + u.ru_stime.tv_usec) / 1e6;
 }
-
-// Counts the paint events of a widget.
-struct PaintCounter : QObject
-{
-    int paints = 0;
-    bool eventFilter(QObject *, QEvent *e) override
-    {
-        if (e->type() == QEvent::Paint)
-            ++paints;
-        return false;
-    }
-};
 
 // Runs the event loop for `ms` milliseconds.
 void runFor(int ms)
@@ -59,11 +47,12 @@ void heldSpinButton()
     if (!QTest::qWaitForWindowExposed(&form))
         std::fprintf(stderr, "held: the window was not exposed\n");
     auto spin = form.findChild<common::SpinEdit *>("SpinEdit3");
-    PaintCounter painted;
-    form.findChild<QChartView *>("Chart1")->viewport()->installEventFilter(&painted);
+    QWidget *chart = form.findChild<QChartView *>("Chart1")->viewport();
+    testsupport::EventCounter painted;
+    painted.watch(chart);
     runFor(200);
     const int start = spin->value();
-    painted.paints = 0;
+    painted.clear();
     const double cpu0 = cpuSeconds();
     QElapsedTimer wall;
     wall.start();
@@ -76,7 +65,7 @@ void heldSpinButton()
     const int steps = spin->value() - start;
     std::printf("derivview, SpinEdit3 up held 10 s: %d steps (1 + 9600/100 = 97 expected), %d chart repaints, "
                 "CPU %.0f %%\n",
-                steps, painted.paints, 100 * cpu / elapsed);
+                steps, painted.count(chart, QEvent::Paint), 100 * cpu / elapsed);
 }
 
 void fKeysAt30PerSecond()
@@ -86,12 +75,14 @@ void fKeysAt30PerSecond()
     form.show();
     if (!QTest::qWaitForWindowExposed(&form))
         std::fprintf(stderr, "held: the window was not exposed\n");
-    PaintCounter argumentPainted, functionPainted;
-    form.findChild<QChartView *>("Chart1")->viewport()->installEventFilter(&argumentPainted);
-    form.findChild<QChartView *>("Chart2")->viewport()->installEventFilter(&functionPainted);
+    QWidget *argument = form.findChild<QChartView *>("Chart1")->viewport();
+    QWidget *function = form.findChild<QChartView *>("Chart2")->viewport();
+    testsupport::EventCounter painted;
+    painted.watch(argument);
+    painted.watch(function);
     const QLineEdit *xc = form.findChild<QLineEdit *>("LabeledEdit1");
     runFor(200);
-    argumentPainted.paints = functionPainted.paints = 0;
+    painted.clear();
     // Ten presses of F2, then ten of F1, and again: the circle and its image
     // move to and fro and stay on both plots, as when a teacher shows them.
     int sent = 0, steps = 0;
@@ -119,7 +110,8 @@ void fKeysAt30PerSecond()
     const double cpu = cpuSeconds() - cpu0;
     std::printf("wingmap, F2 and F1 at 30 per second for 10 s: %d keys sent, %d steps made, "
                 "%d and %d repaints of the two charts, CPU %.0f %%\n",
-                sent, steps, argumentPainted.paints, functionPainted.paints, 100 * cpu / elapsed);
+                sent, steps, painted.count(argument, QEvent::Paint), painted.count(function, QEvent::Paint),
+                100 * cpu / elapsed);
 }
 
 } // namespace

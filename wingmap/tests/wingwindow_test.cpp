@@ -1,12 +1,12 @@
 #include "common/qt/titlewindow.h"
 #include "common/qt/controls.h"
+#include "tests/support/eventcounter.h"
 #include "tests/support/titlewindowparts.h"
 #include "tests/support/titlewindowcloser.h"
 #include "wingmap/tests/wingtwin.h"
 #include "wingmap/wingwindow.h"
 
 #include <QChartView>
-#include <QHash>
 #include <QPushButton>
 #include <QSignalSpy>
 #include <QTabWidget>
@@ -47,19 +47,6 @@ struct Window
     }
 
     std::unique_ptr<WingWindow> form;
-};
-
-// Counts the events of each type that each watched object receives.
-struct EventCounter : QObject
-{
-    bool eventFilter(QObject *watched, QEvent *event) override
-    {
-        ++m_counts[{watched, event->type()}];
-        return false;
-    }
-    int count(QObject *watched, QEvent::Type type) const { return m_counts.value({watched, type}); }
-
-    QHash<std::pair<QObject *, QEvent::Type>, int> m_counts;
 };
 
 } // namespace
@@ -162,10 +149,10 @@ private slots:
         QFETCH(int, key);
         Window w;
         QTest::qWait(50);
-        EventCounter paints;
-        w.form->installEventFilter(&paints);
-        w.chart("Chart1")->viewport()->installEventFilter(&paints);
-        w.chart("Chart2")->viewport()->installEventFilter(&paints);
+        testsupport::EventCounter paints;
+        paints.watch(w.form.get());
+        paints.watch(w.chart("Chart1")->viewport());
+        paints.watch(w.chart("Chart2")->viewport());
         w.key(Qt::Key(key));
         QTest::qWait(50);
         QVERIFY(paints.count(w.chart("Chart1")->viewport(), QEvent::Paint) > 0);
