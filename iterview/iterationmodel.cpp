@@ -105,9 +105,8 @@ void IterationModel::StartOrIncrease(bool automatic)
 
 void IterationModel::DecreaseAndRun(bool automatic)
 {
-    ClearSeries();
     Decrease();
-    PrepareRun(CoefStep);
+    startRun();
     if (automatic)
         IterateToEnd();
 }
