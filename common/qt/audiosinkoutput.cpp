@@ -31,10 +31,9 @@ bool AudioSinkOutput::start(const QByteArray &samples, int sampleRate)
     format.setSampleFormat(QAudioFormat::Int16);
     if (!device.isFormatSupported(format))
         return false;
-    if (!m_sink || m_sampleRate != sampleRate || m_sink->format() != format) {
+    if (!m_sink || m_sink->format() != format) {
         delete m_sink;
         m_sink = new QAudioSink(device, format, this);
-        m_sampleRate = sampleRate;
         connect(m_sink, &QAudioSink::stateChanged, this, [this](QAudio::State state) {
             if (state == QAudio::IdleState) { // played to its end
                 m_sink->stop();
@@ -42,9 +41,8 @@ bool AudioSinkOutput::start(const QByteArray &samples, int sampleRate)
             }
         });
     }
-    m_data = samples;
     m_buffer.close();
-    m_buffer.setData(m_data);
+    m_buffer.setData(samples);
     m_buffer.open(QIODevice::ReadOnly);
     m_sink->start(&m_buffer);
     return m_sink->error() == QAudio::NoError;

@@ -24,9 +24,7 @@ public:
 private:
     std::function<void()> m_finished;
     QAudioSink *m_sink = nullptr;
-    QBuffer m_buffer;
-    QByteArray m_data;
-    int m_sampleRate = 0;
+    QBuffer m_buffer; // holds the samples playing
 };
 
 } // namespace common

@@ -2,9 +2,9 @@
 
 #include <QByteArray>
 
-class QObject;
-
 #include <functional>
+
+class QObject;
 
 namespace common {
 

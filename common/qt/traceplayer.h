@@ -4,7 +4,6 @@
 
 #include <QObject>
 
-
 namespace common {
 
 class SoundOutput;
