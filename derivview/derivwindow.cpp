@@ -5,6 +5,7 @@
 #include "common/qt/chartcursor.h"
 #include "common/qt/charts.h"
 #include "common/qt/controls.h"
+#include "common/qt/descriptionupdater.h"
 #include "common/qt/fonts.h"
 #include "derivview/hint.h"
 #include "common/qt/keyboardfocus.h"
@@ -145,6 +146,7 @@ void DerivWindow::createControls()
     m_chart1 = addChartView(m_panel3, "Chart1", QRect(0, 0, 580, 700),
                             QStringLiteral("  <br>ГЕОМЕТРИЧЕСКИЙ СМЫСЛ ВЫСШИХ ПРОИЗВОДНЫХ"),
                             QString::fromUtf8(kChartLegend));
+    m_chart1Description = new DescriptionUpdater(m_chart1);
     QChart *chart = m_chart1->chart();
     chart->legend()->setAlignment(Qt::AlignBottom);
     // The bottom axis spans the data, which is always the sample grid.
@@ -339,7 +341,7 @@ void DerivWindow::describeChart()
         return points.size() == 2 ? VerticalEnds{points[0].y, points[1].y} : VerticalEnds{NAN, NAN};
     };
     const std::string verticals = DescribeVerticals(ends(psLeftVertical), ends(psRightVertical));
-    m_chart1->setAccessibleDescription(QString::fromUtf8(kChartLegend) + QStringLiteral(" Сейчас наклон касательной ") +
+    m_chart1Description->setDescription(QString::fromUtf8(kChartLegend) + QStringLiteral(" Сейчас наклон касательной ") +
                                        slope + QStringLiteral(", ") + QString::fromStdString(verticals) +
                                        QLatin1Char('.'));
 }

@@ -16,6 +16,7 @@
 class QChartView;
 
 namespace common {
+class DescriptionUpdater;
 class LabeledEdit;
 class Memo;
 class Panel;
@@ -98,6 +99,7 @@ private:
     common::SpinEdit *m_spinEdit[4] = {};       // SpinEdit4, SpinEdit1, SpinEdit2, SpinEdit3: a0 .. a3
     common::LabeledEdit *m_labeledEdit[4] = {}; // LabeledEdit1 .. 4: Y, Y', Y'', Y''' at x = 0
     QChartView *m_chart1 = nullptr;             // Chart1: the cubic, its tangent and the verticals
+    common::DescriptionUpdater *m_chart1Description = nullptr;
     std::unique_ptr<common::SeriesBatch> m_series;
     QList<int> m_changedReadouts; // the read-outs whose text the last ShowValues changed
     // The title window FormCreate showed, kept hidden while the program runs (its timer

@@ -4,6 +4,7 @@
 #include "common/qt/chartcursor.h"
 #include "common/qt/charts.h"
 #include "common/qt/controls.h"
+#include "common/qt/descriptionupdater.h"
 #include "common/fixedtext.h"
 #include "common/qt/fonts.h"
 #include "iterview/formulapicture.h"
@@ -78,6 +79,7 @@ IterWindow::IterWindow(QWidget *parent)
                             QString::fromUtf8(kChartLegend));
     // The chart's title is the designed "TChart"; a screen reader says what it shows.
     m_chart1->setAccessibleName(QStringLiteral("График итераций"));
+    m_chart1Description = new DescriptionUpdater(m_chart1);
     QChart *chart = m_chart1->chart();
     chart->legend()->setAlignment(Qt::AlignRight);
     QValueAxis *x = addAxis(chart, Qt::AlignBottom, -135, 135);
@@ -252,7 +254,7 @@ void IterWindow::describeChart()
                             QString::fromStdString(common::fixedText(last->y, 0, 2)));
         now += QStringLiteral("; ") + QString::fromStdString(m_model->Verdict().line1) + QLatin1Char('.');
     }
-    m_chart1->setAccessibleDescription(QString::fromUtf8(kChartLegend) + now);
+    m_chart1Description->setDescription(QString::fromUtf8(kChartLegend) + now);
 }
 
 void IterWindow::ShowCoefficient()

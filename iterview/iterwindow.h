@@ -15,6 +15,7 @@ class QPushButton;
 class QTabWidget;
 
 namespace common {
+class DescriptionUpdater;
 class PageControl;
 class Panel;
 class RadioGroup;
@@ -86,6 +87,7 @@ private:
     common::PageControl *m_pageControl1; // PageControl1: the one page
     QWidget *m_tabSheet1;                // TabSheet1: the chart, b, the verdict and the formulas
     QChartView *m_chart1;                // Chart1: y = x, y = −2x and the path
+    common::DescriptionUpdater *m_chart1Description;
     common::StaticText *m_varb;          // Varb: « b = …»
     common::StaticText *m_proc;          // Proc: the verdict
     common::StaticText *m_proc1;         // Proc1: «за одну итерацию»

@@ -149,8 +149,9 @@ private slots:
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_F1);
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_F5);
         QTRY_COMPARE(m_told->texts(), (QStringList{"Xc 0.12", "R 1.11", "R 1.10"}));
-        QVERIFY2(argument->text(QAccessible::Description).contains("центр (0.12; 0.10), радиус 1.10"),
-                 qPrintable(argument->text(QAccessible::Description)));
+        // The planes' descriptions follow once the keys have stopped.
+        QTRY_VERIFY2(argument->text(QAccessible::Description).contains("центр (0.12; 0.10), радиус 1.10"),
+                     qPrintable(argument->text(QAccessible::Description)));
         QVERIFY(function->text(QAccessible::Description) != profile);
     }
 
@@ -187,7 +188,7 @@ private slots:
         find(&form, " Старт ", QAccessible::Button)->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
         QTRY_VERIFY(twin.model().IterCount > 1);
         QCOMPARE(testsupport::chartDifference(&form, "Chart1", twin.chart()), QString());
-        QVERIFY(chart->text(QAccessible::Description).contains("процесс расходится"));
+        QTRY_VERIFY(chart->text(QAccessible::Description).contains("процесс расходится"));
     }
 
     void iterviewTellsCaptionCoefficientAndVerdict()

@@ -6,6 +6,7 @@
 #include "common/qt/charts.h"
 #include "common/qt/chartspaint.h"
 #include "common/qt/controls.h"
+#include "common/qt/descriptionupdater.h"
 #include "common/fixedtext.h"
 #include "common/qt/fonts.h"
 #include "common/qt/keyboardfocus.h"
@@ -142,6 +143,8 @@ void WingWindow::createControls()
                  QString::fromUtf8(kFunctionLegend),
                  2.5, 3, Qt::SolidLine, functionNames);
     m_chart2 = function.view;
+    m_chart1Description = new DescriptionUpdater(m_chart1);
+    m_chart2Description = new DescriptionUpdater(m_chart2);
     QLineEdit *edit4 = addEdit(m_chart2, "Edit4", QRect(168, 88, 129, 32), 19, QStringLiteral("  W = Z + 1/Z"));
     m_button3 = addButton(this, "Button3", QRect(168, 640, 97, 25), QStringLiteral("показать титул"));
     // A key changes both planes and a read-out: they reach the screen in one paint.
@@ -242,7 +245,7 @@ QString WingWindow::spokenTexts() const
 
 void WingWindow::describePlanes()
 {
-    m_chart1->setAccessibleDescription(QString::fromUtf8(kArgumentLegend) +
+    m_chart1Description->setDescription(QString::fromUtf8(kArgumentLegend) +
                                        QStringLiteral(" Сейчас центр (%1; %2), радиус %3.")
                                            .arg(number(m_model->Xc), number(m_model->Yc), number(m_model->R)));
     double minX = INFINITY, maxX = -INFINITY, minY = INFINITY, maxY = -INFINITY;
@@ -258,7 +261,7 @@ void WingWindow::describePlanes()
     if (minX <= maxX)
         now = QStringLiteral(" Сейчас профиль занимает по горизонтали от %1 до %2, по вертикали от %3 до %4.")
                   .arg(number(minX), number(maxX), number(minY), number(maxY));
-    m_chart2->setAccessibleDescription(QString::fromUtf8(kFunctionLegend) + now);
+    m_chart2Description->setDescription(QString::fromUtf8(kFunctionLegend) + now);
 }
 
 void WingWindow::setParameterText(int edit, const std::string &text)

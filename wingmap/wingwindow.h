@@ -14,6 +14,7 @@ class QLineEdit;
 class QPushButton;
 
 namespace common {
+class DescriptionUpdater;
 class LabeledEdit;
 }
 
@@ -67,6 +68,8 @@ private:
     QPushButton *m_button2 = nullptr;           // Button2: no action, under Chart1
     QChartView *m_chart1 = nullptr;             // Chart1: the argument plane Z
     QChartView *m_chart2 = nullptr;             // Chart2: the function plane W
+    common::DescriptionUpdater *m_chart1Description = nullptr;
+    common::DescriptionUpdater *m_chart2Description = nullptr;
     common::LabeledEdit *m_labeledEdit[3] = {}; // LabeledEdit1 .. 3: Xc, Yc, R
     QPushButton *m_button3 = nullptr;           // Button3: «показать титул»
     std::unique_ptr<common::SeriesBatch> m_argument;

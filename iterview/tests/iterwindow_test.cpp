@@ -302,10 +302,10 @@ private slots:
         QVERIFY(!std::isfinite(w.twin.model().Current));
         QCOMPARE(w.differenceFromTwin(), QString());
         // Past the overflow the chart cannot show how many steps were made; the chart's
-        // description tells them, one for each click.
-        const QString description = w.form->findChild<QChartView *>("Chart1")->accessibleDescription();
-        QVERIFY2(description.contains(QString("шагов на графике: %1,").arg(w.twin.chart().series(ilPath).points.size() / 2)),
-                 qPrintable(description));
+        // description tells them, one for each click, once the clicks have stopped.
+        const QChartView *chart = w.form->findChild<QChartView *>("Chart1");
+        const QString steps = QString("шагов на графике: %1,").arg(w.twin.chart().series(ilPath).points.size() / 2);
+        QTRY_VERIFY2(chart->accessibleDescription().contains(steps), qPrintable(chart->accessibleDescription()));
         for (const QPointF &p : w.series(2)->points())
             QVERIFY(std::isfinite(p.x()) && std::isfinite(p.y()));
         QVERIFY(w.series(2)->count() < 10000);

@@ -1,0 +1,44 @@
+#include "common/qt/descriptionupdater.h"
+
+#include "common/qt/announcement.h"
+
+#include <QWidget>
+
+#include <utility>
+
+namespace common {
+
+DescriptionUpdater::DescriptionUpdater(QWidget *control)
+    : QObject(control)
+    , m_control(control)
+{
+    m_quiet.setSingleShot(true);
+    m_quiet.setInterval(kAnnouncementDelayMs);
+    connect(&m_quiet, &QTimer::timeout, this, [this] {
+        if (m_hasWaiting) {
+            m_hasWaiting = false;
+            apply(std::exchange(m_waiting, QString()));
+        }
+    });
+}
+
+void DescriptionUpdater::setDescription(const QString &text)
+{
+    if (m_quiet.isActive()) {
+        // Within a run: the latest waits for the run to end.
+        m_waiting = text;
+        m_hasWaiting = true;
+    } else {
+        apply(text);
+    }
+    m_quiet.start();
+}
+
+void DescriptionUpdater::apply(const QString &text)
+{
+    // Setting a description tells a screen reader of it, even when it is the same.
+    if (m_control->accessibleDescription() != text)
+        m_control->setAccessibleDescription(text);
+}
+
+} // namespace common
