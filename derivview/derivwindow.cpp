@@ -342,8 +342,8 @@ void DerivWindow::describeChart()
     };
     const std::string verticals = DescribeVerticals(ends(psLeftVertical), ends(psRightVertical));
     m_chart1Description->setDescription(QString::fromUtf8(kChartLegend) + QStringLiteral(" Сейчас наклон касательной ") +
-                                       slope + QStringLiteral(", ") + QString::fromStdString(verticals) +
-                                       QLatin1Char('.'));
+                                        slope + QStringLiteral(", ") + QString::fromStdString(verticals) +
+                                        QLatin1Char('.'));
 }
 
 void DerivWindow::ShowRemarks()

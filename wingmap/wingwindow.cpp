@@ -246,8 +246,8 @@ QString WingWindow::spokenTexts() const
 void WingWindow::describePlanes()
 {
     m_chart1Description->setDescription(QString::fromUtf8(kArgumentLegend) +
-                                       QStringLiteral(" Сейчас центр (%1; %2), радиус %3.")
-                                           .arg(number(m_model->Xc), number(m_model->Yc), number(m_model->R)));
+                                        QStringLiteral(" Сейчас центр (%1; %2), радиус %3.")
+                                            .arg(number(m_model->Xc), number(m_model->Yc), number(m_model->R)));
     double minX = INFINITY, maxX = -INFINITY, minY = INFINITY, maxY = -INFINITY;
     for (const ChartPoint &p : m_function->points(0).points) {
         if (!std::isfinite(p.x) || !std::isfinite(p.y))

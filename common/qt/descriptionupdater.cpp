@@ -15,22 +15,17 @@ DescriptionUpdater::DescriptionUpdater(QWidget *control)
     m_quiet.setSingleShot(true);
     m_quiet.setInterval(kAnnouncementDelayMs);
     connect(&m_quiet, &QTimer::timeout, this, [this] {
-        if (m_hasWaiting) {
-            m_hasWaiting = false;
-            apply(std::exchange(m_waiting, QString()));
-        }
+        if (m_waiting)
+            apply(*std::exchange(m_waiting, std::nullopt));
     });
 }
 
 void DescriptionUpdater::setDescription(const QString &text)
 {
-    if (m_quiet.isActive()) {
-        // Within a run: the latest waits for the run to end.
-        m_waiting = text;
-        m_hasWaiting = true;
-    } else {
+    if (m_quiet.isActive())
+        m_waiting = text; // within a run: the latest waits for the run to end
+    else
         apply(text);
-    }
     m_quiet.start();
 }
 

@@ -4,6 +4,8 @@
 #include <QString>
 #include <QTimer>
 
+#include <optional>
+
 class QWidget;
 
 namespace common {
@@ -31,8 +33,7 @@ private:
 
     QWidget *m_control;
     QTimer m_quiet;
-    QString m_waiting;
-    bool m_hasWaiting = false;
+    std::optional<QString> m_waiting; // the last description of a run, not yet set
 };
 
 } // namespace common

@@ -99,7 +99,7 @@ private slots:
         waitForQuiet();
         QCOMPARE(m_told, onceQuiet);
         // What is shown is what was set last.
-        QCOMPARE(m_control->accessibleDescription(), steps.last() == "~" ? steps.first() : steps.last());
+        QCOMPARE(m_control->accessibleDescription(), steps.last());
     }
 
 private:
