@@ -5,8 +5,8 @@ Run inside a D-Bus session and on an X display of its own:
     tools/x11/dbus-session.sh tools/x11/run-under-xvfb.sh tests/atspi_smoke.py BINDIR
 Starts wingmap, closes its title window through its OK buttons' actions, presses
 F2 with real X input and reads Xc, then five quick F2 and each plane's description;
-starts iterview and sets step mode through the
-radio item's action, then reads that ШАГ became usable.
+starts iterview and sets step mode through the radio item's action, then reads that
+ШАГ became usable.
 """
 import os
 import subprocess
@@ -42,16 +42,21 @@ def wingmap():
         print("atspi: wingmap's Xc reads 0.10, then 0.12 after F2, and only that change is announced")
         # Five keys in quick succession: each plane's description is sent at the first
         # and once the keys have stopped, not at every key, and tells where they ended.
-        plane = find(app, "Преобразование Жуковского - аргумент Z", pyatspi.ROLE_CHART)
+        argument = find(app, "Преобразование Жуковского - аргумент Z", pyatspi.ROLE_CHART)
+        function = find(app, "Преобразование Жуковского - функция W", pyatspi.ROLE_CHART)
+        profile = function.description
         with sources_of("object:property-change:accessible-description") as described:
             subprocess.run(["xdotool", "key", "--delay", "40"] + ["F2"] * 5, check=True)
             until(lambda: text(xc).strip() == "0.22", f"Xc reads {text(xc)!r} after five more F2")
             settle()
-        told = described.count(plane.name)
-        if told != 2:
-            fail(f"five quick keys sent the Z plane's description {told} times, not twice")
-        if "центр (0.22; 0.10)" not in plane.description:
-            fail(f"the Z plane's description after the keys: {plane.description!r}")
+        for plane in (argument, function):
+            told = described.count(plane.name)
+            if told != 2:
+                fail(f"five quick keys sent the description of {plane.name!r} {told} times, not twice")
+        if "центр (0.22; 0.10)" not in argument.description:
+            fail(f"the Z plane's description after the keys: {argument.description!r}")
+        if function.description == profile:
+            fail(f"the W plane's description did not follow the keys: {profile!r}")
         print("atspi: five quick F2 send each plane's description twice, ending with where they ended")
 
 
