@@ -104,9 +104,10 @@ private slots:
 
         QAccessibleInterface *chart = find(&form, "ГЕОМЕТРИЧЕСКИЙ СМЫСЛ ВЫСШИХ ПРОИЗВОДНЫХ", QAccessible::Chart);
         QVERIFY(chart);
-        const QString before = chart->text(QAccessible::Description);
-        QVERIFY2(before.contains("наклон касательной 0.60") && before.contains("правая вертикаль длиннее левой"),
-                 qPrintable(before));
+        // The description of a run of steps follows once the steps have stopped.
+        QTRY_VERIFY2(chart->text(QAccessible::Description).contains("наклон касательной 0.60")
+                         && chart->text(QAccessible::Description).contains("правая вертикаль длиннее левой"),
+                     qPrintable(chart->text(QAccessible::Description)));
         // a3 down to a negative value: the left vertical becomes the longer one, and both
         // now run past the chart's edges.
         auto *a3 = form.findChild<common::SpinEdit *>("SpinEdit3");
@@ -152,7 +153,7 @@ private slots:
         // The planes' descriptions follow once the keys have stopped.
         QTRY_VERIFY2(argument->text(QAccessible::Description).contains("центр (0.12; 0.10), радиус 1.10"),
                      qPrintable(argument->text(QAccessible::Description)));
-        QVERIFY(function->text(QAccessible::Description) != profile);
+        QTRY_VERIFY(function->text(QAccessible::Description) != profile);
     }
 
     void iterviewModeByToggleAndSpokenPath()
@@ -178,8 +179,10 @@ private slots:
         step->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
         QTRY_COMPARE(int(twin.model().IterCount), 1); // Press animates the click: 100 ms
         QCOMPARE(testsupport::chartDifference(&form, "Chart1", twin.chart()), QString());
-        QVERIFY2(chart->text(QAccessible::Description).contains("шагов на графике: 1"),
-                 qPrintable(chart->text(QAccessible::Description)));
+        // The step follows the chart's first picture closely, so its description may
+        // wait for the program to be idle.
+        QTRY_VERIFY2(chart->text(QAccessible::Description).contains("шагов на графике: 1"),
+                     qPrintable(chart->text(QAccessible::Description)));
         // And back: Start in automatic mode draws the whole path.
         find(&form, "автоматический", QAccessible::RadioButton)
             ->actionInterface()
