@@ -6,7 +6,9 @@
 #include "derivview/cubic.h"
 #include "derivview/plotbuilder.h"
 
+#include <algorithm>
 #include <cerrno>
+#include <charconv>
 #include <cmath>
 #include <cstdint>
 #include <cstdio>
@@ -76,7 +78,55 @@ std::string printable(std::string_view word)
     return out;
 }
 
-// Prints every series operation with the series named by `prefix` and its index.
+// The shortest decimal text that reads back as `v`.
+std::string decimal(double v)
+{
+    if (std::isnan(v))
+        return "nan";
+    char buf[64];
+    const auto res = std::to_chars(buf, buf + sizeof buf, v);
+    return std::string(buf, res.ptr);
+}
+
+// FNV-1a, 64 bits: a checksum of the exact records a series was given.
+class Checksum
+{
+public:
+    void add(std::string_view bytes)
+    {
+        for (unsigned char c : bytes)
+            m_value = (m_value ^ c) * 0x100000001b3ULL;
+    }
+    std::string text() const
+    {
+        char buf[24];
+        std::snprintf(buf, sizeof buf, "%016llx", static_cast<unsigned long long>(m_value));
+        return buf;
+    }
+
+private:
+    std::uint64_t m_value = 0xcbf29ce484222325ULL;
+};
+
+// What one command did to one series, for the digest: whether it was cleared,
+// how often its x order was set to none and whether the first time came before
+// its first new point, and the points it holds since the command's last clear
+// (all its new points, when it was not cleared), counted, with the first and last
+// in decimal and a checksum of every point's exact record.
+struct SeriesDigest
+{
+    bool cleared = false;
+    int ordersNone = 0;
+    bool orderBeforePoints = false;
+    std::vector<int> widths;
+    std::size_t points = 0;
+    double firstX = 0, firstY = 0, lastX = 0, lastY = 0;
+    std::vector<std::string> colours; // in order of first use
+    Checksum checksum;
+};
+
+// Prints every series operation with the series named by `prefix` and its index;
+// in digest mode, one line a series for each command instead (see flush()).
 class TraceSink : public common::SeriesSink
 {
 public:
@@ -85,19 +135,102 @@ public:
         , m_prefix(std::move(prefix))
     {
     }
-    void clear(int s) override { m_out << "clear " << name(s) << '\n'; }
+    void clear(int s) override
+    {
+        if (m_digest) {
+            SeriesDigest &d = touched(s);
+            d.cleared = true;
+            d.points = 0;
+            d.colours.clear();
+            d.checksum = {};
+        } else
+            m_out << "clear " << name(s) << '\n';
+    }
     void addXY(int s, double x, double y, std::string_view label, common::TColor colour) override
     {
-        m_out << "add " << name(s) << ' ' << hexFloat(x) << ' ' << hexFloat(y) << ' ' << colourText(colour) << ' '
-              << quoted(label) << '\n';
+        const std::string record = hexFloat(x) + ' ' + hexFloat(y) + ' ' + colourText(colour) + ' ' + quoted(label);
+        if (!m_digest) {
+            m_out << "add " << name(s) << ' ' << record << '\n';
+            return;
+        }
+        SeriesDigest &d = touched(s);
+        if (d.points++ == 0) {
+            d.firstX = x;
+            d.firstY = y;
+        }
+        d.lastX = x;
+        d.lastY = y;
+        const std::string c = colourText(colour);
+        if (std::find(d.colours.begin(), d.colours.end(), c) == d.colours.end())
+            d.colours.push_back(c);
+        d.checksum.add(record);
+        d.checksum.add("\n");
     }
-    void setOrderNone(int s) override { m_out << "order " << name(s) << " none\n"; }
-    void setPenWidth(int s, int width) override { m_out << "width " << name(s) << ' ' << width << '\n'; }
+    void setOrderNone(int s) override
+    {
+        if (m_digest) {
+            SeriesDigest &d = touched(s);
+            if (d.ordersNone++ == 0)
+                d.orderBeforePoints = d.points == 0;
+        } else
+            m_out << "order " << name(s) << " none\n";
+    }
+    void setPenWidth(int s, int width) override
+    {
+        if (m_digest)
+            touched(s).widths.push_back(width);
+        else
+            m_out << "width " << name(s) << ' ' << width << '\n';
+    }
+
+    void setDigest(bool on) { m_digest = on; }
+
+    // Prints what the last command did to each series it touched, in the order
+    // it touched them, as one line each, e.g.
+    //   series Z0: cleared, order none x73 first, 73 points from (1.2, 0.1) to (1.2, 0.1) 0000FF, checksum 04f9b5e7a97509dc
+    // ("first": the x order was set to none before the series' first new point).
+    void flush()
+    {
+        for (const auto &[s, d] : m_touched) {
+            m_out << "series " << name(s) << ':';
+            const char *sep = " ";
+            if (d.cleared) {
+                m_out << sep << "cleared";
+                sep = ", ";
+            }
+            if (d.ordersNone) {
+                m_out << sep << "order none x" << d.ordersNone << (d.orderBeforePoints ? " first" : "");
+                sep = ", ";
+            }
+            for (int w : d.widths) {
+                m_out << sep << "width " << w;
+                sep = ", ";
+            }
+            if (d.points) {
+                m_out << sep << d.points << (d.points == 1 ? " point " : " points ") << "from (" << decimal(d.firstX)
+                      << ", " << decimal(d.firstY) << ") to (" << decimal(d.lastX) << ", " << decimal(d.lastY) << ")";
+                for (const auto &c : d.colours)
+                    m_out << ' ' << c;
+                m_out << ", checksum " << d.checksum.text();
+            }
+            m_out << '\n';
+        }
+        m_touched.clear();
+    }
 
 private:
+    SeriesDigest &touched(int s)
+    {
+        for (auto &[index, d] : m_touched)
+            if (index == s)
+                return d;
+        return m_touched.emplace_back(s, SeriesDigest{}).second;
+    }
     std::string name(int s) const { return m_prefix + std::to_string(s); }
     std::ostream &m_out;
     std::string m_prefix;
+    bool m_digest = false;
+    std::vector<std::pair<int, SeriesDigest>> m_touched;
 };
 
 class TraceTexts : public wingmap::ParameterTextSink
@@ -227,9 +360,16 @@ std::map<std::string, CommandSpec> iterviewCommands(std::ostream &out, iterview:
     };
 }
 
-int run(std::map<std::string, CommandSpec> commands, std::istream &in, std::ostream &out, std::ostream &err)
+int run(std::map<std::string, CommandSpec> commands, std::vector<TraceSink *> sinks, std::istream &in,
+        std::ostream &out, std::ostream &err)
 {
     commands.emplace("fixed", CommandSpec{3, [&out](const Words &w) { runFixed(out, w); }});
+    // "digest": from here on each command's series operations are summed up, a line
+    // a series, instead of printed one by one.
+    commands.emplace("digest", CommandSpec{0, [&sinks](const Words &) {
+                                               for (TraceSink *sink : sinks)
+                                                   sink->setDigest(true);
+                                           }});
     std::string line;
     long lineNumber = 0;
     while (std::getline(in, line)) {
@@ -250,9 +390,13 @@ int run(std::map<std::string, CommandSpec> commands, std::istream &in, std::ostr
                 throw LineError(printable(words[0]) + " takes " + std::to_string(it->second.arguments) +
                                 " argument(s), got " + std::to_string(words.size() - 1));
             it->second.run(words);
+            for (TraceSink *sink : sinks)
+                sink->flush();
             if (!out)
                 break;
         } catch (const LineError &e) {
+            for (TraceSink *sink : sinks)
+                sink->flush();
             out.flush();
             err << "modeltrace: line " << lineNumber << ": " << e.what() << '\n';
             return 2;
@@ -279,18 +423,18 @@ int runModelTrace(std::string_view mode, std::istream &in, std::ostream &out, st
     if (mode == "derivview") {
         derivview::Cubic cubic;
         TraceSink chart(out);
-        return run(derivviewCommands(out, cubic, chart), in, out, err);
+        return run(derivviewCommands(out, cubic, chart), {&chart}, in, out, err);
     }
     if (mode == "wingmap") {
         TraceSink argument(out, "Z"), function(out, "W");
         TraceTexts texts(out);
         wingmap::Joukowski model(argument, function, texts);
-        return run(wingmapCommands(out, model), in, out, err);
+        return run(wingmapCommands(out, model), {&argument, &function}, in, out, err);
     }
     if (mode == "iterview") {
         TraceSink chart(out);
         iterview::IterationModel model(chart);
-        return run(iterviewCommands(out, model), in, out, err);
+        return run(iterviewCommands(out, model), {&chart}, in, out, err);
     }
     err << "usage: modeltrace derivview|wingmap|iterview < script\n";
     return 2;
