@@ -19,15 +19,15 @@ double coefficient(std::int32_t v, std::int32_t offset, int divisor)
 
 } // namespace
 
-void Cubic::SetCoefficients(std::int32_t v4, std::int32_t v1, std::int32_t v2, std::int32_t v3)
+void Cubic::setCoefficients(std::int32_t s0, std::int32_t s1, std::int32_t s2, std::int32_t s3)
 {
-    A0 = coefficient(v4, 100, 100);
-    A1 = coefficient(v1, 1000, 1000);
-    A2 = coefficient(v2, 1000, 10000);
-    A3 = coefficient(v3, 100, 10000);
+    A0 = coefficient(s0, 100, 100);
+    A1 = coefficient(s1, 1000, 1000);
+    A2 = coefficient(s2, 1000, 10000);
+    A3 = coefficient(s3, 100, 10000);
 }
 
-double Cubic::EvalCubic(double x, double &t, double &d1, double &d2, double &d3) const
+double Cubic::evaluate(double x, double &t, double &d1, double &d2, double &d3) const
 {
     const Extended ex = x;
     const Extended a0 = A0, a1 = A1, a2 = A2, a3 = A3;
@@ -38,19 +38,19 @@ double Cubic::EvalCubic(double x, double &t, double &d1, double &d2, double &d3)
     return double(((ex * a3 + a2) * ex + a1) * ex + a0);
 }
 
-TangentValues Cubic::TangentPointValues() const
+TangentValues Cubic::tangentPointValues() const
 {
     return {A0, A1, double(2 * Extended(A2)), double(6 * Extended(A3))};
 }
 
-std::array<std::string, 4> Cubic::DisplayTexts() const
+std::array<std::string, 4> Cubic::displayTexts() const
 {
-    const TangentValues v = TangentPointValues();
+    const TangentValues v = tangentPointValues();
     return {common::fixedText(v.Y, 8, 1), common::fixedText(v.Y1, 8, 2), common::fixedText(v.Y2, 8, 3),
             common::fixedText(v.Y3, 8, 4)};
 }
 
-std::array<std::string, 4> Cubic::CoefficientTexts() const
+std::array<std::string, 4> Cubic::coefficientTexts() const
 {
     return {common::fixedText(A0, 0, 1), common::fixedText(A1, 0, 2), common::fixedText(A2, 0, 3),
             common::fixedText(A3, 0, 4)};

@@ -25,23 +25,23 @@ public:
     double A2 = 0;
     double A3 = 0;
 
-    // Sets a0 = (v4 − 100)/100, a1 = (v1 − 1000)/1000, a2 = (v2 − 1000)/10000, a3 = (v3 − 100)/10000
-    // from the values of SpinEdit4, SpinEdit1, SpinEdit2 and SpinEdit3. Any 32-bit value is taken.
-    void SetCoefficients(std::int32_t v4, std::int32_t v1, std::int32_t v2, std::int32_t v3);
+    // Sets a0 = (s0 − 100)/100, a1 = (s1 − 1000)/1000, a2 = (s2 − 1000)/10000, a3 = (s3 − 100)/10000
+    // from the values s0 .. s3 of the coefficients' spin fields. Any 32-bit value is taken.
+    void setCoefficients(std::int32_t s0, std::int32_t s1, std::int32_t s2, std::int32_t s3);
 
     // Returns y(x) = ((x·a3 + a2)·x + a1)·x + a0 and sets t = x·a1 + a0,
     // d1 = (2·a2 + (3·x)·a3)·x + a1, d2 = 2·a2 + (6·x)·a3, d3 = 6·a3.
-    double EvalCubic(double x, double &t, double &d1, double &d2, double &d3) const;
+    double evaluate(double x, double &t, double &d1, double &d2, double &d3) const;
 
     // Returns Y = a0, Y' = a1, Y'' = 2·a2, Y''' = 6·a3.
-    TangentValues TangentPointValues() const;
+    TangentValues tangentPointValues() const;
 
-    // Returns the four values of TangentPointValues as fixed-point texts 8:1, 8:2, 8:3 and 8:4.
-    std::array<std::string, 4> DisplayTexts() const;
+    // Returns the four values of tangentPointValues as fixed-point texts 8:1, 8:2, 8:3 and 8:4.
+    std::array<std::string, 4> displayTexts() const;
 
     // Returns a0 .. a3 as fixed-point texts with the decimals of their read-outs
     // (1, 2, 3 and 4) and no leading blanks: "1.0", "0.60", "0.030", "0.0002".
-    std::array<std::string, 4> CoefficientTexts() const;
+    std::array<std::string, 4> coefficientTexts() const;
 };
 
 } // namespace derivview

@@ -85,28 +85,28 @@ DerivWindow::DerivWindow(QWidget *parent)
                                             "Page Down — на десять шагов. На графике клавиша контекстного меню "
                                             "открывает меню рисунка, Ctrl+C копирует рисунок."));
     // The title window comes first; the controls below are not needed until it has closed.
-    FormCreate();
+    openTitleWindow();
     createControls();
 }
 
 void DerivWindow::createControls()
 {
-    m_panel1 = new Panel(this);
-    place(m_panel1, "Panel1", 0, 0, kPanel1Width, 611);
-    m_panel1->setColour(clBtnFace);
-    m_memo1 = addMemo(m_panel1, "Memo1", QRect(5, 8, 440, 35), 21, clNavy);
-    m_memo2 = addMemo(m_panel1, "Memo2", QRect(3, 250, 440, 100), 19, clBlack);
-    m_memo2->setTextAlignment(Qt::AlignHCenter);
+    m_leftPanel = new Panel(this);
+    place(m_leftPanel, "Panel1", 0, 0, kPanel1Width, 611);
+    m_leftPanel->setColour(clBtnFace);
+    m_heading = addMemo(m_leftPanel, "Memo1", QRect(5, 8, 440, 35), 21, clNavy);
+    m_instruction = addMemo(m_leftPanel, "Memo2", QRect(3, 250, 440, 100), 19, clBlack);
+    m_instruction->setTextAlignment(Qt::AlignHCenter);
 
-    m_panel2 = new Panel(m_panel1);
-    place(m_panel2, "Panel2", 9, 64, 424, 153);
-    m_panel2->setColour(clBtnFace);
-    m_panel2->setBevels(Panel::bvNone, Panel::bvNone, 1, false);
-    m_panel2->setEnabled(false);
+    m_coefficientPanel = new Panel(m_leftPanel);
+    place(m_coefficientPanel, "Panel2", 9, 64, 424, 153);
+    m_coefficientPanel->setColour(clBtnFace);
+    m_coefficientPanel->setBevels(Panel::bvNone, Panel::bvNone, 1, false);
+    m_coefficientPanel->setEnabled(false);
 
     for (int i = 0; i < 4; ++i) {
         const SpinDesign &d = kSpins[i];
-        auto spin = new SpinEdit(m_panel2);
+        auto spin = new SpinEdit(m_coefficientPanel);
         place(spin, d.name, 3, d.top, 25, 30);
         spin->setRange(d.min, d.max, d.increment);
         spin->setValue(d.value);
@@ -116,38 +116,38 @@ void DerivWindow::createControls()
         const QString name = QStringLiteral("Коэффициент a%1: %2").arg(i).arg(QString::fromUtf8(kEdits[i].label).simplified());
         spin->setAccessibleName(name);
         spin->field()->setAccessibleName(name);
-        m_spinEdit[i] = spin;
+        m_coefficientSpins[i] = spin;
     }
     for (int i = 0; i < 4; ++i) {
         const EditDesign &d = kEdits[i];
-        auto edit = new LabeledEdit(m_panel2);
+        auto edit = new LabeledEdit(m_coefficientPanel);
         place(edit, d.name, 32, d.top, 73, 32);
         edit->setReadOnly(true);
         edit->setFont(designFont(DesignFamily::MsSansSerif, 18));
-        edit->label()->setFont(m_panel2->font());
+        edit->label()->setFont(m_coefficientPanel->font());
         edit->setLabel(QString::fromUtf8(d.label), LabeledEdit::lpRight);
-        m_labeledEdit[i] = edit;
+        m_readouts[i] = edit;
     }
-    m_memo3 = addMemo(m_panel2, "Memo3", QRect(221, 4, 201, 140), 27, clBlack);
-    m_memo3->setAccessibleName(QStringLiteral("Подсказка"));
-    m_memo3->hide();
+    m_hint = addMemo(m_coefficientPanel, "Memo3", QRect(221, 4, 201, 140), 27, clBlack);
+    m_hint->setAccessibleName(QStringLiteral("Подсказка"));
+    m_hint->hide();
 
-    m_memo4 = addMemo(m_panel1, "Memo4", QRect(3, 356, 440, 300), 19, clBlue);
-    m_memo4->setAccessibleName(QStringLiteral("Замечания"));
-    m_memo4->hide();
-    m_memo1->setAccessibleName(QStringLiteral("Заголовок"));
-    m_memo2->setAccessibleName(QStringLiteral("Указание"));
+    m_remarks = addMemo(m_leftPanel, "Memo4", QRect(3, 356, 440, 300), 19, clBlue);
+    m_remarks->setAccessibleName(QStringLiteral("Замечания"));
+    m_remarks->hide();
+    m_heading->setAccessibleName(QStringLiteral("Заголовок"));
+    m_instruction->setAccessibleName(QStringLiteral("Указание"));
 
-    m_panel3 = new Panel(this);
-    place(m_panel3, "Panel3", kPanel1Width, 0, 434, 611);
-    m_panel3->setColour(clBtnFace);
+    m_chartPanel = new Panel(this);
+    place(m_chartPanel, "Panel3", kPanel1Width, 0, 434, 611);
+    m_chartPanel->setColour(clBtnFace);
 
-    // The chart keeps its designed size; Panel3 cuts it off where it is smaller.
-    m_chart1 = addChartView(m_panel3, "Chart1", QRect(0, 0, 580, 700),
+    // The chart keeps its designed size; its panel cuts it off where it is smaller.
+    m_chart = addChartView(m_chartPanel, "Chart1", QRect(0, 0, 580, 700),
                             QStringLiteral("  <br>ГЕОМЕТРИЧЕСКИЙ СМЫСЛ ВЫСШИХ ПРОИЗВОДНЫХ"),
                             QString::fromUtf8(kChartLegend));
-    m_chart1Description = new DescriptionUpdater(m_chart1);
-    QChart *chart = m_chart1->chart();
+    m_chartDescription = new DescriptionUpdater(m_chart);
+    QChart *chart = m_chart->chart();
     chart->legend()->setAlignment(Qt::AlignBottom);
     // The bottom axis spans the data, which is always the sample grid.
     QValueAxis *bottom = addAxis(chart, Qt::AlignBottom, sampleX(0), sampleX(120));
@@ -170,35 +170,37 @@ void DerivWindow::createControls()
     m_series = std::make_unique<SeriesBatch>(all);
     m_series->setFlushed([this] { describeChart(); });
     // The keyboard explores the picture point by point and by ear.
-    ChartCursor::install(m_chart1, cursorPlan([this](int series) { return &m_series->points(series); }));
+    ChartCursor::install(m_chart, cursorPlan([this](int series) { return &m_series->points(series); }));
     // The window's own keys, then the chart's.
     setAccessibleDescription(accessibleDescription() + QLatin1Char(' ') + QString::fromUtf8(CursorKeysHelp));
 
-    // Tab order: Memo1, Memo2, Panel2 (its spin edits, labelled edits and Memo3), Memo4,
-    // then Chart1 (its point cursor), which Panel3 brings in after Panel1 in creation order.
-    setTabChain({m_memo1, m_memo2, m_spinEdit[0], m_spinEdit[1], m_spinEdit[2], m_spinEdit[3], m_labeledEdit[0],
-                 m_labeledEdit[1], m_labeledEdit[2], m_labeledEdit[3], m_memo3, m_memo4});
-    KeyboardFocus::install(this, m_memo1);
+    // Tab order: the heading, the instruction, the coefficients' panel (its spin fields,
+    // read-outs and hint), the remarks, then the chart (its point cursor), which the
+    // chart's panel brings in after the left half in creation order.
+    setTabChain({m_heading, m_instruction, m_coefficientSpins[0], m_coefficientSpins[1], m_coefficientSpins[2],
+                 m_coefficientSpins[3], m_readouts[0], m_readouts[1], m_readouts[2], m_readouts[3], m_hint,
+                 m_remarks});
+    KeyboardFocus::install(this, m_heading);
 
-    for (SpinEdit *spin : m_spinEdit)
-        connect(spin, &SpinEdit::changed, this, &DerivWindow::SpinEdit1Change);
-    connect(m_spinEdit[0], &SpinEdit::mouseUp, this, &DerivWindow::SpinEdit4MouseUp);
-    connect(m_spinEdit[1], &SpinEdit::mouseUp, this, &DerivWindow::SpinEdit1MouseUp);
-    connect(m_spinEdit[2], &SpinEdit::mouseUp, this, &DerivWindow::SpinEdit2MouseUp);
-    connect(m_spinEdit[3], &SpinEdit::mouseUp, this, &DerivWindow::SpinEdit3MouseUp);
-    connect(m_labeledEdit[0], &LabeledEdit::changed, this, &DerivWindow::LabeledEdit1Change);
-    connect(m_labeledEdit[1], &LabeledEdit::changed, this, &DerivWindow::LabeledEdit2Change);
-    connect(m_labeledEdit[2], &LabeledEdit::changed, this, &DerivWindow::LabeledEdit3Change);
-    connect(m_labeledEdit[3], &LabeledEdit::changed, this, &DerivWindow::LabeledEdit4Change);
+    for (SpinEdit *spin : m_coefficientSpins)
+        connect(spin, &SpinEdit::changed, this, &DerivWindow::coefficientChanged);
+    connect(m_coefficientSpins[0], &SpinEdit::mouseUp, this, &DerivWindow::a0Released);
+    connect(m_coefficientSpins[1], &SpinEdit::mouseUp, this, &DerivWindow::a1Released);
+    connect(m_coefficientSpins[2], &SpinEdit::mouseUp, this, &DerivWindow::a2Released);
+    connect(m_coefficientSpins[3], &SpinEdit::mouseUp, this, &DerivWindow::a3Released);
+    connect(m_readouts[0], &LabeledEdit::changed, this, &DerivWindow::valueChanged);
+    connect(m_readouts[1], &LabeledEdit::changed, this, &DerivWindow::firstDerivativeChanged);
+    connect(m_readouts[2], &LabeledEdit::changed, this, &DerivWindow::secondDerivativeChanged);
+    connect(m_readouts[3], &LabeledEdit::changed, this, &DerivWindow::thirdDerivativeChanged);
 
 }
 
 DerivWindow::~DerivWindow() = default;
 
-void DerivWindow::FormCreate()
+void DerivWindow::openTitleWindow()
 {
     fillWorkArea(this);
-    m_titleWindow = common::ShowTitleWindow(common::Variant::Derivview);
+    m_titleWindow = common::showTitleWindow(common::Variant::Derivview);
 }
 
 QString DerivWindow::remarksText()
@@ -214,40 +216,40 @@ QString DerivWindow::remarksText()
                           "производной.  Если они равны, y\"'=0. \r\nЕсли правая длиннее (короче), y\"'>0 ( <0). ");
 }
 
-void DerivWindow::FormShow()
+void DerivWindow::fillTextsAndDraw()
 {
-    m_memo1->setText(QStringLiteral("     Значения функции и ее трех производных"));
-    m_memo2->setText(QStringLiteral("Меняйте значения параметров (кнопками вверх-вниз) ") +
+    m_heading->setText(QStringLiteral("     Значения функции и ее трех производных"));
+    m_instruction->setText(QStringLiteral("Меняйте значения параметров (кнопками вверх-вниз) ") +
                      QStringLiteral("и следите, как меняется при этом вид кривой и касательной к ней."));
-    m_memo4->setText(remarksText());
-    Button1Click();
+    m_remarks->setText(remarksText());
+    drawFirstPicture();
 }
 
 void DerivWindow::setCoefficients()
 {
-    m_cubic.SetCoefficients(m_spinEdit[0]->value(), m_spinEdit[1]->value(), m_spinEdit[2]->value(),
-                            m_spinEdit[3]->value());
+    m_cubic.setCoefficients(m_coefficientSpins[0]->value(), m_coefficientSpins[1]->value(),
+                            m_coefficientSpins[2]->value(), m_coefficientSpins[3]->value());
     // A screen reader hears a spin field as the coefficient it stands for.
-    const auto coefficients = m_cubic.CoefficientTexts();
+    const auto coefficients = m_cubic.coefficientTexts();
     for (std::size_t i = 0; i < 4; ++i)
-        m_spinEdit[i]->setSpokenValue(QString::fromStdString(coefficients[i]));
+        m_coefficientSpins[i]->setSpokenValue(QString::fromStdString(coefficients[i]));
 }
 
-void DerivWindow::Button1Click()
+void DerivWindow::drawFirstPicture()
 {
     setCoefficients();
-    ShowValues();
-    DrawPlot();
-    m_panel2->setEnabled(true);
+    showValues();
+    redrawChart();
+    m_coefficientPanel->setEnabled(true);
 }
 
-void DerivWindow::SpinEdit1Change()
+void DerivWindow::coefficientChanged()
 {
-    const auto coefficients = m_cubic.CoefficientTexts();
+    const auto coefficients = m_cubic.coefficientTexts();
     setCoefficients();
-    ShowValues();
-    m_memo3->show();
-    DrawPlot();
+    showValues();
+    m_hint->show();
+    redrawChart();
     announceChange(coefficients);
 }
 
@@ -255,128 +257,128 @@ void DerivWindow::announceChange(const std::array<std::string, 4> &coefficientsB
 {
     // The coefficient that changed and the read-out that follows it, in the words
     // and numbers the window shows: "a1 = 0.70; 1-я производная Y' 0.70".
-    const auto coefficients = m_cubic.CoefficientTexts();
+    const auto coefficients = m_cubic.coefficientTexts();
     QStringList parts;
     for (std::size_t i = 0; i < 4; ++i) {
         if (coefficients[i] != coefficientsBefore[i])
             parts << QStringLiteral("a%1 = %2").arg(i).arg(QString::fromStdString(coefficients[i]));
     }
     for (int i : std::as_const(m_changedReadouts))
-        parts << m_labeledEdit[i]->accessibleName() + QLatin1Char(' ') + m_labeledEdit[i]->text().trimmed();
+        parts << m_readouts[i]->accessibleName() + QLatin1Char(' ') + m_readouts[i]->text().trimmed();
     if (!parts.isEmpty())
         announce(this, parts.join(QStringLiteral("; ")));
 }
 
-void DerivWindow::SpinEdit4MouseUp()
+void DerivWindow::a0Released()
 {
-    ShowRemarks();
-    NoteFunction();
+    showRemarks();
+    noteFunction();
 }
 
-void DerivWindow::SpinEdit1MouseUp()
+void DerivWindow::a1Released()
 {
-    ShowRemarks();
-    NoteFirstDerivative();
+    showRemarks();
+    noteFirstDerivative();
 }
 
-void DerivWindow::SpinEdit2MouseUp()
+void DerivWindow::a2Released()
 {
-    ShowRemarks();
-    NoteSecondDerivative();
+    showRemarks();
+    noteSecondDerivative();
 }
 
-void DerivWindow::SpinEdit3MouseUp()
+void DerivWindow::a3Released()
 {
-    ShowRemarks();
-    NoteThirdDerivative();
+    showRemarks();
+    noteThirdDerivative();
 }
 
-void DerivWindow::LabeledEdit1Change()
+void DerivWindow::valueChanged()
 {
-    NoteFunction();
+    noteFunction();
 }
 
-void DerivWindow::LabeledEdit2Change()
+void DerivWindow::firstDerivativeChanged()
 {
-    NoteFirstDerivative();
-    ShowRemarks();
+    noteFirstDerivative();
+    showRemarks();
 }
 
-void DerivWindow::LabeledEdit3Change()
+void DerivWindow::secondDerivativeChanged()
 {
-    NoteSecondDerivative();
+    noteSecondDerivative();
 }
 
-void DerivWindow::LabeledEdit4Change()
+void DerivWindow::thirdDerivativeChanged()
 {
-    NoteThirdDerivative();
+    noteThirdDerivative();
 }
 
-void DerivWindow::ShowValues()
+void DerivWindow::showValues()
 {
-    const auto texts = m_cubic.DisplayTexts();
+    const auto texts = m_cubic.displayTexts();
     m_changedReadouts.clear();
     for (int i = 0; i < 4; ++i) {
         // Set only when it changes: each setText tells a screen reader of a new text.
         const QString text = QString::fromStdString(texts[std::size_t(i)]);
-        if (m_labeledEdit[i]->text() == text)
+        if (m_readouts[i]->text() == text)
             continue;
-        m_labeledEdit[i]->setText(text);
+        m_readouts[i]->setText(text);
         m_changedReadouts.append(i);
     }
 }
 
-void DerivWindow::DrawPlot()
+void DerivWindow::redrawChart()
 {
     BatchScope scope(*m_series);
-    derivview::DrawPlot(m_cubic, *m_series);
+    derivview::drawPlot(m_cubic, *m_series);
 }
 
 void DerivWindow::describeChart()
 {
-    const QString slope = QString::fromStdString(m_cubic.DisplayTexts()[1]).trimmed();
+    const QString slope = QString::fromStdString(m_cubic.displayTexts()[1]).trimmed();
     // The verticals as drawn, with what lies beyond the chart's axis.
     const auto ends = [this](int s) {
         const std::vector<ChartPoint> &points = m_series->points(s).points;
         return points.size() == 2 ? VerticalEnds{points[0].y, points[1].y} : VerticalEnds{NAN, NAN};
     };
-    const std::string verticals = DescribeVerticals(ends(psLeftVertical), ends(psRightVertical));
-    m_chart1Description->setDescription(QString::fromUtf8(kChartLegend) + QStringLiteral(" Сейчас наклон касательной ") +
+    const std::string verticals = describeVerticals(ends(psLeftVertical), ends(psRightVertical));
+    m_chartDescription->setDescription(QString::fromUtf8(kChartLegend) + QStringLiteral(" Сейчас наклон касательной ") +
                                         slope + QStringLiteral(", ") + QString::fromStdString(verticals) +
                                         QLatin1Char('.'));
 }
 
-void DerivWindow::ShowRemarks()
+void DerivWindow::showRemarks()
 {
-    m_memo4->show();
+    m_remarks->show();
 }
 
 void DerivWindow::setHint(int order)
 {
     const Hint hint = derivativeHint(order);
     const QString text = QString::fromStdString(hint.text);
-    setTextColour(m_memo3, hint.colour);
+    setTextColour(m_hint, hint.colour);
     // Set only when it changes: each setText tells a screen reader of a new text.
-    if (m_memo3->text() != text)
-        m_memo3->setText(text);
+    if (m_hint->text() != text)
+        m_hint->setText(text);
 }
 
-void DerivWindow::NoteFunction()
+void DerivWindow::noteFunction()
 {
     setHint(0);
 }
 
-void DerivWindow::NoteFirstDerivative()
+void DerivWindow::noteFirstDerivative()
 {
     setHint(1);
 }
 
-void DerivWindow::NoteSecondDerivative()
+void DerivWindow::noteSecondDerivative()
 {
     setHint(2);
 }
 
-void DerivWindow::NoteThirdDerivative()
+void DerivWindow::noteThirdDerivative()
 {
     setHint(3);
 }
@@ -385,17 +387,17 @@ void DerivWindow::showEvent(QShowEvent *event)
 {
     QWidget::showEvent(event);
     if (!event->spontaneous())
-        FormShow();
+        fillTextsAndDraw();
 }
 
 void DerivWindow::resizeEvent(QResizeEvent *event)
 {
     QWidget::resizeEvent(event);
-    if (!m_panel1)
+    if (!m_leftPanel)
         return;
-    // Panel1 is aligned left at full height, Panel3 fills the rest.
-    m_panel1->setGeometry(0, 0, kPanel1Width, height());
-    m_panel3->setGeometry(kPanel1Width, 0, std::max(0, width() - kPanel1Width), height());
+    // The left half is aligned left at full height, the chart's panel fills the rest.
+    m_leftPanel->setGeometry(0, 0, kPanel1Width, height());
+    m_chartPanel->setGeometry(kPanel1Width, 0, std::max(0, width() - kPanel1Width), height());
 }
 
 } // namespace derivview

@@ -39,7 +39,7 @@ class DerivWindow : public QWidget
     Q_OBJECT
 
 public:
-    // Builds the window; FormCreate shows the title window before this returns.
+    // Builds the window; the title window is shown and closed before this returns.
     explicit DerivWindow(QWidget *parent = nullptr);
     ~DerivWindow() override;
 
@@ -49,35 +49,38 @@ protected:
 
 private:
     // Fills the work area, then shows the title window modally.
-    void FormCreate();
-    // Sets the texts of Memo1, Memo2 and Memo4, then runs Button1Click.
-    void FormShow();
-    // The start-up computation: coefficients, values, plot, then Panel2 enabled.
-    void Button1Click();
+    void openTitleWindow();
+    // Sets the heading, the instruction and the remarks, then draws the first picture.
+    void fillTextsAndDraw();
+    // The start-up computation: coefficients, values, plot, then the coefficients' panel enabled.
+    void drawFirstPicture();
     // Recomputes and redraws after any spin value changed.
-    void SpinEdit1Change();
-    void SpinEdit4MouseUp();
-    void SpinEdit1MouseUp();
-    void SpinEdit2MouseUp();
-    void SpinEdit3MouseUp();
-    void LabeledEdit1Change();
-    void LabeledEdit2Change();
-    void LabeledEdit3Change();
-    void LabeledEdit4Change();
-    // Writes the four display texts into LabeledEdit1 .. LabeledEdit4.
-    void ShowValues();
-    // Rebuilds the five series of Chart1.
-    void DrawPlot();
+    void coefficientChanged();
+    // A mouse button released over a0's .. a3's spin field: the remarks, and the hint
+    // of the value that coefficient changes.
+    void a0Released();
+    void a1Released();
+    void a2Released();
+    void a3Released();
+    // The read-outs of y, y′, y″ and y‴ changed their texts: the hint follows.
+    void valueChanged();
+    void firstDerivativeChanged();
+    void secondDerivativeChanged();
+    void thirdDerivativeChanged();
+    // Writes the four display texts into the read-outs.
+    void showValues();
+    // Rebuilds the five series of the chart.
+    void redrawChart();
     // Tells the chart's current picture in its accessible description: the tangent's
     // slope and which vertical is longer, that is the sign of y‴.
     void describeChart();
-    // Makes the remarks (Memo4) visible.
-    void ShowRemarks();
-    void NoteFunction();
-    void NoteFirstDerivative();
-    void NoteSecondDerivative();
-    void NoteThirdDerivative();
-    // The remarks shown in Memo4, CR LF line breaks included.
+    // Makes the remarks visible; the note functions show the hint of one value.
+    void showRemarks();
+    void noteFunction();
+    void noteFirstDerivative();
+    void noteSecondDerivative();
+    void noteThirdDerivative();
+    // The remarks' text, CR LF line breaks included.
     static QString remarksText();
 
     // Builds the controls of the designed layout.
@@ -89,20 +92,20 @@ private:
     void announceChange(const std::array<std::string, 4> &coefficientsBefore);
 
     Cubic m_cubic;
-    common::Panel *m_panel1 = nullptr;          // Panel1: the left half, texts and coefficients
-    common::Panel *m_panel2 = nullptr;          // Panel2: the coefficients, the read-outs and the hint
-    common::Panel *m_panel3 = nullptr;          // Panel3: the right half, under the chart
-    common::Memo *m_memo1 = nullptr;            // Memo1: the heading
-    common::Memo *m_memo2 = nullptr;            // Memo2: what to do
-    common::Memo *m_memo3 = nullptr;            // Memo3: the hint, which value changes
-    common::Memo *m_memo4 = nullptr;            // Memo4: the remarks
-    common::SpinEdit *m_spinEdit[4] = {};       // SpinEdit4, SpinEdit1, SpinEdit2, SpinEdit3: a0 .. a3
-    common::LabeledEdit *m_labeledEdit[4] = {}; // LabeledEdit1 .. 4: Y, Y', Y'', Y''' at x = 0
-    QChartView *m_chart1 = nullptr;             // Chart1: the cubic, its tangent and the verticals
-    common::DescriptionUpdater *m_chart1Description = nullptr;
+    common::Panel *m_leftPanel = nullptr;         // the left half, texts and coefficients
+    common::Panel *m_coefficientPanel = nullptr;  // the coefficients, the read-outs and the hint
+    common::Panel *m_chartPanel = nullptr;        // the right half, under the chart
+    common::Memo *m_heading = nullptr;            // the heading
+    common::Memo *m_instruction = nullptr;        // what to do
+    common::Memo *m_hint = nullptr;               // which value changes, in its colour
+    common::Memo *m_remarks = nullptr;            // shown once a coefficient is touched
+    common::SpinEdit *m_coefficientSpins[4] = {}; // a0 .. a3
+    common::LabeledEdit *m_readouts[4] = {};      // Y, Y', Y'', Y''' at x = 0
+    QChartView *m_chart = nullptr;                // the cubic, its tangent and the verticals
+    common::DescriptionUpdater *m_chartDescription = nullptr;
     std::unique_ptr<common::SeriesBatch> m_series;
-    QList<int> m_changedReadouts; // the read-outs whose text the last ShowValues changed
-    // The title window FormCreate showed, kept hidden while the program runs (its timer
+    QList<int> m_changedReadouts; // the read-outs whose text the last showValues changed
+    // The title window shown at start-up, kept hidden while the program runs (its timer
     // still ticks and closes it again, which shows nothing).
     std::unique_ptr<common::TitleWindow> m_titleWindow;
 };

@@ -15,14 +15,14 @@ double sampleX(int i)
     return (6.0 * i - 360.0) / 10.0;
 }
 
-void DrawPlot(const Cubic &cubic, SeriesSink &chart)
+void drawPlot(const Cubic &cubic, SeriesSink &chart)
 {
     for (int s = psCurve; s <= psTangentPoint; ++s)
         chart.clear(s);
     for (int i = 0; i <= 120; ++i) {
         const double x = sampleX(i);
         double t, d1, d2, d3;
-        const double y = cubic.EvalCubic(x, t, d1, d2, d3);
+        const double y = cubic.evaluate(x, t, d1, d2, d3);
         chart.addXY(psCurve, x, y, "", clRed);
         chart.addXY(psTangent, x, t, "", clBlack);
         if (i == 10) {
@@ -67,7 +67,7 @@ Seen seen(VerticalEnds v, double minY, double maxY)
 
 } // namespace
 
-std::string DescribeVerticals(VerticalEnds left, VerticalEnds right, double minY, double maxY)
+std::string describeVerticals(VerticalEnds left, VerticalEnds right, double minY, double maxY)
 {
     const Seen l = seen(left, minY, maxY), r = seen(right, minY, maxY);
     if (l == Seen::Off && r == Seen::Off)

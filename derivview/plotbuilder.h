@@ -18,7 +18,7 @@ double sampleX(int i);
 // Clears the five series and fills them again from the cubic: 121 points of the
 // curve (red) and of the tangent (black), the verticals at x = −30 and x = 30
 // between curve and tangent, and the tangent point (0, a0), all blue.
-void DrawPlot(const Cubic &cubic, common::SeriesSink &chart);
+void drawPlot(const Cubic &cubic, common::SeriesSink &chart);
 
 // What the keyboard cursor walks on the chart: the curve, the tangent and the two
 // verticals, spoken with one decimal.
@@ -40,7 +40,7 @@ struct VerticalEnds
 // is longer as drawn (equal within a billionth of the longer) and which runs past
 // the chart's edge. A vertical with an end that is not finite counts as off the chart.
 // "левая вертикаль длиннее правой", "обе вертикали вне графика", …
-std::string DescribeVerticals(VerticalEnds left, VerticalEnds right, double minY = kAxisMinY,
+std::string describeVerticals(VerticalEnds left, VerticalEnds right, double minY = kAxisMinY,
                               double maxY = kAxisMaxY);
 
 } // namespace derivview

@@ -23,111 +23,111 @@ IterationModel::IterationModel(SeriesSink &chart)
 {
 }
 
-void IterationModel::ClearSeries()
+void IterationModel::clearSeries()
 {
     m_chart.clear(ilReference);
     m_chart.clear(ilFunction);
     m_chart.clear(ilPath);
 }
 
-void IterationModel::PrepareRun(std::uint8_t k)
+void IterationModel::prepareRun(std::uint8_t k)
 {
     for (int i = 0; i <= 28; ++i) {
         const double x = 10.0 * i - 140;
         m_chart.addXY(ilReference, x, x, "", clBlack);
         m_chart.addXY(ilFunction, x, double(kSlope * Extended(x)), "", clBlue);
     }
-    Current = k >= 3 ? -60 : -5;
-    Slope = kSlope;
-    Damping = k / 10.0; // the double nearest k/10
-    Weight = double(std::fabs(Extended(Slope) * Extended(Damping)));
-    IterCount = 0;
+    current = k >= 3 ? -60 : -5;
+    slope = kSlope;
+    damping = k / 10.0; // the double nearest k/10
+    weight = double(std::fabs(Extended(slope) * Extended(damping)));
+    iterCount = 0;
 }
 
-double IterationModel::step()
+double IterationModel::advance()
 {
-    OneIteration = std::fabs(Extended(Damping) - 1) < kOneIterationTolerance;
-    m_chart.setPenWidth(ilPath, OneIteration ? 3 : 1);
-    m_chart.addXY(ilPath, Current, Current, "", clRed);
-    const Extended u = Current, s = Slope, b = Weight;
-    Current = double((s * u + b * u) / (1 + b));
-    const double x = double(Extended(Current) / s);
-    m_chart.addXY(ilPath, x, Current, "", clRed);
-    IterCount = std::uint8_t(IterCount + 1);
+    oneIteration = std::fabs(Extended(damping) - 1) < kOneIterationTolerance;
+    m_chart.setPenWidth(ilPath, oneIteration ? 3 : 1);
+    m_chart.addXY(ilPath, current, current, "", clRed);
+    const Extended u = current, s = slope, b = weight;
+    current = double((s * u + b * u) / (1 + b));
+    const double x = double(Extended(current) / s);
+    m_chart.addXY(ilPath, x, current, "", clRed);
+    iterCount = std::uint8_t(iterCount + 1);
     return x;
 }
 
-void IterationModel::IterateOnce()
+void IterationModel::iterateOnce()
 {
-    if (!RunPrepared())
+    if (!runPrepared())
         return;
-    step();
+    advance();
 }
 
-void IterationModel::IterateToEnd()
+void IterationModel::iterateToEnd()
 {
-    if (!RunPrepared())
+    if (!runPrepared())
         return;
     for (;;) {
-        const double x = std::fabs(step());
-        if (x > kUpperBound || x < kLowerBound || IterCount > kMaxSteps)
+        const double x = std::fabs(advance());
+        if (x > kUpperBound || x < kLowerBound || iterCount > kMaxSteps)
             break;
     }
 }
 
-void IterationModel::Increase()
+void IterationModel::increase()
 {
-    CoefStep = std::uint8_t(CoefStep + 1);
+    coefficientStep = std::uint8_t(coefficientStep + 1);
 }
 
-void IterationModel::Decrease()
+void IterationModel::decrease()
 {
-    if (CoefStep > 0)
-        --CoefStep;
+    if (coefficientStep > 0)
+        --coefficientStep;
 }
 
 void IterationModel::startRun()
 {
-    ClearSeries();
-    PrepareRun(CoefStep);
+    clearSeries();
+    prepareRun(coefficientStep);
 }
 
-void IterationModel::StartOrIncrease(bool automatic)
+void IterationModel::startOrIncrease(bool automatic)
 {
-    if (FirstStart)
-        FirstStart = false;
+    if (firstStart)
+        firstStart = false;
     else
-        Increase();
+        increase();
     startRun();
     if (automatic)
-        IterateToEnd();
+        iterateToEnd();
 }
 
-void IterationModel::DecreaseAndRun(bool automatic)
+void IterationModel::decreaseAndRun(bool automatic)
 {
-    Decrease();
+    decrease();
     startRun();
     if (automatic)
-        IterateToEnd();
+        iterateToEnd();
 }
 
-void IterationModel::Step()
+void IterationModel::step()
 {
-    if (!RunPrepared())
+    if (!runPrepared())
         startRun();
-    IterateOnce();
+    iterateOnce();
 }
 
-std::string IterationModel::CoefficientText() const
+std::string IterationModel::coefficientText() const
 {
-    return " b = " + fixedText(Damping, 6, 2);
+    return " b = " + fixedText(damping, 6, 2);
 }
 
-TVerdict IterationModel::Verdict() const
+TVerdict IterationModel::verdict() const
 {
-    if (Damping < kVerdictThreshold)
+    if (damping < kVerdictThreshold)
         return {"процесс расходится", clBlue, "", std::nullopt};
-    if (OneIteration)
+    if (oneIteration)
         return {"процесс сходится", clRed, "за одну итерацию", clRed};
     return {"процесс сходится", clRed, "", std::nullopt};
 }

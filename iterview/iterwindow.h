@@ -50,47 +50,47 @@ protected:
 
 private:
     // Maximises the window, sets the start captions and reads the mode.
-    void FormCreate();
-    // Start the first time, Increase afterwards.
-    void Button1Click();
-    // Decrease.
-    void Button2Click();
-    // Step.
-    void Button3Click();
+    void prepareWindow();
+    // Старт the first time, Увеличить afterwards.
+    void startOrIncreaseClicked();
+    // Уменьшить.
+    void decreaseClicked();
+    // ШАГ.
+    void stepClicked();
     // Reads the mode after a click on the mode group.
-    void RadioGroup1Click();
-    // AutoMode := item 0 selected; step mode enables Button3.
-    void ReadMode();
-    // Writes CoefficientText into Varb.
-    void ShowCoefficient();
-    // Writes the verdict into Proc and Proc1 with its colours.
-    void ShowVerdict();
+    void modeClicked();
+    // Automatic mode when the group's first item is selected; step mode enables ШАГ.
+    void readMode();
+    // Writes the coefficient's text into its label.
+    void showCoefficient();
+    // Writes the verdict's two lines with their colours.
+    void showVerdict();
 
     // Tells the chart's current picture in its accessible description: b, the steps
     // drawn, the last point and whether the process converges.
     void describeChart();
     // Gives the three buttons the states of m_buttonStates; a button that loses its
-    // state while it has the focus hands the focus to Button3.
+    // state while it has the focus hands the focus to ШАГ.
     void applyButtonStates();
-    // The texts a press can change, as shown: Button1's caption, b and the verdict.
+    // The texts a press can change, as shown: the start button's caption, b and the verdict.
     QStringList shownTexts() const;
     // Tells a screen reader those of the shown texts that differ from `before`.
     void announceChanges(QObject *source, const QStringList &before);
 
-    common::Panel *m_panel1;             // Panel1: the buttons and the mode
-    common::RadioGroup *m_radioGroup1;   // RadioGroup1: automatic or step by step
-    common::StaticText *m_label1;        // Label1: «Демпфирующий » once a run has started
-    common::StaticText *m_label2;        // Label2: «коэффициент: »
-    QPushButton *m_button1;              // Button1: Старт, then Увеличить
-    QPushButton *m_button2;              // Button2: Уменьшить
-    QPushButton *m_button3;              // Button3: ШАГ
-    common::PageControl *m_pageControl1; // PageControl1: the one page
-    QWidget *m_tabSheet1;                // TabSheet1: the chart, b, the verdict and the formulas
-    QChartView *m_chart1;                // Chart1: y = x, y = −2x and the path
-    common::DescriptionUpdater *m_chart1Description;
-    common::StaticText *m_varb;          // Varb: « b = …»
-    common::StaticText *m_proc;          // Proc: the verdict
-    common::StaticText *m_proc1;         // Proc1: «за одну итерацию»
+    common::Panel *m_buttonPanel;           // the buttons and the mode
+    common::RadioGroup *m_modeGroup;        // automatic or step by step
+    common::StaticText *m_dampingLabel;     // «Демпфирующий » once a run has started
+    common::StaticText *m_coefficientLabel; // «коэффициент: »
+    QPushButton *m_startButton;             // Старт, then Увеличить
+    QPushButton *m_decreaseButton;          // Уменьшить
+    QPushButton *m_stepButton;              // ШАГ
+    common::PageControl *m_pages;           // the one page
+    QWidget *m_page;                        // the chart, b, the verdict and the formulas
+    QChartView *m_chart;                    // y = x, y = −2x and the path
+    common::DescriptionUpdater *m_chartDescription;
+    common::StaticText *m_coefficient; // « b = …»
+    common::StaticText *m_verdict;     // the verdict
+    common::StaticText *m_verdictTail; // «за одну итерацию»
     std::unique_ptr<common::SeriesBatch> m_series;
     std::unique_ptr<IterationModel> m_model;
     bool m_autoMode = false;

@@ -177,7 +177,7 @@ private slots:
         QAccessibleInterface *step = find(&form, "ШАГ", QAccessible::Button);
         QVERIFY(step && !step->state().disabled);
         step->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
-        QTRY_COMPARE(int(twin.model().IterCount), 1); // Press animates the click: 100 ms
+        QTRY_COMPARE(int(twin.model().iterCount), 1); // Press animates the click: 100 ms
         QCOMPARE(testsupport::chartDifference(&form, "Chart1", twin.chart()), QString());
         // The step follows the chart's first picture closely, so its description may
         // wait for the program to be idle.
@@ -189,7 +189,7 @@ private slots:
             ->doAction(QAccessibleActionInterface::toggleAction());
         QVERIFY(group->item(0)->isChecked() && !group->item(1)->isChecked());
         find(&form, " Старт ", QAccessible::Button)->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
-        QTRY_VERIFY(twin.model().IterCount > 1);
+        QTRY_VERIFY(twin.model().iterCount > 1);
         QCOMPARE(testsupport::chartDifference(&form, "Chart1", twin.chart()), QString());
         QTRY_VERIFY(chart->text(QAccessible::Description).contains("процесс расходится"));
     }

@@ -149,8 +149,8 @@ QString derivviewFault(QWidget *window)
     for (int i = 0; i < 4; ++i)
         v[i] = window->findChild<common::SpinEdit *>(names[i])->value();
     derivview::Cubic k;
-    k.SetCoefficients(v[0], v[1], v[2], v[3]);
-    const auto texts = k.DisplayTexts();
+    k.setCoefficients(v[0], v[1], v[2], v[3]);
+    const auto texts = k.displayTexts();
     for (int i = 0; i < 4; ++i) {
         const QString name = QStringLiteral("LabeledEdit%1").arg(i + 1);
         const QString shown = accessibleValue(window->findChild<QWidget *>(name));

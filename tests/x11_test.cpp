@@ -272,7 +272,7 @@ private slots:
             m_x.tap("Tab");
         QTRY_COMPARE(focused(), start);
         m_x.tap(k.constData());
-        QTRY_VERIFY(twin.model().RunPrepared());
+        QTRY_VERIFY(twin.model().runPrepared());
         QCOMPARE(testsupport::chartDifference(&form, "Chart1", twin.chart()), QString());
         QCOMPARE(start->text(), QString("Увеличить"));
     }
@@ -449,19 +449,19 @@ private slots:
         QCOMPARE(focused(), step);
         m_x.tap("space");
         // The twin follows the clicks that reach the buttons: one step, then one increase.
-        QTRY_COMPARE(int(twin.model().IterCount), 1);
+        QTRY_COMPARE(int(twin.model().iterCount), 1);
         QCOMPARE(testsupport::chartDifference(&form, "Chart1", twin.chart()), QString());
         // Увеличить again, from the keyboard this time.
         increase->setFocus();
         QTRY_COMPARE(focused(), increase);
-        const int coefficient = twin.model().CoefStep;
+        const int coefficient = twin.model().coefficientStep;
         m_x.tap("space");
-        QTRY_COMPARE(int(twin.model().CoefStep), coefficient + 1);
-        QCOMPARE(form.findChild<QLabel *>("Varb")->text(), QString::fromStdString(twin.model().CoefficientText()));
+        QTRY_COMPARE(int(twin.model().coefficientStep), coefficient + 1);
+        QCOMPARE(form.findChild<QLabel *>("Varb")->text(), QString::fromStdString(twin.model().coefficientText()));
         QTRY_COMPARE(focused(), step);
         m_x.tap("space");
-        QTRY_COMPARE(int(twin.model().IterCount), 1);
-        QCOMPARE(int(twin.model().CoefStep), coefficient + 1);
+        QTRY_COMPARE(int(twin.model().iterCount), 1);
+        QCOMPARE(int(twin.model().coefficientStep), coefficient + 1);
         QCOMPARE(testsupport::chartDifference(&form, "Chart1", twin.chart()), QString());
     }
 

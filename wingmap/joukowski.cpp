@@ -44,7 +44,7 @@ Joukowski::Joukowski(SeriesSink &argumentPlane, SeriesSink &functionPlane, Param
 {
 }
 
-void Joukowski::ChangeParameters(TParamAction action)
+void Joukowski::change(TParamAction action)
 {
     switch (action) {
     case paReset:
@@ -62,10 +62,10 @@ void Joukowski::ChangeParameters(TParamAction action)
     m_texts.setParameterText(0, fixedText(Xc, 5, 2));
     m_texts.setParameterText(1, fixedText(Yc, 5, 2));
     m_texts.setParameterText(2, fixedText(R, 5, 2));
-    DrawPlanes();
+    drawPlanes();
 }
 
-void Joukowski::DrawPlanes()
+void Joukowski::drawPlanes()
 {
     drawSegment(m_argument, slVerticalAxis, 0, -1.4, 0, 1.4);
     drawSegment(m_argument, slHorizontalAxis, -1.4, 0, 1.4, 0);

@@ -30,7 +30,7 @@ std::optional<TParamAction> actionForKey(int keyCode);
 // Series slots of each plane.
 enum PlaneSlot { slCurve = 0, slVerticalAxis = 1, slHorizontalAxis = 2, slMarks = 3 };
 
-// Receives the three parameter texts (edit 0 .. 2 stands for LabeledEdit1 .. LabeledEdit3).
+// Receives the three parameter texts (edit 0 .. 2: the read-outs of Xc, Yc and R).
 class ParameterTextSink
 {
 public:
@@ -63,10 +63,10 @@ public:
     double R = 0;
 
     // Applies `action`, writes the three parameter texts (5:2 each) and redraws.
-    void ChangeParameters(TParamAction action);
+    void change(TParamAction action);
 
     // Rebuilds the four series of both planes from the current parameters.
-    void DrawPlanes();
+    void drawPlanes();
 
 private:
     common::SeriesSink &m_argument;

@@ -100,41 +100,41 @@ WingWindow::WingWindow(QWidget *parent)
                                             "графике клавиша контекстного меню открывает меню рисунка, Ctrl+C "
                                             "копирует рисунок."));
     // The title window comes first; the controls below are not needed until it has closed.
-    FormCreate();
+    openTitleWindow();
     createControls();
 }
 
 void WingWindow::createControls()
 {
     // In creation order: a later control lies above an earlier sibling it overlaps.
-    m_button1 = addButton(this, "Button1", QRect(56, 640, 75, 25), QStringLiteral("Button1"));
-    m_button2 = addButton(this, "Button2", QRect(376, 544, 75, 25), QStringLiteral("Button2"));
+    m_redrawButton = addButton(this, "Button1", QRect(56, 640, 75, 25), QStringLiteral("Button1"));
+    m_idleButton = addButton(this, "Button2", QRect(376, 544, 75, 25), QStringLiteral("Button2"));
     // Their captions are the designed placeholders; a screen reader says what they do.
-    // Button2 has no handler in the design: it lies under the Z chart, created after it,
+    // The idle button has no handler in the design: it lies under the Z chart, created after it,
     // and is reached only by Tab.
-    m_button1->setAccessibleName(QStringLiteral("Перерисовать (Button1)"));
-    m_button2->setAccessibleName(QStringLiteral("Без действия (Button2)"));
+    m_redrawButton->setAccessibleName(QStringLiteral("Перерисовать (Button1)"));
+    m_idleButton->setAccessibleName(QStringLiteral("Без действия (Button2)"));
     const char *const argumentNames[4] = {"Series1", "Series2", "Series3", "Series4"};
     const Plane argument =
         addPlane(this, "Chart1", QRect(10, 12, 500, 600), QStringLiteral("Преобразование Жуковского - аргумент Z"),
                  QString::fromUtf8(kArgumentLegend),
                  1.5, 1.82, Qt::DashLine, argumentNames);
-    m_chart1 = argument.view;
+    m_argumentChart = argument.view;
 
     const char *editNames[3] = {"LabeledEdit1", "LabeledEdit2", "LabeledEdit3"};
     const char *labels[3] = {"Xc ", "Yc ", "R "};
     const int tops[3] = {40, 65, 89};
     for (int i = 0; i < 3; ++i) {
-        auto edit = new LabeledEdit(m_chart1);
+        auto edit = new LabeledEdit(m_argumentChart);
         place(edit, editNames[i], 447, tops[i], 49, 21);
         edit->setLabel(QString::fromLatin1(labels[i]), LabeledEdit::lpLeft);
-        m_labeledEdit[i] = edit;
+        m_parameterEdits[i] = edit;
     }
-    QLineEdit *edit1 = addEdit(m_chart1, "Edit1", QRect(40, 40, 230, 28), 16,
+    QLineEdit *edit1 = addEdit(m_argumentChart, "Edit1", QRect(40, 40, 230, 28), 16,
                                QStringLiteral(" var Xc:  F1= - 0.02,  F2= +0.02"));
-    QLineEdit *edit2 = addEdit(m_chart1, "Edit2", QRect(40, 70, 230, 28), 16,
+    QLineEdit *edit2 = addEdit(m_argumentChart, "Edit2", QRect(40, 70, 230, 28), 16,
                                QStringLiteral(" var Yc:  F3= - 0.02,  F4= +0.02"));
-    QLineEdit *edit3 = addEdit(m_chart1, "Edit3", QRect(40, 100, 230, 28), 16,
+    QLineEdit *edit3 = addEdit(m_argumentChart, "Edit3", QRect(40, 100, 230, 28), 16,
                                QStringLiteral(" var R:  F5= - 0.01,  F6= +0.01"));
 
     const char *const functionNames[4] = {"Series5", "Series6", "Series7", "Series8"};
@@ -142,19 +142,19 @@ void WingWindow::createControls()
         addPlane(this, "Chart2", QRect(510, 12, 500, 600), QStringLiteral("Преобразование Жуковского - функция W"),
                  QString::fromUtf8(kFunctionLegend),
                  2.5, 3, Qt::SolidLine, functionNames);
-    m_chart2 = function.view;
-    m_chart1Description = new DescriptionUpdater(m_chart1);
-    m_chart2Description = new DescriptionUpdater(m_chart2);
-    QLineEdit *edit4 = addEdit(m_chart2, "Edit4", QRect(168, 88, 129, 32), 19, QStringLiteral("  W = Z + 1/Z"));
-    m_button3 = addButton(this, "Button3", QRect(168, 640, 97, 25), QStringLiteral("показать титул"));
+    m_functionChart = function.view;
+    m_argumentDescription = new DescriptionUpdater(m_argumentChart);
+    m_functionDescription = new DescriptionUpdater(m_functionChart);
+    QLineEdit *edit4 = addEdit(m_functionChart, "Edit4", QRect(168, 88, 129, 32), 19, QStringLiteral("  W = Z + 1/Z"));
+    m_titleButton = addButton(this, "Button3", QRect(168, 640, 97, 25), QStringLiteral("показать титул"));
     // A key changes both planes and a read-out: they reach the screen in one paint.
-    new ChartsPaint(this, {m_chart1, m_chart2});
+    new ChartsPaint(this, {m_argumentChart, m_functionChart});
 
-    // Tab order: Button1, Button2, Chart1 (the Z plane), Xc, Yc and R, Edit1 .. Edit3,
-    // Chart2 (the W plane), Edit4, Button3.
-    setTabChain({m_button1, m_button2, m_chart1, m_labeledEdit[0], m_labeledEdit[1], m_labeledEdit[2], edit1, edit2,
-                 edit3, m_chart2, edit4, m_button3});
-    KeyboardFocus::install(this, m_button1);
+    // Tab order: the redraw and idle buttons, the Z plane, Xc, Yc and R, the three key
+    // hints, the W plane, the formula, the title button.
+    setTabChain({m_redrawButton, m_idleButton, m_argumentChart, m_parameterEdits[0], m_parameterEdits[1],
+                 m_parameterEdits[2], edit1, edit2, edit3, m_functionChart, edit4, m_titleButton});
+    KeyboardFocus::install(this, m_redrawButton);
 
     m_argument = std::make_unique<SeriesBatch>(argument.series);
     m_function = std::make_unique<SeriesBatch>(function.series);
@@ -165,14 +165,14 @@ void WingWindow::createControls()
     // The keyboard explores each plane point by point and by ear.
     const SeriesPoints argumentPoints = [this](int series) { return &m_argument->points(series); };
     const SeriesPoints functionPoints = [this](int series) { return &m_function->points(series); };
-    ChartCursor::install(m_chart1, cursorPlan(false, argumentPoints, functionPoints));
-    ChartCursor::install(m_chart2, cursorPlan(true, argumentPoints, functionPoints));
+    ChartCursor::install(m_argumentChart, cursorPlan(false, argumentPoints, functionPoints));
+    ChartCursor::install(m_functionChart, cursorPlan(true, argumentPoints, functionPoints));
     // The window's own keys, then the chart's.
     setAccessibleDescription(accessibleDescription() + QLatin1Char(' ') + QString::fromUtf8(CursorKeysHelp));
 
-    connect(m_button1, &QPushButton::clicked, this, &WingWindow::Button1Click);
-    connect(m_button3, &QPushButton::clicked, this, &WingWindow::Button3Click);
-    m_chart1->viewport()->installEventFilter(this);
+    connect(m_redrawButton, &QPushButton::clicked, this, &WingWindow::redrawClicked);
+    connect(m_titleButton, &QPushButton::clicked, this, &WingWindow::showTitleAgain);
+    m_argumentChart->viewport()->installEventFilter(this);
     // Key preview: the form sees every key of its controls before they do.
     qApp->installEventFilter(this);
 
@@ -183,45 +183,45 @@ WingWindow::~WingWindow()
     qApp->removeEventFilter(this);
 }
 
-void WingWindow::FormCreate()
+void WingWindow::openTitleWindow()
 {
     fillWorkArea(this);
     // The closed title window is released at once.
-    common::ShowTitleWindow(common::Variant::Wingmap);
+    common::showTitleWindow(common::Variant::Wingmap);
 }
 
-void WingWindow::FormShow()
+void WingWindow::resetAndDraw()
 {
     fillWorkArea(this);
-    redraw([this] { m_model->ChangeParameters(paReset); });
+    redraw([this] { m_model->change(paReset); });
 }
 
-void WingWindow::FormKeyUp(int keyCode)
+void WingWindow::keyReleased(int keyCode)
 {
     const std::optional<TParamAction> action = actionForKey(keyCode);
     if (!action)
         return;
-    redraw([this, action] { m_model->ChangeParameters(*action); });
+    redraw([this, action] { m_model->change(*action); });
     // A screen reader hears the parameter the key changed, as its edit and label show it.
     if (!m_changedTexts.isEmpty())
-        announce(m_labeledEdit[m_changedTexts.first()], spokenTexts());
+        announce(m_parameterEdits[m_changedTexts.first()], spokenTexts());
 }
 
-void WingWindow::Button1Click()
+void WingWindow::redrawClicked()
 {
-    redraw([this] { m_model->DrawPlanes(); });
+    redraw([this] { m_model->drawPlanes(); });
 }
 
-void WingWindow::Chart1Click()
+void WingWindow::argumentChartClicked()
 {
-    redraw([this] { m_model->DrawPlanes(); });
+    redraw([this] { m_model->drawPlanes(); });
 }
 
-void WingWindow::Button3Click()
+void WingWindow::showTitleAgain()
 {
     // Each click makes a new window; the closed one is released rather than kept hidden,
     // and the keyboard goes back to the main window, so F1 .. F6 act at once again.
-    common::ShowTitleWindow(common::Variant::Wingmap, this);
+    common::showTitleWindow(common::Variant::Wingmap, this);
     activateWindow();
 }
 
@@ -239,13 +239,13 @@ QString WingWindow::spokenTexts() const
 {
     QStringList parts;
     for (int edit : m_changedTexts)
-        parts << m_labeledEdit[edit]->accessibleName() + QLatin1Char(' ') + m_labeledEdit[edit]->text().trimmed();
+        parts << m_parameterEdits[edit]->accessibleName() + QLatin1Char(' ') + m_parameterEdits[edit]->text().trimmed();
     return parts.join(QStringLiteral(", "));
 }
 
 void WingWindow::describePlanes()
 {
-    m_chart1Description->setDescription(QString::fromUtf8(kArgumentLegend) +
+    m_argumentDescription->setDescription(QString::fromUtf8(kArgumentLegend) +
                                         QStringLiteral(" Сейчас центр (%1; %2), радиус %3.")
                                             .arg(number(m_model->Xc), number(m_model->Yc), number(m_model->R)));
     double minX = INFINITY, maxX = -INFINITY, minY = INFINITY, maxY = -INFINITY;
@@ -261,7 +261,7 @@ void WingWindow::describePlanes()
     if (minX <= maxX)
         now = QStringLiteral(" Сейчас профиль занимает по горизонтали от %1 до %2, по вертикали от %3 до %4.")
                   .arg(number(minX), number(maxX), number(minY), number(maxY));
-    m_chart2Description->setDescription(QString::fromUtf8(kFunctionLegend) + now);
+    m_functionDescription->setDescription(QString::fromUtf8(kFunctionLegend) + now);
 }
 
 void WingWindow::setParameterText(int edit, const std::string &text)
@@ -270,9 +270,9 @@ void WingWindow::setParameterText(int edit, const std::string &text)
         return;
     // Set only when it changes: each setText tells a screen reader of a new text.
     const QString now = QString::fromStdString(text);
-    if (m_labeledEdit[edit]->text() == now)
+    if (m_parameterEdits[edit]->text() == now)
         return;
-    m_labeledEdit[edit]->setText(now);
+    m_parameterEdits[edit]->setText(now);
     m_changedTexts.append(edit);
 }
 
@@ -280,21 +280,21 @@ void WingWindow::showEvent(QShowEvent *event)
 {
     QWidget::showEvent(event);
     if (!event->spontaneous())
-        FormShow();
+        resetAndDraw();
 }
 
 bool WingWindow::eventFilter(QObject *watched, QEvent *event)
 {
-    if (watched == m_chart1->viewport()) {
+    if (watched == m_argumentChart->viewport()) {
         // A click is the left button's; the right one opens the chart's menu.
         const bool left = (event->type() == QEvent::MouseButtonPress || event->type() == QEvent::MouseButtonRelease) &&
                           static_cast<QMouseEvent *>(event)->button() == Qt::LeftButton;
         if (event->type() == QEvent::MouseButtonPress && left) {
-            m_chart1Pressed = true;
-        } else if (event->type() == QEvent::MouseButtonRelease && left && m_chart1Pressed) {
-            m_chart1Pressed = false;
-            if (m_chart1->viewport()->rect().contains(static_cast<QMouseEvent *>(event)->position().toPoint()))
-                Chart1Click();
+            m_argumentChartPressed = true;
+        } else if (event->type() == QEvent::MouseButtonRelease && left && m_argumentChartPressed) {
+            m_argumentChartPressed = false;
+            if (m_argumentChart->viewport()->rect().contains(static_cast<QMouseEvent *>(event)->position().toPoint()))
+                argumentChartClicked();
         }
         return false;
     }
@@ -306,7 +306,7 @@ bool WingWindow::eventFilter(QObject *watched, QEvent *event)
         auto *key = static_cast<QKeyEvent *>(event);
         if (watched == target && target->window() == this && !key->isAutoRepeat() &&
             key->key() >= Qt::Key_F1 && key->key() <= Qt::Key_F6)
-            FormKeyUp(VkF1 + (key->key() - Qt::Key_F1));
+            keyReleased(VkF1 + (key->key() - Qt::Key_F1));
     }
     return false;
 }

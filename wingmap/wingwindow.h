@@ -32,7 +32,7 @@ class WingWindow : public QWidget, private ParameterTextSink
     Q_OBJECT
 
 public:
-    // Builds the window; FormCreate shows the title window before this returns.
+    // Builds the window; the title window is shown and closed before this returns.
     explicit WingWindow(QWidget *parent = nullptr);
     ~WingWindow() override;
 
@@ -42,17 +42,17 @@ protected:
 
 private:
     // Fills the work area, then shows the title window, which is released once closed.
-    void FormCreate();
+    void openTitleWindow();
     // Shows a new title window over the main window.
-    void Button3Click();
+    void showTitleAgain();
     // Fills the work area again, then resets the parameters and draws the first picture.
-    void FormShow();
+    void resetAndDraw();
     // F1 .. F6 (key codes 112 .. 117) become the parameter actions 1 .. 6; other keys do nothing.
-    void FormKeyUp(int keyCode);
+    void keyReleased(int keyCode);
     // Redraws from the unchanged parameters.
-    void Button1Click();
-    // Redraws from the unchanged parameters.
-    void Chart1Click();
+    void redrawClicked();
+    // A click on the argument plane redraws from the unchanged parameters too.
+    void argumentChartClicked();
     // Builds the controls of the designed layout.
     void createControls();
     void setParameterText(int edit, const std::string &text) override;
@@ -64,18 +64,18 @@ private:
     // "Xc 0.12" for each parameter edit whose text the last redraw changed.
     QString spokenTexts() const;
 
-    QPushButton *m_button1 = nullptr;           // Button1: redraws
-    QPushButton *m_button2 = nullptr;           // Button2: no action, under Chart1
-    QChartView *m_chart1 = nullptr;             // Chart1: the argument plane Z
-    QChartView *m_chart2 = nullptr;             // Chart2: the function plane W
-    common::DescriptionUpdater *m_chart1Description = nullptr;
-    common::DescriptionUpdater *m_chart2Description = nullptr;
-    common::LabeledEdit *m_labeledEdit[3] = {}; // LabeledEdit1 .. 3: Xc, Yc, R
-    QPushButton *m_button3 = nullptr;           // Button3: «показать титул»
+    QPushButton *m_redrawButton = nullptr; // redraws
+    QPushButton *m_idleButton = nullptr;   // no action, under the argument plane
+    QChartView *m_argumentChart = nullptr; // the argument plane Z
+    QChartView *m_functionChart = nullptr; // the function plane W
+    common::DescriptionUpdater *m_argumentDescription = nullptr;
+    common::DescriptionUpdater *m_functionDescription = nullptr;
+    common::LabeledEdit *m_parameterEdits[3] = {}; // Xc, Yc, R
+    QPushButton *m_titleButton = nullptr;          // «показать титул»
     std::unique_ptr<common::SeriesBatch> m_argument;
     std::unique_ptr<common::SeriesBatch> m_function;
     std::unique_ptr<Joukowski> m_model;
-    bool m_chart1Pressed = false;
+    bool m_argumentChartPressed = false;
     QList<int> m_changedTexts; // the parameter edits whose text the current redraw changed
 };
 

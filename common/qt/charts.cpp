@@ -166,7 +166,7 @@ QGraphicsRectItem *plotClip(QChart *chart)
 // The markers hang off a group item, which paints nothing either (it is never
 // selected); its bounding rectangle stays where the markers were made, at the plot
 // area's top-left corner, and every change of the series repainted that corner and
-// what lies over it (wingmap's Edit1).
+// what lies over it (wingmap's first key hint).
 //
 // The scene does not always repaint the places the markers left (at scale 2 their
 // outlines stayed behind as dots where the line's repaint did not reach), so after

@@ -99,7 +99,7 @@ TitleWindow::TitleWindow(Variant variant, QWidget *parent)
         m_timer->setObjectName(QStringLiteral("Timer1"));
         m_timer->setInterval(15000);
         m_timer->setTimerType(Qt::PreciseTimer); // 15.0 s, not the 5 % a coarse timer allows
-        connect(m_timer, &QTimer::timeout, this, &TitleWindow::Timer1Timer);
+        connect(m_timer, &QTimer::timeout, this, &TitleWindow::timeUp);
         m_timer->start();
         m_ok->setFocus();
         KeyboardFocus::install(this, m_ok);
@@ -116,7 +116,7 @@ TitleWindow::TitleWindow(Variant variant, QWidget *parent)
     setAccessibleName(QStringLiteral("Преобразование Жуковского на плоскости комплексного переменного"));
     setAccessibleDescription(QStringLiteral("Титульное окно; OK открывает страницу справки, OK справки — главное окно."));
 
-    // Panel1 fills its page.
+    // The title panel fills its page.
     auto panel1 = addTitlePanel(page1, "Panel1", QRect(0, 0, 852, 352), kAmber);
     auto fill = new QVBoxLayout(page1);
     fill->setContentsMargins(0, 0, 0, 0);
@@ -128,17 +128,17 @@ TitleWindow::TitleWindow(Variant variant, QWidget *parent)
     addCentredLabel(panel1, "Label2", QRect(98, 170, 699, 58), QStringLiteral("комплексного переменного"), title,
                     clPurple);
     m_ok = addOkButton(panel1, "OKButton", 392, 299);
-    connect(m_ok, &QPushButton::clicked, this, &TitleWindow::OKButtonClick);
+    connect(m_ok, &QPushButton::clicked, this, &TitleWindow::okClicked);
     m_ok->setAccessibleDescription(QStringLiteral("Открыть страницу справки"));
 
     auto panel2 = addTitlePanel(page2, "Panel2", QRect(20, 0, 850, 368), clYellow);
-    m_memo = new Memo(panel2);
-    place(m_memo, "Memo1", 32, 20, 800, 320);
-    m_memo->setFont(designFont(DesignFamily::MsSansSerif, 24));
-    m_memo->setText(QStringLiteral("Memo1"));
-    m_memo->setAccessibleName(QStringLiteral("Справка"));
+    m_helpText = new Memo(panel2);
+    place(m_helpText, "Memo1", 32, 20, 800, 320);
+    m_helpText->setFont(designFont(DesignFamily::MsSansSerif, 24));
+    m_helpText->setText(QStringLiteral("Memo1"));
+    m_helpText->setAccessibleName(QStringLiteral("Справка"));
     m_helpOk = addOkButton(panel2, "Button1", 376, 307);
-    connect(m_helpOk, &QPushButton::clicked, this, &TitleWindow::Button1Click);
+    connect(m_helpOk, &QPushButton::clicked, this, &TitleWindow::closeHelp);
     m_helpOk->setAccessibleDescription(QStringLiteral("Закрыть справку и открыть главное окно"));
     m_pages->setCurrentIndex(0);
     m_ok->setFocus();
@@ -203,7 +203,7 @@ void TitleWindow::paintEvent(QPaintEvent *event)
     QDialog::paintEvent(event);
 }
 
-void TitleWindow::OKButtonClick()
+void TitleWindow::okClicked()
 {
     if (m_pages) {
         m_pages->setCurrentIndex(1);
@@ -212,12 +212,12 @@ void TitleWindow::OKButtonClick()
     }
 }
 
-void TitleWindow::Button1Click()
+void TitleWindow::closeHelp()
 {
     close();
 }
 
-void TitleWindow::Timer1Timer()
+void TitleWindow::timeUp()
 {
     close();
 }
@@ -235,17 +235,17 @@ QString TitleWindow::helpText()
            QStringLiteral("  между точками на плоскостях аргумента и функции.");
 }
 
-void TitleWindow::FormShow()
+void TitleWindow::fillHelpText()
 {
-    if (m_memo)
-        m_memo->setText(helpText());
+    if (m_helpText)
+        m_helpText->setText(helpText());
 }
 
 void TitleWindow::showEvent(QShowEvent *event)
 {
     // Only the wingmap variant has a help memo and so a show handler.
     if (!event->spontaneous())
-        FormShow();
+        fillHelpText();
     QDialog::showEvent(event);
 }
 
@@ -266,7 +266,7 @@ void TitleWindow::keyPressEvent(QKeyEvent *event)
     QDialog::keyPressEvent(event);
 }
 
-std::unique_ptr<TitleWindow> ShowTitleWindow(Variant variant, QWidget *parent)
+std::unique_ptr<TitleWindow> showTitleWindow(Variant variant, QWidget *parent)
 {
     auto box = std::make_unique<TitleWindow>(variant, parent);
     box->applyRoundedOutline();

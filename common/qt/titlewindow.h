@@ -49,24 +49,24 @@ protected:
 
 private:
     // wingmap: turns to the help page.
-    void OKButtonClick();
+    void okClicked();
     // wingmap: closes the window.
-    void Button1Click();
-    // wingmap: sets the help text of Memo1.
-    void FormShow();
+    void closeHelp();
+    // wingmap: sets the help page's text.
+    void fillHelpText();
     // derivview: closes the window.
-    void Timer1Timer();
+    void timeUp();
 
     void buildTitlePanel(common::Panel *panel);
     // Cuts the window to `outline`: the window's mask, and on a transparent
     // background (Wayland) also the controls, which would fill the corners.
     void cutTo(const QRegion &outline);
 
-    common::PageControl *m_pages = nullptr; // PageControl1: wingmap's title and help pages
-    common::Memo *m_memo = nullptr;         // Memo1: wingmap's help text
-    QPushButton *m_ok = nullptr;            // OKButton: closes (derivview) or turns to the help page
-    QPushButton *m_helpOk = nullptr;        // Button1: wingmap's help page closes the window
-    QTimer *m_timer = nullptr;              // Timer1: derivview closes after 15 s
+    common::PageControl *m_pages = nullptr; // wingmap's title and help pages
+    common::Memo *m_helpText = nullptr;     // wingmap's help text
+    QPushButton *m_ok = nullptr;            // closes (derivview) or turns to the help page
+    QPushButton *m_helpOk = nullptr;        // wingmap's help page closes the window
+    QTimer *m_timer = nullptr;              // derivview closes after 15 s
 };
 
 // Creates a new title window of `variant`, shapes it with applyRoundedOutline and
@@ -74,6 +74,6 @@ private:
 // visible; returns when it closes. A parent keeps the window above it and tells a
 // Wayland compositor, which places windows itself, where it belongs.
 // The closed window, hidden, is the caller's: it lives as long as the caller keeps it.
-std::unique_ptr<TitleWindow> ShowTitleWindow(Variant variant, QWidget *parent = nullptr);
+std::unique_ptr<TitleWindow> showTitleWindow(Variant variant, QWidget *parent = nullptr);
 
 } // namespace common

@@ -25,8 +25,8 @@ TEST_P(DisplayTextsTest, ShowsTheFourValues)
 {
     const auto &c = GetParam();
     Cubic k;
-    k.SetCoefficients(c.v4, c.v1, c.v2, c.v3);
-    const auto texts = k.DisplayTexts();
+    k.setCoefficients(c.v4, c.v1, c.v2, c.v3);
+    const auto texts = k.displayTexts();
     for (int i = 0; i < 4; ++i)
         EXPECT_EQ(texts[std::size_t(i)], c.texts[std::size_t(i)]) << "text " << i + 1;
 }
@@ -67,8 +67,8 @@ TEST(Cubic, CoefficientTexts)
     };
     for (const Case &c : cases) {
         Cubic k;
-        k.SetCoefficients(c.v4, c.v1, c.v2, c.v3);
-        const auto texts = k.CoefficientTexts();
+        k.setCoefficients(c.v4, c.v1, c.v2, c.v3);
+        const auto texts = k.coefficientTexts();
         for (std::size_t i = 0; i < 4; ++i)
             EXPECT_EQ(texts[i], c.texts[i]) << "a" << i << " of " << c.v4 << " " << c.v1 << " " << c.v2 << " " << c.v3;
     }
@@ -78,13 +78,13 @@ TEST(Cubic, StartCoefficientsAndValuesBeyondTheStartRange)
 {
     Cubic k;
     EXPECT_EQ(k.A0, 0.0);
-    k.SetCoefficients(200, 1600, 1300, 102);
+    k.setCoefficients(200, 1600, 1300, 102);
     EXPECT_EQ(k.A0, 1.0);
     EXPECT_EQ(k.A1, 0.6);
     EXPECT_EQ(k.A2, 0.03);
     EXPECT_EQ(k.A3, 0.0002);
     // The bottom of the 32-bit range minus the offset is formed without overflow.
-    k.SetCoefficients(std::numeric_limits<std::int32_t>::min(), std::numeric_limits<std::int32_t>::min(),
+    k.setCoefficients(std::numeric_limits<std::int32_t>::min(), std::numeric_limits<std::int32_t>::min(),
                       std::numeric_limits<std::int32_t>::min(), std::numeric_limits<std::int32_t>::min());
     EXPECT_DOUBLE_EQ(k.A0, -21474837.48);
     EXPECT_DOUBLE_EQ(k.A1, -2147484.648);
@@ -98,10 +98,10 @@ TEST(Cubic, EvalAtTheTangentPointEqualsTangentPointValues)
         {{200, 1600, 1300, 102}, {-4799, -2999, 4999, -799}, {6999, 5999, -2999, 799}}};
     for (const auto &s : spins) {
         Cubic k;
-        k.SetCoefficients(s[0], s[1], s[2], s[3]);
+        k.setCoefficients(s[0], s[1], s[2], s[3]);
         double t, d1, d2, d3;
-        const double y = k.EvalCubic(0.0, t, d1, d2, d3);
-        const auto v = k.TangentPointValues();
+        const double y = k.evaluate(0.0, t, d1, d2, d3);
+        const auto v = k.tangentPointValues();
         EXPECT_EQ(y, v.Y);
         EXPECT_EQ(t, v.Y);
         EXPECT_EQ(d1, v.Y1);
@@ -113,11 +113,11 @@ TEST(Cubic, EvalAtTheTangentPointEqualsTangentPointValues)
 TEST(Cubic, EvalAtTheVerticalsWithStartValues)
 {
     Cubic k;
-    k.SetCoefficients(200, 1600, 1300, 102);
+    k.setCoefficients(200, 1600, 1300, 102);
     double t, d1, d2, d3;
-    EXPECT_DOUBLE_EQ(k.EvalCubic(-30, t, d1, d2, d3), 4.6);
+    EXPECT_DOUBLE_EQ(k.evaluate(-30, t, d1, d2, d3), 4.6);
     EXPECT_DOUBLE_EQ(t, -17);
-    EXPECT_DOUBLE_EQ(k.EvalCubic(30, t, d1, d2, d3), 51.4);
+    EXPECT_DOUBLE_EQ(k.evaluate(30, t, d1, d2, d3), 51.4);
     EXPECT_DOUBLE_EQ(t, 19);
     // d1 = 0.6 + 0.06·30 + 0.0006·900, d2 = 0.06 + 0.0012·30, d3 = 0.0012.
     EXPECT_DOUBLE_EQ(d1, 2.94);

@@ -111,12 +111,12 @@ private slots:
             // and the picture of that cubic, point for point as exact doubles (the tangent
             // point is (0, a0); a3 shapes the curve and the verticals).
             Cubic expected;
-            expected.SetCoefficients(spins[0]->value(), spins[1]->value(), spins[2]->value(), spins[3]->value());
+            expected.setCoefficients(spins[0]->value(), spins[1]->value(), spins[2]->value(), spins[3]->value());
             common::RecordingChart twinChart(5);
-            DrawPlot(expected, twinChart);
+            drawPlot(expected, twinChart);
             const QString difference = testsupport::chartDifference(&form, "Chart1", twinChart);
             QVERIFY2(difference.isEmpty(), qPrintable(where + ": " + difference));
-            const auto texts = expected.DisplayTexts();
+            const auto texts = expected.displayTexts();
             for (int i = 0; i < 4; ++i) {
                 const QString shown = form.findChild<QLineEdit *>(QString("LabeledEdit%1").arg(i + 1))->text();
                 QVERIFY2(shown == QString::fromStdString(texts[std::size_t(i)]), qPrintable(where + ": " + shown));

@@ -18,8 +18,8 @@ struct Plot
 {
     explicit Plot(std::int32_t v4 = 200, std::int32_t v1 = 1600, std::int32_t v2 = 1300, std::int32_t v3 = 102)
     {
-        cubic.SetCoefficients(v4, v1, v2, v3);
-        DrawPlot(cubic, chart);
+        cubic.setCoefficients(v4, v1, v2, v3);
+        drawPlot(cubic, chart);
     }
     const common::RecordedSeries &operator[](int s) const { return chart.series(s); }
     double signedLength(int vertical) const
@@ -93,7 +93,7 @@ TEST(PlotBuilder, RepeatedCallsDoNotAccumulate)
 {
     Plot p;
     const auto first = p[0].points;
-    DrawPlot(p.cubic, p.chart);
+    drawPlot(p.cubic, p.chart);
     EXPECT_EQ(p[0].points.size(), 121u);
     EXPECT_EQ(p[1].points.size(), 121u);
     EXPECT_EQ(p[2].points.size(), 2u);
@@ -217,7 +217,7 @@ TEST_P(VerticalsTest, DescriptionFollowsTheDrawnSeries)
             ASSERT_EQ(right > left, c.longer > 0) << left << " " << right;
     }
     const auto ends = [&](int s) { return VerticalEnds{p[s].points[0].y, p[s].points[1].y}; };
-    EXPECT_EQ(DescribeVerticals(ends(psLeftVertical), ends(psRightVertical)), c.description);
+    EXPECT_EQ(describeVerticals(ends(psLeftVertical), ends(psRightVertical)), c.description);
 }
 
 INSTANTIATE_TEST_SUITE_P(Table, VerticalsTest, testing::ValuesIn(kVerticalsCases),
@@ -226,6 +226,6 @@ INSTANTIATE_TEST_SUITE_P(Table, VerticalsTest, testing::ValuesIn(kVerticalsCases
 TEST(PlotBuilder, VerticalWithAnEndThatIsNotFiniteIsOffTheChart)
 {
     const double inf = std::numeric_limits<double>::infinity();
-    EXPECT_EQ(DescribeVerticals({0, inf}, {0, 10}), "левая вертикаль вне графика, видна только правая");
-    EXPECT_EQ(DescribeVerticals({0, 10}, {std::nan(""), 10}), "правая вертикаль вне графика, видна только левая");
+    EXPECT_EQ(describeVerticals({0, inf}, {0, 10}), "левая вертикаль вне графика, видна только правая");
+    EXPECT_EQ(describeVerticals({0, 10}, {std::nan(""), 10}), "правая вертикаль вне графика, видна только левая");
 }

@@ -18,9 +18,9 @@ struct Fixture
     Fixture() { chart.setOrderNone(ilPath); }
     void run(std::uint8_t k)
     {
-        model.ClearSeries();
-        model.PrepareRun(k);
-        model.IterateToEnd();
+        model.clearSeries();
+        model.prepareRun(k);
+        model.iterateToEnd();
     }
     const std::vector<ChartPoint> &path() const { return chart.series(ilPath).points; }
     RecordingChart chart{3};
@@ -48,7 +48,7 @@ TEST_P(RunTable, StepsAndEnding)
     Fixture f;
     f.run(c.k);
     ASSERT_EQ(f.path().size(), std::size_t(2 * c.steps));
-    EXPECT_EQ(f.model.IterCount, c.steps);
+    EXPECT_EQ(f.model.iterCount, c.steps);
     EXPECT_EQ(f.path().front().x, c.start);
     const double lastX = std::fabs(f.path().back().x);
     if (std::string(c.ending) == "above")
@@ -57,8 +57,8 @@ TEST_P(RunTable, StepsAndEnding)
         EXPECT_LT(lastX, 0.001);
     else
         EXPECT_TRUE(lastX >= 0.001 && lastX <= 100);
-    EXPECT_EQ(f.model.Damping, c.k / 10.0);
-    EXPECT_EQ(f.model.Weight, 2 * (c.k / 10.0));
+    EXPECT_EQ(f.model.damping, c.k / 10.0);
+    EXPECT_EQ(f.model.weight, 2 * (c.k / 10.0));
 }
 
 const RunCase kRuns[] = {
@@ -83,7 +83,7 @@ TEST(IterationModel, TwelvePointsForPlainIteration)
         EXPECT_EQ(f.path()[std::size_t(i)].colour, common::clRed);
     }
     EXPECT_EQ(f.chart.series(ilPath).penWidth, 1);
-    const auto v = f.model.Verdict();
+    const auto v = f.model.verdict();
     EXPECT_EQ(v.line1, "процесс расходится");
     EXPECT_EQ(v.colour1, common::clBlue);
     EXPECT_EQ(v.line2, "");
@@ -100,7 +100,7 @@ TEST(IterationModel, OneIterationAtCoefficientOne)
     EXPECT_TRUE(std::signbit(f.path()[1].x));
     EXPECT_EQ(f.path()[1].y, 0.0);
     EXPECT_EQ(f.chart.series(ilPath).penWidth, 3);
-    const auto v = f.model.Verdict();
+    const auto v = f.model.verdict();
     EXPECT_EQ(v.line1, "процесс сходится");
     EXPECT_EQ(v.colour1, common::clRed);
     EXPECT_EQ(v.line2, "за одну итерацию");
@@ -115,7 +115,7 @@ TEST(IterationModel, ConvergentPathBeginsAndVerdictWithoutOneIteration)
     EXPECT_EQ(f.path()[1].x, -26.25);
     EXPECT_EQ(f.path()[1].y, 52.5);
     EXPECT_EQ(f.path()[2].x, 52.5);
-    const auto v = f.model.Verdict();
+    const auto v = f.model.verdict();
     EXPECT_EQ(v.line1, "процесс сходится");
     EXPECT_EQ(v.line2, "");
     EXPECT_FALSE(v.colour2.has_value());
@@ -124,8 +124,8 @@ TEST(IterationModel, ConvergentPathBeginsAndVerdictWithoutOneIteration)
 TEST(IterationModel, LinesAfterPrepareRun)
 {
     Fixture f;
-    f.model.ClearSeries();
-    f.model.PrepareRun(0);
+    f.model.clearSeries();
+    f.model.prepareRun(0);
     const auto &ref = f.chart.series(ilReference).points;
     const auto &fun = f.chart.series(ilFunction).points;
     ASSERT_EQ(ref.size(), 29u);
@@ -134,8 +134,8 @@ TEST(IterationModel, LinesAfterPrepareRun)
     EXPECT_EQ(ref.back(), (ChartPoint{140, 140, "", common::clBlack}));
     EXPECT_EQ(fun.front(), (ChartPoint{-140, 280, "", common::clBlue}));
     EXPECT_EQ(fun.back(), (ChartPoint{140, -280, "", common::clBlue}));
-    f.model.ClearSeries();
-    f.model.PrepareRun(4);
+    f.model.clearSeries();
+    f.model.prepareRun(4);
     EXPECT_EQ(ref.size(), 29u);
     EXPECT_TRUE(f.path().empty());
 }
@@ -143,14 +143,14 @@ TEST(IterationModel, LinesAfterPrepareRun)
 TEST(IterationModel, CoefStepWrapsUpAndStopsAtZero)
 {
     Fixture f;
-    f.model.Decrease();
-    EXPECT_EQ(f.model.CoefStep, 0);
-    f.model.CoefStep = 255;
-    f.model.Increase();
-    EXPECT_EQ(f.model.CoefStep, 0);
-    f.model.Increase();
-    f.model.Decrease();
-    EXPECT_EQ(f.model.CoefStep, 0);
+    f.model.decrease();
+    EXPECT_EQ(f.model.coefficientStep, 0);
+    f.model.coefficientStep = 255;
+    f.model.increase();
+    EXPECT_EQ(f.model.coefficientStep, 0);
+    f.model.increase();
+    f.model.decrease();
+    EXPECT_EQ(f.model.coefficientStep, 0);
 }
 
 TEST(IterationModel, CoefficientTexts)
@@ -159,34 +159,34 @@ TEST(IterationModel, CoefficientTexts)
     const std::pair<std::uint8_t, const char *> cases[] = {
         {0, " b =   0.00"}, {3, " b =   0.30"}, {100, " b =  10.00"}, {255, " b =  25.50"}};
     for (const auto &[k, text] : cases) {
-        f.model.PrepareRun(k);
-        EXPECT_EQ(f.model.CoefficientText(), text);
+        f.model.prepareRun(k);
+        EXPECT_EQ(f.model.coefficientText(), text);
     }
 }
 
 TEST(IterationModel, SingleStepsKeepGoingPastTheStopRulesAndTheDoubleRange)
 {
     Fixture f;
-    f.model.ClearSeries();
-    f.model.PrepareRun(0);
+    f.model.clearSeries();
+    f.model.prepareRun(0);
     for (int i = 0; i < 5000; ++i)
-        f.model.IterateOnce();
+        f.model.iterateOnce();
     EXPECT_EQ(f.path().size(), 10000u);
-    EXPECT_EQ(f.model.IterCount, 5000 % 256);
-    EXPECT_FALSE(std::isfinite(f.model.Current));
+    EXPECT_EQ(f.model.iterCount, 5000 % 256);
+    EXPECT_FALSE(std::isfinite(f.model.current));
     // Verdict depends on b only.
-    EXPECT_EQ(f.model.Verdict().line1, "процесс расходится");
+    EXPECT_EQ(f.model.verdict().line1, "процесс расходится");
 }
 
 TEST(IterationModel, StepBeforeAnyRunDoesNothing)
 {
     Fixture f;
-    EXPECT_FALSE(f.model.RunPrepared());
-    f.model.IterateOnce();
-    f.model.IterateToEnd();
+    EXPECT_FALSE(f.model.runPrepared());
+    f.model.iterateOnce();
+    f.model.iterateToEnd();
     EXPECT_TRUE(f.path().empty());
-    EXPECT_EQ(f.model.IterCount, 0);
-    EXPECT_EQ(f.model.Current, 0.0);
+    EXPECT_EQ(f.model.iterCount, 0);
+    EXPECT_EQ(f.model.current, 0.0);
 }
 
 // What the three buttons do to the run, pressed in a row: S Старт / Увеличить, D
@@ -213,14 +213,14 @@ TEST_P(PressTable, RunAfterThePresses)
     Fixture f;
     for (const char *p = c.presses; *p; ++p) {
         switch (*p) {
-        case 'S': f.model.StartOrIncrease(c.automatic); break;
-        case 'D': f.model.DecreaseAndRun(c.automatic); break;
-        default: f.model.Step(); break;
+        case 'S': f.model.startOrIncrease(c.automatic); break;
+        case 'D': f.model.decreaseAndRun(c.automatic); break;
+        default: f.model.step(); break;
         }
     }
-    EXPECT_EQ(f.model.CoefStep, c.coefStep);
-    EXPECT_EQ(f.model.FirstStart, c.firstStart);
-    EXPECT_EQ(f.model.IterCount, c.steps);
+    EXPECT_EQ(f.model.coefficientStep, c.coefStep);
+    EXPECT_EQ(f.model.firstStart, c.firstStart);
+    EXPECT_EQ(f.model.iterCount, c.steps);
     EXPECT_EQ(f.path().size(), std::size_t(2 * c.steps));
     // Every run shows both lines; the first point of its path is where it starts.
     EXPECT_EQ(f.chart.series(ilReference).points.size(), 29u);

@@ -31,19 +31,19 @@ void IterTwin::modeChosen(bool automatic)
 
 void IterTwin::startPressed()
 {
-    m_model.StartOrIncrease(m_automatic);
+    m_model.startOrIncrease(m_automatic);
     m_states.startPressed(m_automatic);
 }
 
 void IterTwin::decreasePressed()
 {
-    m_model.DecreaseAndRun(m_automatic);
+    m_model.decreaseAndRun(m_automatic);
     m_states.decreasePressed(m_automatic);
 }
 
 void IterTwin::stepPressed()
 {
-    m_model.Step();
+    m_model.step();
     m_states.stepPressed();
 }
 

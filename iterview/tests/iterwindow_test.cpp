@@ -299,7 +299,7 @@ private slots:
         // The twin's path holds all 10,000 points, the overflowed ones too; the chart
         // holds exactly its finite ones, in order.
         QCOMPARE(w.twin.chart().series(ilPath).points.size(), std::size_t(10000));
-        QVERIFY(!std::isfinite(w.twin.model().Current));
+        QVERIFY(!std::isfinite(w.twin.model().current));
         QCOMPARE(w.differenceFromTwin(), QString());
         // Past the overflow the chart cannot show how many steps were made; the chart's
         // description tells them, one for each click, once the clicks have stopped.

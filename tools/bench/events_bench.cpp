@@ -42,7 +42,7 @@ void render(QChartView *view, QImage &image)
     view->render(&painter, QRectF(QPointF(0, 0), image.size()), QRect(QPoint(0, 0), image.size()));
 }
 
-// ---- derivview: one step of SpinEdit1
+// ---- derivview: one step of a1's spin field
 
 struct Derivview
 {
@@ -82,8 +82,8 @@ void BM_DerivviewSpinStep_PointByPoint(benchmark::State &state)
     derivview::Cubic cubic;
     int i = 0;
     for (auto _ : state) {
-        cubic.SetCoefficients(200, 1600 + 100 * (i++ % 20 - 10), 1300, 102);
-        derivview::DrawPlot(cubic, chart);
+        cubic.setCoefficients(200, 1600 + 100 * (i++ % 20 - 10), 1300, 102);
+        derivview::drawPlot(cubic, chart);
         render(w.view, w.image);
     }
 }
@@ -93,8 +93,8 @@ void BM_DerivviewSpinStep_Model(benchmark::State &state)
     derivview::Cubic cubic;
     int i = 0;
     for (auto _ : state) {
-        cubic.SetCoefficients(200, 1600 + 100 * (i++ % 20 - 10), 1300, 102);
-        derivview::DrawPlot(cubic, chart);
+        cubic.setCoefficients(200, 1600 + 100 * (i++ % 20 - 10), 1300, 102);
+        derivview::drawPlot(cubic, chart);
         benchmark::DoNotOptimize(chart.series(0).points.data());
     }
 }
@@ -148,10 +148,10 @@ void BM_WingmapF2_PointByPoint(benchmark::State &state)
     bench::PointByPointSink function(functionRecord, bench::chartSeries(w.function->chart()));
     NoTexts texts;
     wingmap::Joukowski model(argument, function, texts);
-    model.ChangeParameters(wingmap::paReset);
+    model.change(wingmap::paReset);
     int i = 0;
     for (auto _ : state) {
-        model.ChangeParameters(i++ % 2 ? wingmap::paXcUp : wingmap::paXcDown);
+        model.change(i++ % 2 ? wingmap::paXcUp : wingmap::paXcDown);
         render(w.argument, w.image);
         render(w.function, w.image);
     }
@@ -162,10 +162,10 @@ void BM_WingmapF2_Model(benchmark::State &state)
     common::RecordingChart argument(4), function(4);
     NoTexts texts;
     wingmap::Joukowski model(argument, function, texts);
-    model.ChangeParameters(wingmap::paReset);
+    model.change(wingmap::paReset);
     int i = 0;
     for (auto _ : state) {
-        model.ChangeParameters(i++ % 2 ? wingmap::paXcUp : wingmap::paXcDown);
+        model.change(i++ % 2 ? wingmap::paXcUp : wingmap::paXcDown);
         benchmark::DoNotOptimize(function.series(0).points.data());
     }
 }
@@ -225,15 +225,15 @@ void BM_IterviewStep_PointByPoint(benchmark::State &state)
 {
     Iterview w(true);
     PointByPointIterview p(w.view);
-    p.model.StartOrIncrease(false);
+    p.model.startOrIncrease(false);
     int i = 0;
     for (auto _ : state) {
         if (++i % 100 == 0) {
             state.PauseTiming();
-            p.model.DecreaseAndRun(false);
+            p.model.decreaseAndRun(false);
             state.ResumeTiming();
         }
-        p.model.Step();
+        p.model.step();
         render(w.view, w.image);
     }
 }
@@ -245,10 +245,10 @@ void BM_IterviewStep_Model(benchmark::State &state)
     int i = 0;
     for (auto _ : state) {
         if (i++ % 100 == 0) {
-            model.ClearSeries();
-            model.PrepareRun(0);
+            model.clearSeries();
+            model.prepareRun(0);
         }
-        model.IterateOnce();
+        model.iterateOnce();
     }
 }
 
@@ -274,10 +274,10 @@ void BM_IterviewIncrease_PointByPoint(benchmark::State &state)
 {
     Iterview w(false);
     PointByPointIterview p(w.view);
-    p.model.FirstStart = false;
+    p.model.firstStart = false;
     for (auto _ : state) {
-        p.model.CoefStep = 254;
-        p.model.StartOrIncrease(true);
+        p.model.coefficientStep = 254;
+        p.model.startOrIncrease(true);
         render(w.view, w.image);
     }
 }
@@ -287,9 +287,9 @@ void BM_IterviewIncrease_Model(benchmark::State &state)
     chart.setOrderNone(iterview::ilPath);
     iterview::IterationModel model(chart);
     for (auto _ : state) {
-        model.ClearSeries();
-        model.PrepareRun(255);
-        model.IterateToEnd();
+        model.clearSeries();
+        model.prepareRun(255);
+        model.iterateToEnd();
     }
 }
 

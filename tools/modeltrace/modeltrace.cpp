@@ -297,27 +297,27 @@ std::map<std::string, CommandSpec> derivviewCommands(std::ostream &out, derivvie
 {
     return {
         {"spin", {4, [&](const Words &w) {
-                      cubic.SetCoefficients(spinValue(w[1]), spinValue(w[2]), spinValue(w[3]), spinValue(w[4]));
+                      cubic.setCoefficients(spinValue(w[1]), spinValue(w[2]), spinValue(w[3]), spinValue(w[4]));
                       out << "coef " << hexFloat(cubic.A0) << ' ' << hexFloat(cubic.A1) << ' '
                                 << hexFloat(cubic.A2) << ' ' << hexFloat(cubic.A3) << '\n';
                   }}},
         {"texts", {0, [&](const Words &) {
-                       const auto t = cubic.DisplayTexts();
+                       const auto t = cubic.displayTexts();
                        out << "texts " << quoted(t[0]) << ' ' << quoted(t[1]) << ' ' << quoted(t[2]) << ' '
                                  << quoted(t[3]) << '\n';
                    }}},
         {"values", {0, [&](const Words &) {
-                        const auto v = cubic.TangentPointValues();
+                        const auto v = cubic.tangentPointValues();
                         out << "values " << hexFloat(v.Y) << ' ' << hexFloat(v.Y1) << ' ' << hexFloat(v.Y2)
                                   << ' ' << hexFloat(v.Y3) << '\n';
                     }}},
         {"eval", {1, [&](const Words &w) {
                       double t, d1, d2, d3;
-                      const double y = cubic.EvalCubic(parseNumber(w[1]), t, d1, d2, d3);
+                      const double y = cubic.evaluate(parseNumber(w[1]), t, d1, d2, d3);
                       out << "eval " << hexFloat(y) << ' ' << hexFloat(t) << ' ' << hexFloat(d1) << ' '
                                 << hexFloat(d2) << ' ' << hexFloat(d3) << '\n';
                   }}},
-        {"plot", {0, [&](const Words &) { derivview::DrawPlot(cubic, chart); }}},
+        {"plot", {0, [&](const Words &) { derivview::drawPlot(cubic, chart); }}},
     };
 }
 
@@ -325,10 +325,10 @@ std::map<std::string, CommandSpec> wingmapCommands(std::ostream &out, wingmap::J
 {
     return {
         {"action", {1, [&](const Words &w) {
-                        model.ChangeParameters(
+                        model.change(
                             wingmap::TParamAction(parseInteger(w[1], INT32_MIN, INT32_MAX, "action code")));
                     }}},
-        {"draw", {0, [&](const Words &) { model.DrawPlanes(); }}},
+        {"draw", {0, [&](const Words &) { model.drawPlanes(); }}},
         {"params", {0, [&](const Words &) {
                         out << "params " << hexFloat(model.Xc) << ' ' << hexFloat(model.Yc) << ' '
                                   << hexFloat(model.R) << '\n';
@@ -339,23 +339,23 @@ std::map<std::string, CommandSpec> wingmapCommands(std::ostream &out, wingmap::J
 std::map<std::string, CommandSpec> iterviewCommands(std::ostream &out, iterview::IterationModel &model)
 {
     return {
-        {"clear", {0, [&](const Words &) { model.ClearSeries(); }}},
-        {"prepare", {1, [&](const Words &w) { model.PrepareRun(std::uint8_t(parseInteger(w[1], 0, 255, "K"))); }}},
-        {"once", {0, [&](const Words &) { model.IterateOnce(); }}},
-        {"toend", {0, [&](const Words &) { model.IterateToEnd(); }}},
-        {"inc", {0, [&](const Words &) { model.Increase(); }}},
-        {"dec", {0, [&](const Words &) { model.Decrease(); }}},
-        {"coef", {0, [&](const Words &) { out << "coef " << quoted(model.CoefficientText()) << '\n'; }}},
+        {"clear", {0, [&](const Words &) { model.clearSeries(); }}},
+        {"prepare", {1, [&](const Words &w) { model.prepareRun(std::uint8_t(parseInteger(w[1], 0, 255, "K"))); }}},
+        {"once", {0, [&](const Words &) { model.iterateOnce(); }}},
+        {"toend", {0, [&](const Words &) { model.iterateToEnd(); }}},
+        {"inc", {0, [&](const Words &) { model.increase(); }}},
+        {"dec", {0, [&](const Words &) { model.decrease(); }}},
+        {"coef", {0, [&](const Words &) { out << "coef " << quoted(model.coefficientText()) << '\n'; }}},
         {"verdict", {0, [&](const Words &) {
-                         const auto v = model.Verdict();
+                         const auto v = model.verdict();
                          out << "verdict " << quoted(v.line1) << ' ' << colourText(v.colour1) << ' '
                                    << quoted(v.line2) << ' ' << (v.colour2 ? colourText(*v.colour2) : "-") << '\n';
                      }}},
         {"state", {0, [&](const Words &) {
-                       out << "state " << int(model.CoefStep) << ' ' << int(model.IterCount) << ' '
-                                 << int(model.OneIteration) << ' ' << hexFloat(model.Damping) << ' '
-                                 << hexFloat(model.Slope) << ' ' << hexFloat(model.Weight) << ' '
-                                 << hexFloat(model.Current) << '\n';
+                       out << "state " << int(model.coefficientStep) << ' ' << int(model.iterCount) << ' '
+                                 << int(model.oneIteration) << ' ' << hexFloat(model.damping) << ' '
+                                 << hexFloat(model.slope) << ' ' << hexFloat(model.weight) << ' '
+                                 << hexFloat(model.current) << '\n';
                    }}},
     };
 }

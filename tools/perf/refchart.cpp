@@ -69,10 +69,10 @@ int main(int argc, char *argv[])
     common::RecordingChart recorded(5);
     int v3 = 102;
     const auto step = [&] {
-        cubic.SetCoefficients(200, 1600, 1300, v3);
+        cubic.setCoefficients(200, 1600, 1300, v3);
         for (int i = 0; i < 5; ++i)
             recorded.clear(i);
-        derivview::DrawPlot(cubic, recorded);
+        derivview::drawPlot(cubic, recorded);
         draw(recorded, series);
         v3 = v3 < 800 ? v3 + 1 : -800;
     };

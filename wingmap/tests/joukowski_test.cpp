@@ -26,11 +26,11 @@ struct TextRecorder : ParameterTextSink
 // The model with both planes and the three texts recorded.
 struct Fixture
 {
-    Fixture() { model.ChangeParameters(paReset); }
+    Fixture() { model.change(paReset); }
     void press(TParamAction a, int times = 1)
     {
         for (int i = 0; i < times; ++i)
-            model.ChangeParameters(a);
+            model.change(a);
     }
     RecordingChart argument{4}, function{4};
     TextRecorder texts;
@@ -62,7 +62,7 @@ TEST(Joukowski, StartsAtZeroAndResetGivesTheNearestDoubles)
     Joukowski m(a, f, t);
     EXPECT_EQ(m.Xc, 0.0);
     EXPECT_EQ(m.R, 0.0);
-    m.ChangeParameters(paReset);
+    m.change(paReset);
     EXPECT_EQ(m.Xc, 0.1);
     EXPECT_EQ(m.Yc, 0.1);
     EXPECT_EQ(m.R, 1.1);
@@ -186,7 +186,7 @@ TEST(Joukowski, RedrawReproducesTheSamePointsAndAxes)
 {
     Fixture f;
     const auto curve = f.function.series(slCurve).points;
-    f.model.DrawPlanes();
+    f.model.drawPlanes();
     EXPECT_EQ(f.function.series(slCurve).points, curve);
     EXPECT_EQ(f.argument.series(slVerticalAxis).points[0].y, -1.4);
     EXPECT_EQ(f.argument.series(slHorizontalAxis).points[1].x, 1.4);
@@ -203,7 +203,7 @@ TEST(Joukowski, CircleThroughTheOriginGivesNonFinitePointsWithoutTrapping)
     m.Xc = 1;
     m.Yc = 0;
     m.R = 1;
-    m.DrawPlanes();
+    m.drawPlanes();
     const auto &image = f.series(slCurve).points;
     ASSERT_EQ(image.size(), 73u);
     int nonFinite = 0;
@@ -294,7 +294,7 @@ TEST(WingmapCursor, AMarkWhoseImageIsUndrawableSaysSo)
     f.model.Xc = 0.55;
     f.model.Yc = 0;
     f.model.R = 0.55;
-    f.model.DrawPlanes();
+    f.model.drawPlanes();
     common::PointCursor cursor = cursorOn(f, false);
     cursor.press(K::Down);
     cursor.press(K::Home);

@@ -11,7 +11,7 @@ WingTwin::WingTwin()
 
 void WingTwin::act(TParamAction action)
 {
-    m_model.ChangeParameters(action);
+    m_model.change(action);
 }
 
 QString WingTwin::difference(const QWidget *window) const

@@ -79,7 +79,7 @@ private slots:
     {
         {
             QTimer::singleShot(0, [] { testsupport::titleOkButton(testsupport::shownTitleWindow())->click(); });
-            const std::unique_ptr<TitleWindow> box = ShowTitleWindow(Variant::Derivview);
+            const std::unique_ptr<TitleWindow> box = showTitleWindow(Variant::Derivview);
             QVERIFY(box);
             QVERIFY(!box->isVisible());
             // A later tick of the still running timer finds the window closed: it
@@ -104,7 +104,7 @@ private slots:
                 // The same timer and connection, fired early so no test waits 15 s.
                 testsupport::titleTimer(box)->start(1);
             });
-            QVERIFY(!ShowTitleWindow(Variant::Derivview)->isVisible());
+            QVERIFY(!showTitleWindow(Variant::Derivview)->isVisible());
         }
         QVERIFY(!testsupport::shownTitleWindow());
     }
@@ -128,7 +128,7 @@ private slots:
             testsupport::titleHelpOkButton(box)->click();
         });
         {
-            const std::unique_ptr<TitleWindow> box = ShowTitleWindow(Variant::Wingmap);
+            const std::unique_ptr<TitleWindow> box = showTitleWindow(Variant::Wingmap);
             QVERIFY(checked);
             QVERIFY(!box->isVisible());
             QVERIFY(!testsupport::titleTimer(box.get()));
@@ -143,7 +143,7 @@ private slots:
             again = true;
             testsupport::titleHelpOkButton(box)->click();
         });
-        ShowTitleWindow(Variant::Wingmap);
+        showTitleWindow(Variant::Wingmap);
         QVERIFY(again);
     }
 
