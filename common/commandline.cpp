@@ -1,5 +1,7 @@
 #include "common/commandline.h"
 
+#include "common/version.h"
+
 #include <charconv>
 #include <cstdio>
 #include <cstdlib>
@@ -47,6 +49,10 @@ CommandLine parseCommandLine(int argc, const char *const argv[], const char *env
         const std::string_view arg = argv[i];
         if (arg == "--help" || arg == "-h") {
             line.help = true;
+            continue;
+        }
+        if (arg == "--version") {
+            line.version = true;
             continue;
         }
         if (arg == "--scale") {
@@ -111,7 +117,21 @@ std::string usage(std::string_view program, std::string_view summary)
             "              для проектора подходит 1.5 (так же действует QT_SCALE_FACTOR)\n"
             "  --scale fit крупно, насколько позволяет экран: до 1.5, чтобы все окна\n"
             "              программы помещались на экране целиком\n"
-            "  -h, --help  показать эту справку\n";
+            "  -h, --help  показать эту справку\n"
+            "  --version   показать версию программы и её лицензию\n";
+    return text;
+}
+
+std::string versionText(std::string_view program)
+{
+    std::string text(program);
+    text += " (mathviews) ";
+    text += kVersion;
+    text += "\n"
+            "Copyright (C) 2026 The mathviews team\n"
+            "Лицензия GPLv3+: GNU GPL версии 3 или новее <https://gnu.org/licenses/gpl.html>.\n"
+            "Это свободное ПО: вы можете изменять и распространять его.\n"
+            "Нет НИКАКИХ ГАРАНТИЙ в пределах, допускаемых законом.\n";
     return text;
 }
 
@@ -126,6 +146,10 @@ std::optional<int> applyCommandLine(int argc, const char *const argv[], const Pr
     }
     if (line.help) {
         std::fputs(usage(program, about.summary).c_str(), stdout);
+        return 0;
+    }
+    if (line.version) {
+        std::fputs(versionText(program).c_str(), stdout);
         return 0;
     }
     if (line.fit) {

@@ -28,12 +28,13 @@ std::optional<double> parseScale(std::string_view text);
 // What a program's own command-line options ask for; Qt's options pass untouched.
 struct CommandLine {
     bool help = false;    // --help or -h: print usage() and stop
+    bool version = false; // --version: print versionText() and stop
     std::string scale;    // the text of --scale F or --scale=F, checked by parseScale
     bool fit = false;     // --scale fit: the largest scale at which the windows fit the screen
     std::string error;    // a message in Russian when an option is wrong, then exit code 2
 };
 
-// Reads --help, -h, --scale F, --scale=F and --scale fit from argv; other arguments
+// Reads --help, -h, --version, --scale F, --scale=F and --scale fit from argv; other arguments
 // are Qt's. Without --scale, `environmentScale` (the value of QT_SCALE_FACTOR, or
 // null when it is not set) must pass parseScale as --scale's value does; an empty
 // value counts as not set.
@@ -50,6 +51,9 @@ std::string scaleText(double scale);
 // The text --help prints for `program`, whose subject is `summary`.
 std::string usage(std::string_view program, std::string_view summary);
 
+// The text --version prints for `program`: its name, the release and the licence.
+std::string versionText(std::string_view program);
+
 // What a program is made of, for --help and --scale fit.
 struct Program {
     std::string_view summary;          // the subject, printed by --help
@@ -59,7 +63,8 @@ struct Program {
     std::function<std::optional<Size>()> availableArea;
 };
 
-// Handles the options before Qt starts: --help prints usage() to standard output,
+// Handles the options before Qt starts, so that they need no display: --help prints
+// usage() and --version versionText() to standard output,
 // a wrong option or QT_SCALE_FACTOR value its message to standard error, --scale F
 // sets QT_SCALE_FACTOR to F and --scale fit to fitScale() of the available area
 // (left as it is when the area cannot be read). Returns the exit code to stop

@@ -41,6 +41,7 @@ struct LineCase {
     bool help;
     const char *scale;
     bool error;
+    bool version = false;
 };
 
 class ParseCommandLine : public testing::TestWithParam<LineCase> {};
@@ -51,6 +52,7 @@ TEST_P(ParseCommandLine, ReadsItsOwnOptions)
     argv.insert(argv.end(), GetParam().args.begin(), GetParam().args.end());
     const common::CommandLine line = common::parseCommandLine(int(argv.size()), argv.data());
     EXPECT_EQ(line.help, GetParam().help);
+    EXPECT_EQ(line.version, GetParam().version);
     EXPECT_EQ(line.scale, GetParam().scale);
     EXPECT_EQ(!line.error.empty(), GetParam().error) << line.error;
 }
@@ -60,6 +62,9 @@ INSTANTIATE_TEST_SUITE_P(Table, ParseCommandLine,
                     LineCase{"scaleSeparate", {"--scale", "1.5"}, false, "1.5", false},
                     LineCase{"scaleJoined", {"--scale=2"}, false, "2", false},
                     LineCase{"help", {"--help"}, true, "", false}, LineCase{"shortHelp", {"-h"}, true, "", false},
+                    LineCase{"version", {"--version"}, false, "", false, true},
+                    LineCase{"versionBesideScale", {"--scale", "2", "--version"}, false, "2", false, true},
+                    LineCase{"noShortVersion", {"-v"}, false, "", false, false},
                     LineCase{"qtOptionsPass", {"-platform", "xcb", "--scale", "1.5"}, false, "1.5", false},
                     LineCase{"lastScaleWins", {"--scale", "1.5", "--scale=2"}, false, "2", false},
                     // the cases that must fail
@@ -176,6 +181,7 @@ TEST(Usage, NamesTheProgramAndTheOption)
     EXPECT_NE(text.find("--scale F"), std::string::npos);
     EXPECT_NE(text.find("1.5"), std::string::npos);
     EXPECT_NE(text.find("--scale fit"), std::string::npos);
+    EXPECT_NE(text.find("--version"), std::string::npos);
 }
 
 } // namespace
