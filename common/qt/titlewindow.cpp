@@ -5,7 +5,9 @@
 #include "common/qt/keyboardfocus.h"
 #include "common/qt/pagecontrol.h"
 #include "common/qt/qtcolor.h"
+#include "common/version.h"
 
+#include <QFontMetrics>
 #include <QGuiApplication>
 #include <QKeyEvent>
 #include <QPainter>
@@ -148,7 +150,10 @@ TitleWindow::TitleWindow(Variant variant, QWidget *parent)
 void TitleWindow::buildTitlePanel(Panel *panel)
 {
     const QFont window = designFont(DesignFamily::MsSansSerif, 11);
-    addLabel(panel, "Version", 27, 279, QStringLiteral("Version"), window);
+    auto version = addLabel(panel, "Version", 27, 279, QStringLiteral("Version"), window);
+    // The release itself, a blank's width after the label's text.
+    addLabel(panel, "ReleaseNumber", version->geometry().right() + 1 + QFontMetrics(window).horizontalAdvance(' '), 279,
+             QString::fromUtf8(kVersion.data(), qsizetype(kVersion.size())), window);
     addLabel(panel, "Copyright", 27, 304, QStringLiteral("© 2026"), designFont(DesignFamily::MsSansSerif, 16));
     auto comments = addLabel(panel, "Comments", 27, 344, QStringLiteral("Comments:"), window);
     comments->setWordWrap(true);

@@ -3,6 +3,7 @@
 #include "tests/support/titlewindowparts.h"
 #include "common/qt/controls.h"
 
+#include <QLabel>
 #include <QPointer>
 #include <QPushButton>
 #include <QTabBar>
@@ -65,6 +66,28 @@ private slots:
         }
         QCOMPARE(pages->findChild<QWidget *>("Panel1")->geometry(), QRect(0, 0, 852, 352));
         QVERIFY(pages->tabBar()->geometry().bottom() < 24);
+    }
+
+    // The release of CMakeLists.txt stands on the line of the designed "Version" label,
+    // after it and clear of it, inside the panel; the label keeps its text.
+    void showsTheRelease_data() { sizesAndOutline_data(); }
+
+    void showsTheRelease()
+    {
+        QFETCH(int, variant);
+        TitleWindow box{Variant(variant)};
+        box.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&box));
+        const auto label = box.findChild<QLabel *>("Version");
+        const auto number = box.findChild<QLabel *>("ReleaseNumber");
+        QVERIFY(label && number);
+        QCOMPARE(label->text(), QString("Version"));
+        QCOMPARE(number->text(), QString(MATHVIEWS_VERSION));
+        QCOMPARE(number->parentWidget(), label->parentWidget());
+        QCOMPARE(number->y(), label->y());
+        QVERIFY(number->x() > label->geometry().right() + 1);
+        QVERIFY(number->isVisible());
+        QVERIFY(number->parentWidget()->rect().contains(number->geometry()));
     }
 
     void outlineFollowsTheActualSize()
