@@ -24,23 +24,39 @@ foreach(id ${IDS})
   if(NOT entry MATCHES "\nActions=projector;\n" OR NOT entry MATCHES "\nName\\[ru\\]=Крупно \\(для проектора\\)\nExec=[a-z]+ --scale fit\n")
     message(FATAL_ERROR "${id}.desktop: no action that starts the program as large as fits, for a projector")
   endif()
-  # Pedantic, and clean: not even an info or a pedantic hint, but for one check.
-  # AppStream 1.0 wants a homepage, and the programs have none: that warning, and
-  # nothing else, is taken as an info, and only that info is let through.
+  # Pedantic, and clean but for what one release cannot help, and only that: AppStream
+  # 0.16 knows no <developer> element and tells it as an info, and without a homepage
+  # AppStream 1.0 warns url-homepage-missing, taken here as an info.
   execute_process(COMMAND appstreamcli --version OUTPUT_VARIABLE version)
   string(REGEX MATCH "[0-9]+\\.[0-9]+(\\.[0-9]+)?" version "${version}")
-  set(no_homepage)
-  if(version VERSION_GREATER_EQUAL 1.0)
-    set(no_homepage --override=url-homepage-missing=info)
+  set(args --no-net --pedantic)
+  if(version VERSION_LESS 1.0)
+    set(allowed "unknown-tag developer")
+  elseif(NOT HOMEPAGE)
+    list(APPEND args --override=url-homepage-missing=info)
+    set(allowed "url-homepage-missing")
+  else()
+    set(allowed "")
   endif()
-  execute_process(COMMAND appstreamcli validate --no-net --pedantic ${no_homepage}
-                          ${STAGE}/usr/share/metainfo/${id}.metainfo.xml
+  execute_process(COMMAND appstreamcli validate ${args} ${STAGE}/usr/share/metainfo/${id}.metainfo.xml
                   RESULT_VARIABLE code OUTPUT_VARIABLE out ERROR_VARIABLE out)
-  string(REGEX REPLACE "(^|\n)I: ${id}(:[0-9~]*)?: url-homepage-missing[^\n]*" "" rest "${out}")
+  set(rest "${out}")
+  if(allowed)
+    string(REGEX REPLACE "(^|\n)I: ${id}(:[0-9~]+)?: ${allowed}(\n|$)" "\n" rest "${out}")
+  endif()
   if(NOT code EQUAL 0 OR rest MATCHES "(^|\n)[EWIP]: ")
-    message(FATAL_ERROR "appstreamcli validate ${id}: ${out}")
+    message(FATAL_ERROR "appstreamcli ${version} validate ${id}: ${out}")
+  endif()
+  file(READ ${STAGE}/usr/share/metainfo/${id}.metainfo.xml metainfo)
+  if(NOT metainfo MATCHES "<project_license>GPL-3.0-or-later</project_license>")
+    message(FATAL_ERROR "${id}.metainfo.xml does not name the programs' licence, GPL-3.0-or-later")
   endif()
 endforeach()
+file(READ ${STAGE}/usr/share/doc/mathviews/copyright copyright)
+if(NOT copyright MATCHES "\nFiles: \\*\nCopyright: [^\n]+\nLicense: GPL-3\\+\n"
+   OR NOT copyright MATCHES "/usr/share/common-licenses/GPL-3\"")
+  message(FATAL_ERROR "the copyright file does not give the whole tree GPL-3+: ${copyright}")
+endif()
 # Each manual page in English and in Russian; SEE ALSO names the other two programs.
 foreach(prog derivview wingmap iterview)
   foreach(page share/man/man1/${prog}.1.gz share/man/ru/man1/${prog}.1.gz)
