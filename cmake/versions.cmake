@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Checks that every file carrying the release number says VERSION, the one of
 # project(VERSION): the top entry of the Debian changelog, the newest <release> of
 # each metainfo file and the .TH header of each manual page. Names each file that
