@@ -34,9 +34,9 @@ struct CommandLine {
     std::string error;    // a message in Russian when an option is wrong, then exit code 2
 };
 
-// Reads --help, -h, --version, --scale F, --scale=F and --scale fit from argv; other arguments
-// are Qt's. Without --scale, `environmentScale` (the value of QT_SCALE_FACTOR, or
-// null when it is not set) must pass parseScale as --scale's value does; an empty
+// Reads --help, -h, --version, --scale F, --scale=F and --scale fit from argv; other
+// arguments are Qt's. Without --scale, `environmentScale` (the value of QT_SCALE_FACTOR,
+// or null when it is not set) must pass parseScale as --scale's value does; an empty
 // value counts as not set.
 CommandLine parseCommandLine(int argc, const char *const argv[], const char *environmentScale = nullptr);
 
@@ -63,12 +63,12 @@ struct Program {
     std::function<std::optional<Size>()> availableArea;
 };
 
-// Handles the options before Qt starts, so that they need no display: --help prints
-// usage() and --version versionText() to standard output,
-// a wrong option or QT_SCALE_FACTOR value its message to standard error, --scale F
-// sets QT_SCALE_FACTOR to F and --scale fit to fitScale() of the available area
-// (left as it is when the area cannot be read). Returns the exit code to stop
-// with (0 after --help, 2 after an error), or nothing when the program goes on.
+// Handles the options before Qt starts, so that --help and --version need no display:
+// --help prints usage() and --version versionText() to standard output, a wrong option
+// or QT_SCALE_FACTOR value its message to standard error, --scale F sets
+// QT_SCALE_FACTOR to F and --scale fit to fitScale() of the available area (left as it
+// is when the area cannot be read). Returns the exit code to stop with (0 after --help
+// or --version, 2 after an error), or nothing when the program goes on.
 std::optional<int> applyCommandLine(int argc, const char *const argv[], const Program &program);
 
 } // namespace common
