@@ -25,10 +25,11 @@ comment_for() {
   return 0
 }
 
-if ! files=$(git ls-files 2>/dev/null) || [[ -z $files ]]; then
+if [[ ! -e .git ]]; then
   echo "headers: not a git checkout, nothing to check"
   exit 77
 fi
+files=$(git ls-files)
 missing=()
 while IFS= read -r file; do
   [[ -f $file ]] || continue
