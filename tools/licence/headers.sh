@@ -52,7 +52,7 @@ while IFS= read -r file; do
 done <<<"$files"
 if ((${#missing[@]})); then
   printf 'headers: no licence line at the top of %s\n' "${missing[@]}" >&2
-  echo "headers: ${#missing[@]} files lack \"$spdx\"; tools/licence/headers.sh --fix writes it" >&2
+  echo "headers: \"$spdx\" is missing from ${#missing[@]} of the tracked files; tools/licence/headers.sh --fix writes it" >&2
   exit 1
 fi
 echo "headers: every source file names its licence"
