@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Helpers that add a test executable and a ctest entry per source file, and a program with its window.
 
 # mathviews_model_test(NAME source LIBS lib...): a GoogleTest executable, ctest name model-NAME.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "derivview/derivwindow.h"
 
 #include "common/qt/startup.h"

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Unpacks a .deb into a throw-away root and starts each program from there
 # under a private Xvfb, checking that its first window appears.
 #   packaging/check-package.sh PACKAGE.deb

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Installs BUILD into the staging folder STAGE and validates what it put there:
 # desktop-file-validate on each desktop entry, appstreamcli on each metainfo file,
 # and the manual pages.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The windows as a screen reader reads them, in-process: the accessible tree from
 // each main window down, the values a student reads found by their names, the
 // radio items' Toggle action, chart descriptions that follow the picture, and what

@@ -1,4 +1,5 @@
 #!/usr/bin/python3
+# SPDX-License-Identifier: GPL-3.0-or-later
 """Every text a screen reader may read answers every boundary query, and soon.
 
 Run inside a D-Bus session and on an X display of its own:

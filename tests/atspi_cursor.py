@@ -1,4 +1,5 @@
 #!/usr/bin/python3
+# SPDX-License-Identifier: GPL-3.0-or-later
 """The chart's point cursor as a screen reader hears it, through AT-SPI.
 
 Run inside a D-Bus session and on an X display of its own:

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 """What the AT-SPI test scripts share: a program on the accessibility bus, its tree,
 its buttons and the events it sends, as a screen reader meets them.
 

@@ -1,4 +1,5 @@
 #!/usr/bin/python3
+# SPDX-License-Identifier: GPL-3.0-or-later
 """Compares what the null sink recorded with the samples the window meant to play.
 
     audio_capture.py EXPECTED CAPTURE

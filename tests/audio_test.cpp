@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The audio trace as a student hears it: derivview's curve played by Space on its
 // focused chart, pressed with real X input, into the session's sound server (a null
 // sink the calling script records). Writes the samples the window meant to play to

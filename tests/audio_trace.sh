@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # The audio trace end to end: the test program presses Space on derivview's chart
 # under an Xvfb of its own, the sound goes to a null sink of a sound server of its
 # own, and the recording is compared with the samples the window meant to play.

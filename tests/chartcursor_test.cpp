@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The keyboard point cursor and the audio trace on every chart of the three windows,
 // under X: the keys a student presses on a focused chart, the marker, and what a
 // screen reader is told, observed where the screen reader's bridge observes it.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The three programs' charts as a teacher takes them away: every format rendered
 // back by another program (rsvg-convert, pdftoppm) and compared with the PNG, one
 // size on paper for all, fonts that name a generic, the print style, and the

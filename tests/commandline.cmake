@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Runs PROGRAM with the arguments ARGS (a ;-list) and checks its exit code against
 # CODE and its output (standard output and error together) against the regular
 # expression OUTPUT. ENV (a ;-list for `cmake -E env`, such as --unset=DISPLAY or

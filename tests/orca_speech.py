@@ -1,4 +1,5 @@
 #!/usr/bin/python3
+# SPDX-License-Identifier: GPL-3.0-or-later
 """What a blind student hears: the programs with Orca in the loop.
 
 Run inside a D-Bus session and on an X display of its own:

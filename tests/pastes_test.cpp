@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Large pastes into every text a student can reach: each returns within a second,
 // the texts stay within their limits, and memory stays within a bound however
 // often it is done.

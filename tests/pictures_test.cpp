@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The pictures as they are drawn: charts that fill their rectangles, 1-px lines in
 // their own colour on whole pixels, axis labels on round values.
 

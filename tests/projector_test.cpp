@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // One program's windows on one screen at the scale of the projector action
 // (--scale fit), under an Xvfb of that screen's size: every control of every
 // window lies inside the screen's available area, and none covers another's text.

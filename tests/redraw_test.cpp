@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The charts drawn the cheap way show the same pixels as Qt Charts draws by itself:
 // after a run of steps, what the screen holds (repainted piece by piece) equals the
 // screen of a window drawn the plain way after the same steps and painted anew as a

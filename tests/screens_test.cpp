@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A window moved between screens of other scales: its charts are drawn as those of
 // a window opened on that screen, at each move and back again.
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // wingmap as a native Wayland client of weston, driven by real X input that
 // reaches it through the compositor (weston nested in Xvfb): the title window
 // over its main window, its rounded corners, a held function key and the

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A monkey under a real X server: held keys of random length (the server repeats
 // them), taps, Tab, Return and Escape storms, both mouse buttons and drags at random
 // points, and pastes, from the program's own clipboard and from other programs' (one

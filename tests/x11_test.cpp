@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The windows under a real X server, driven by real X input (XTEST): held keys
 // with the server's auto-repeat, the right mouse button with its context menu,
 // the focus chain and the keyboard, as a student at a keyboard and mouse meets them.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "common/qt/pasteguard.h"
 
 #include "common/qt/clipboardreader.h"

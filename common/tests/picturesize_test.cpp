@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The sizes of a chart's picture: one physical size for every format, the raster
 // copy's pixels and the resolution its tag must state.
 

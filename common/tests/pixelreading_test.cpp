@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // What a chart's pixel reads in the coordinates tooltip.
 
 #include "common/pixelreading.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "common/qt/titlewindow.h"
 #include "common/qt/controls.h"
 #include "common/qt/qtcolor.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Monkey run of derivview: random clicks, held spin buttons, keys and typed
 // texts, with what must always hold checked after every event.
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "derivview/cubic.h"
 #include "derivview/plotbuilder.h"
 #include "common/tests/cursorcheck.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
 // A check of the iteration path as drawn, worked out from the iteration's own rule

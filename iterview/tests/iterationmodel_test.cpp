@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "iterview/iterationmodel.h"
 #include "common/tests/cursorcheck.h"
 #include "common/recordingchart.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Monkey run of iterview: random clicks on the buttons, the mode group, the
 // page tabs and the chart, and keys, with the series, the texts and the enabled
 // states checked after every event against a twin that follows the same clicks.

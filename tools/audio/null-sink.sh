@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Runs a command against a PulseAudio server of its own whose only output is a null
 # sink, records that sink's monitor with parec while the command runs, and stops
 # both by their pids afterwards. The server lives in a fresh runtime folder, on a

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The cost of one student event, from the handler's start until the chart has
 // been rendered into an offscreen image of its design size, in each program:
 // batched (the window's own handler, one replace() per series), point by point

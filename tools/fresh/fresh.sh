@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # The project on a bare machine: a minimal Debian root of RELEASE (bookworm, the
 # default, or trixie; debootstrap minbase, plus git and sudo), a newcomer's account in it with sudo, a clone of the
 # current commit, and then, with an empty environment, the README's commands:

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Fuzz target: the fixed-point text against its reference, for any double,
 // widths 0 .. 20 and decimals 0 .. 6.
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Fuzz target: modeltrace fed arbitrary bytes in each mode (the first byte picks
 // it). Every input must run to the end (exit code 0, nothing on standard error)
 // or stop with one line "modeltrace: line N: <why>" and exit code 2.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Replays fuzz inputs through a fuzz target without libFuzzer: every file named
 // on the command line, or found in a folder named there, is one input.
 

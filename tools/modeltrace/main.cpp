@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // modeltrace: drives one program's model headless, as its window does, and
 // prints every series operation and result as one record a line.
 //

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // baredialog: the start-up yardstick of ./dev perf: a bare Qt dialog with one label,
 // built the same way as the programs. Its window is named "baredialog". With
 // --work-area it fills the screen's work area, as iterview's window does.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // firstpicture: starts a program on the current X display and prints, in
 // milliseconds from just before its start, when its first window was mapped and
 // when the last drawing of its first picture reached the screen, then its resident

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // held: a spin button held for 10 s in derivview and F2 and F1 pressed 30 times
 // a second for 10 s in wingmap, in the real event loop (offscreen). Prints how
 // many steps were made and drawn and the CPU share the process took.

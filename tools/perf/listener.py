@@ -1,4 +1,5 @@
 #!/usr/bin/python3
+# SPDX-License-Identifier: GPL-3.0-or-later
 """A screen reader's share of a step: listens on the AT-SPI bus for the events
 Orca follows (text changes, descriptions and names, states, focus) until killed,
 so the programs' accessibility bridge sends them as it would with Orca running."""

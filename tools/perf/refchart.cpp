@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // refchart: the yardstick of ./dev perf --x11. derivview's chart as a minimal Qt
 // Charts program draws it with Qt's defaults (theme, pens, index, repaints): a
 // 580 × 700 view with the same five series from the same model, and a push button

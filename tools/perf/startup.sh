@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Start-up of each program under a private Xvfb: the time from process start
 # until its first window is mapped, and its resident memory one second later.
 # Prints the median of RUNS runs (default 7) per program.

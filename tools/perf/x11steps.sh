@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Held steps under a real X server: the CPU time a program spends per step while a
 # button or key is held by real X input (XTEST, through xdotool), read from the
 # process's own counters in /proc. Each case starts the program STARTS times (3)

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // screenshots: renders each program's windows offscreen into PNG files, for the README.
 //
 //   QT_QPA_PLATFORM=offscreen screenshots DIR

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # A short monkey session of each program under valgrind's leak checker. Fails
 # when valgrind finds a definite leak that the toolkit suppressions do not cover.
 #   tools/valgrind/check-leaks.sh BUILD_DIR

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Runs a command as a Wayland client of a weston of its own, nested in an Xvfb of
 # its own, so that real X input (XTEST) reaches it through the compositor, and
 # stops both afterwards; the command's exit code is the script's.

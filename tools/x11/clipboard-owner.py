@@ -1,4 +1,5 @@
 #!/usr/bin/python3
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Owns the X clipboard the way a Tk program (IDLE, say) does, until killed.
 #   clipboard-owner.py TEXT     the clipboard holds TEXT
 #   clipboard-owner.py @FILE    the clipboard holds the UTF-8 text of FILE

@@ -1,4 +1,5 @@
 #!/usr/bin/python3
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Asks the owner of the X clipboard for one target again and again, as another
 # program would, and reports how long the owner took.
 #   clipboard-requestor.py TARGET COUNT [FILE]

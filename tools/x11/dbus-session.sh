@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Runs a command in a D-Bus session of its own whose runtime folder is its own too.
 # The accessibility bus that a screen reader's tests start in the session puts its
 # socket into the runtime folder (at-spi/bus, or bus_N after the display when the

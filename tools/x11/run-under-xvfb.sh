@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Runs a command against an Xvfb of its own, on a display that is free, and stops
 # the server afterwards; the command's exit code is the script's. XVFB_SCREEN
 # (WIDTHxHEIGHTxDEPTH) sets the screen's size, 1280x1024x24 by default.

@@ -1,4 +1,5 @@
 #!/usr/bin/python3
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Takes an X selection and then fails whoever asks for its text, as a hung or
 # crashing program does:
 #   stalled-owner.py clipboard|primary stall   answers the list of formats, never the text

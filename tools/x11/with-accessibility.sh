@@ -1,4 +1,5 @@
 #!/bin/sh
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Runs a command with accessibility switched on in the D-Bus session, as a screen
 # reader switches it on: the accessibility bus is started and told it is enabled,
 # so Qt's bridge is active and the command's accessible events are sent.

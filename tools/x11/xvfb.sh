@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Sourced by the scripts that need a private X display. start_xvfb starts Xvfb
 # on a display number that is free at that moment (Xvfb -displayfd picks it,
 # so two runs side by side never share one), waits until it accepts clients

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Monkey run of wingmap: random keys with and without modifiers, clicks on the
 // charts and buttons, typed texts, and the title window opened and worked,
 // with what must always hold checked after every event.

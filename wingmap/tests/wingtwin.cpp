@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "wingmap/tests/wingtwin.h"
 
 #include "tests/support/chartseries.h"

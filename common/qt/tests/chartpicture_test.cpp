@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A chart's picture as a teacher takes it away: copied, saved as PNG, SVG and PDF
 // and loaded back, failed saves that say so and keep what was there, the menu on
 // a right click's release, and the coordinates under the pointer.

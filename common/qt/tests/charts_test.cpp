@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The charts' axes: round label steps that state each grid line's value exactly.
 
 #include "common/qt/charts.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A chart's description as a screen reader is told of it: a change on its own at once,
 // a run of changes (a held key) at its first and its last, nothing that is no change.
 // Run where the accessibility bridge is active, so that descriptions are told.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // modeltrace's handling of input it must refuse and output it cannot write.
 
 #include "tools/modeltrace/modeltrace.h"

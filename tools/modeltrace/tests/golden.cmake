@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Runs TOOL MODE with SCRIPT on standard input and compares its output with EXPECTED.
 file(STRINGS ${SCRIPT} first LIMIT_COUNT 1)
 set(want_exit 0)
