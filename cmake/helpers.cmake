@@ -29,8 +29,8 @@ function(mathviews_program name main)
   target_include_directories(${name}_window PUBLIC ${PROJECT_SOURCE_DIR})
   target_link_libraries(${name}_window PUBLIC ${name}_model common_qt)
   # The program's icon for its windows, :/icons/org.mathviews.NAME.png.
-  qt_add_resources(${name}_window ${name}_icon PREFIX /icons BASE ${PROJECT_SOURCE_DIR}/packaging/icons
-                   FILES ${PROJECT_SOURCE_DIR}/packaging/icons/org.mathviews.${name}.png)
+  qt_add_resources(${name}_window ${name}_icon PREFIX /icons BASE ${PROJECT_SOURCE_DIR}/packaging/icons/64x64
+                   FILES ${PROJECT_SOURCE_DIR}/packaging/icons/64x64/org.mathviews.${name}.png)
   add_executable(${name} ${main})
   target_link_libraries(${name} PRIVATE ${name}_window)
 endfunction()

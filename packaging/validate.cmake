@@ -1,7 +1,7 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 # Installs BUILD into the staging folder STAGE and validates what it put there:
 # desktop-file-validate on each desktop entry, appstreamcli on each metainfo file,
-# and the manual pages.
+# the icons at each size in ICON_SIZES, and the manual pages.
 file(REMOVE_RECURSE ${STAGE})
 set(ENV{DESTDIR} ${STAGE})
 execute_process(COMMAND ${CMAKE_COMMAND} --install ${BUILD} --prefix /usr
@@ -14,6 +14,24 @@ foreach(id ${IDS})
             share/icons/hicolor/scalable/apps/${id}.svg share/doc/mathviews/copyright)
     if(NOT EXISTS ${STAGE}/usr/${f})
       message(FATAL_ERROR "missing from the staged install: /usr/${f}")
+    endif()
+  endforeach()
+  # Each hicolor size, a PNG of that size: its IHDR chunk, after the 8-byte signature
+  # and the chunk's length and type, holds the width and the height, 4 bytes each.
+  foreach(size ${ICON_SIZES})
+    set(icon ${STAGE}/usr/share/icons/hicolor/${size}x${size}/apps/${id}.png)
+    if(NOT EXISTS ${icon})
+      message(FATAL_ERROR "missing from the staged install: ${icon}")
+    endif()
+    file(READ ${icon} header LIMIT 24 HEX)
+    math(EXPR expected "${size}" OUTPUT_FORMAT HEXADECIMAL)
+    string(REGEX REPLACE "^0x" "" expected "${expected}")
+    string(LENGTH "${expected}" digits)
+    math(EXPR pad "8 - ${digits}")
+    string(REPEAT "0" ${pad} zeros)
+    set(dimension "${zeros}${expected}")
+    if(NOT header STREQUAL "89504e470d0a1a0a0000000d49484452${dimension}${dimension}")
+      message(FATAL_ERROR "${icon} is not a ${size} x ${size} PNG (its header: ${header})")
     endif()
   endforeach()
   execute_process(COMMAND desktop-file-validate ${STAGE}/usr/share/applications/${id}.desktop
