@@ -1,29 +1,63 @@
 #!/usr/bin/env bash
 # SPDX-License-Identifier: GPL-3.0-or-later
-# Unpacks a .deb into a throw-away root and starts each program from there
-# under a private Xvfb, checking that its first window appears.
-#   packaging/check-package.sh PACKAGE.deb
+# Checks a .deb as an admin installs it: in a bare Debian root of each RELEASE (by
+# default this machine's own), from the .deb alone, without recommends
+# (apt-get install ./PACKAGE.deb), then starts each program there on an Xvfb display
+# of this machine's, checking that its first window appears. A library or plugin the
+# programs need and the package does not depend on fails here, not on a school's
+# machine. Then the package is purged, and nothing of it may be left.
+#   packaging/check-package.sh PACKAGE.deb [RELEASE...]
+# Needs root (debootstrap, chroot, mount); see tools/roots/bareroot.sh for the roots.
 set -euo pipefail
-deb=$1
-root=$(mktemp -d)
-. "$(dirname "$0")/../tools/x11/xvfb.sh"
-trap 'stop_xvfb; rm -rf "$root"' EXIT
-dpkg -x "$deb" "$root"
-start_xvfb
-display=$DISPLAY
+deb=$(realpath "$1"); shift
+here=$(cd "$(dirname "$0")" && pwd)
+releases=("$@")
+((${#releases[@]})) || releases=("$(. /etc/os-release && echo "$VERSION_CODENAME")")
+[[ $(id -u) -eq 0 ]] || { echo "check-package: needs root (chroot, mount)" >&2; exit 2; }
+. "$here/../tools/roots/bareroot.sh"
+. "$here/../tools/x11/xvfb.sh"
+XVFB_PID=
+trap 'status=$?; [[ -n $XVFB_PID ]] && stop_xvfb; drop_all_roots; exit $status' EXIT
+trap 'exit 130' INT TERM
 
 status=0
-for prog in derivview:About wingmap:About iterview:Form1; do
-  name=${prog%%:*}; title=${prog##*:}
-  DISPLAY=$display "$root/usr/bin/$name" >/dev/null 2>&1 &
-  pid=$!
-  if DISPLAY=$display timeout 10 xdotool search --sync --onlyvisible --name "^$title\$" >/dev/null; then
-    echo "check-package: $name shows its first window \"$title\""
-  else
-    echo "check-package: $name did not show \"$title\"" >&2
-    status=1
+fail() { echo "check-package: $release: $*" >&2; status=1; }
+start_xvfb
+for release in "${releases[@]}"; do
+  new_root "$release"
+  cp "$deb" "$ROOT_DIR/tmp/"
+  if ! in_root apt-get install -y -q --no-install-recommends "/tmp/$(basename "$deb")" >"$ROOT_DIR/tmp/install.log" 2>&1; then
+    tail -20 "$ROOT_DIR/tmp/install.log" >&2
+    fail "apt-get install ./$(basename "$deb") failed"
+    drop_root; continue
   fi
-  kill "$pid" 2>/dev/null || true
-  wait "$pid" 2>/dev/null || true
+  echo "check-package: $release: installed $(in_root dpkg-query -W -f='${Package} ${Version}' mathviews)," \
+    "$(grep -c '^Setting up' "$ROOT_DIR/tmp/install.log") packages set up"
+  # The X server is this machine's; a client in the root reaches it through its
+  # abstract socket, which a chroot shares.
+  for prog in derivview:About wingmap:About iterview:Form1; do
+    name=${prog%%:*}; title=${prog##*:}
+    chroot --userspec=nobody:nogroup "$ROOT_DIR" /usr/bin/env -i PATH=/usr/bin:/bin HOME=/tmp \
+      LANG=C.UTF-8 DISPLAY="$DISPLAY" "/usr/bin/$name" >"$ROOT_DIR/tmp/$name.log" 2>&1 &
+    pid=$!
+    if timeout 20 xdotool search --sync --onlyvisible --name "^$title\$" >/dev/null; then
+      echo "check-package: $release: $name shows its first window \"$title\""
+    else
+      fail "$name did not show \"$title\"; it said: $(head -c 2000 "$ROOT_DIR/tmp/$name.log")"
+    fi
+    kill "$pid" 2>/dev/null || true
+    wait "$pid" 2>/dev/null || true
+    # The next program's window is searched for by its title too: none may be left.
+    for ((i = 0; i < 100; i++)); do
+      xdotool search --onlyvisible --name "^$title\$" >/dev/null 2>&1 || break
+      sleep 0.1
+    done
+  done
+  # A purge leaves none of the package's files, and no folder it made.
+  files=$(in_root dpkg-query -L mathviews)
+  in_root apt-get purge -y -q mathviews >/dev/null 2>&1 || fail "apt-get purge mathviews failed"
+  left=$(while read -r f; do if [[ -e $ROOT_DIR$f && ! -d $ROOT_DIR$f ]]; then echo "$f"; fi; done <<<"$files")
+  [[ -z $left ]] || fail "left after the purge: $left"
+  drop_root
 done
 exit $status
