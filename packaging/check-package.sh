@@ -17,7 +17,7 @@ releases=("$@")
 . "$here/../tools/roots/bareroot.sh"
 . "$here/../tools/x11/xvfb.sh"
 XVFB_PID=
-trap 'status=$?; [[ -n $XVFB_PID ]] && stop_xvfb; drop_all_roots; exit $status' EXIT
+trap 'status=$?; set +e; [[ -n $XVFB_PID ]] && stop_xvfb; drop_all_roots; exit $status' EXIT
 trap 'exit 130' INT TERM
 
 status=0
