@@ -16,8 +16,7 @@ set -euo pipefail
 usage() { echo "usage: make-repo.sh DIR [--key KEYID|KEYFILE] [--url URL] [PACKAGE.deb...]" >&2; exit 2; }
 die() { echo "repo: $*" >&2; exit 1; }
 [[ $# -ge 1 && $1 != -* ]] || usage
-mkdir -p "$1"
-dir=$(cd "$1" && pwd); shift
+dir=$(realpath -m "$1"); shift
 key= url= debs=()
 while (($#)); do
   case $1 in
@@ -42,21 +41,21 @@ if [[ -n $key && -f $key ]]; then
   tmp_home=$(mktemp -d)
   export GNUPGHOME=$tmp_home
   gpg --batch --quiet --import "$key" 2>/dev/null || die "$key holds no key gpg can import"
-  fingerprint=$(gpg --batch --with-colons --list-secret-keys 2>/dev/null | awk -F: '$1 == "fpr" { print $10; exit }')
+  fingerprint=$(gpg --batch --with-colons --list-secret-keys 2>/dev/null | awk -F: '$1 == "fpr" { print $10; exit }' || true)
   [[ -n $fingerprint ]] || die "$key holds no secret key: the repository must be signed with one"
 elif [[ -n $key ]]; then
-  fingerprint=$(gpg --batch --with-colons --list-secret-keys -- "$key" 2>/dev/null | awk -F: '$1 == "fpr" { print $10; exit }')
+  fingerprint=$(gpg --batch --with-colons --list-secret-keys -- "$key" 2>/dev/null | awk -F: '$1 == "fpr" { print $10; exit }' || true)
   [[ -n $fingerprint ]] || die "no secret key '$key' in your gpg keyring (gpg --list-secret-keys)"
 else
   export GNUPGHOME=${MATHVIEWS_REPO_GNUPGHOME:-${XDG_DATA_HOME:-$HOME/.local/share}/mathviews/repo-gnupg}
   mkdir -p "$GNUPGHOME" && chmod 700 "$GNUPGHOME"
-  fingerprint=$(gpg --batch --with-colons --list-secret-keys 2>/dev/null | awk -F: '$1 == "fpr" { print $10; exit }')
+  fingerprint=$(gpg --batch --with-colons --list-secret-keys 2>/dev/null | awk -F: '$1 == "fpr" { print $10; exit }' || true)
   if [[ -z $fingerprint ]]; then
     # Unattended signing: the key has no passphrase; its folder is readable by you alone.
     gpg --batch --quiet --passphrase '' --quick-generate-key \
       "mathviews repository signing key ($(hostname))" rsa4096 sign never 2>/dev/null ||
       die "gpg could not make a key in $GNUPGHOME"
-    fingerprint=$(gpg --batch --with-colons --list-secret-keys 2>/dev/null | awk -F: '$1 == "fpr" { print $10; exit }')
+    fingerprint=$(gpg --batch --with-colons --list-secret-keys 2>/dev/null | awk -F: '$1 == "fpr" { print $10; exit }' || true)
     echo "repo: made a new signing key $fingerprint; its secret half is in $GNUPGHOME" \
       "(keep it, and a copy of it: the machines accept updates signed with it alone)"
   fi
