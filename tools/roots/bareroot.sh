@@ -29,6 +29,10 @@ host_mirror() {
 
 pristine_root() {
   local release=$1 dir=$roots_cache/$1 mirror
+  case $release in
+    bookworm|trixie) ;;
+    *) echo "bareroot: unknown release '$release' (bookworm or trixie)" >&2; return 2 ;;
+  esac
   [[ -f $dir/root.done ]] && return 0
   mirror=${MATHVIEWS_MIRROR:-$(host_mirror)} || return 1
   echo "bareroot: making a bare Debian $release root in $dir/root (debootstrap, from $mirror)" >&2
