@@ -105,7 +105,9 @@ def main():
     print(f"the recording lags the expected samples by {offset / RATE * 1000:.0f} ms")
     contour = []
     for start in range(want[0][0] * FRAME, want[0][1] * FRAME - window, window):
-        if start + offset < 0:  # before the recording began
+        # Before the recording began, or before the recorded sound did: a sink waking
+        # from suspension may drop the first milliseconds of a sound.
+        if start + offset < (got[0][0] + 1) * FRAME:
             continue
         w, g = pitch(expected, start, window), pitch(captured, start + offset, window)
         contour.append((round(w), round(g)))
