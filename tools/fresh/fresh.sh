@@ -146,6 +146,7 @@ step_done
 # As the newcomer, in an empty environment but for what a login gives.
 as_newcomer() {
   chroot --userspec="$user:$user" "$work" /usr/bin/env -i HOME="$home" USER="$user" LOGNAME="$user" \
+    ${MATHVIEWS_DISPLAYS:+MATHVIEWS_DISPLAYS="$MATHVIEWS_DISPLAYS"} \
     PATH=/usr/local/bin:/usr/bin:/bin LANG=C.UTF-8 TERM=dumb bash -c "cd ~/mathviews && $1"
 }
 
