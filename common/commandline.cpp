@@ -34,6 +34,19 @@ std::optional<double> parseScale(std::string_view text)
     return value;
 }
 
+std::optional<int> parseFontDpi(std::string_view text)
+{
+    // Qt reads the variable as C does an integer: 0144 would be octal, 0x90 hex.
+    if (text.empty() || text.size() > 3 || text.front() == '0' ||
+        !std::all_of(text.begin(), text.end(), [](char c) { return c >= '0' && c <= '9'; }))
+        return std::nullopt;
+    int value = 0;
+    std::from_chars(text.data(), text.data() + text.size(), value);
+    if (value < kMinFontDpi || value > kMaxFontDpi)
+        return std::nullopt;
+    return value;
+}
+
 namespace {
 
 std::string badScale(std::string_view text)
@@ -43,7 +56,8 @@ std::string badScale(std::string_view text)
 
 } // namespace
 
-CommandLine parseCommandLine(int argc, const char *const argv[], const char *environmentScale)
+CommandLine parseCommandLine(int argc, const char *const argv[], const char *environmentScale,
+                             const char *environmentFontDpi)
 {
     CommandLine line;
     for (int i = 1; i < argc; ++i) {
@@ -77,6 +91,11 @@ CommandLine parseCommandLine(int argc, const char *const argv[], const char *env
     // larger than any screen. A value --scale would refuse stops the program too.
     if (line.scale.empty() && environmentScale && *environmentScale && !parseScale(environmentScale))
         line.error = "QT_SCALE_FACTOR: " + badScale(environmentScale);
+    // The fonts' resolution alone: at 2000 dpi the title window's texts no longer fit
+    // any screen, at 1 none can be read. No option replaces it.
+    else if (environmentFontDpi && *environmentFontDpi && !parseFontDpi(environmentFontDpi))
+        line.error = "QT_FONT_DPI: неверное разрешение шрифтов «" + std::string(environmentFontDpi) +
+                     "»: нужно целое число от 48 до 384, например 144";
     return line;
 }
 
@@ -140,7 +159,7 @@ std::optional<int> applyCommandLine(int argc, const char *const argv[], const Pr
 {
     std::string program = argc > 0 ? argv[0] : "";
     program = program.substr(program.find_last_of('/') + 1);
-    const CommandLine line = parseCommandLine(argc, argv, std::getenv("QT_SCALE_FACTOR"));
+    const CommandLine line = parseCommandLine(argc, argv, std::getenv("QT_SCALE_FACTOR"), std::getenv("QT_FONT_DPI"));
     if (!line.error.empty()) {
         std::fprintf(stderr, "%s: %s\n", program.c_str(), line.error.c_str());
         return 2;

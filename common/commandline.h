@@ -13,6 +13,10 @@ namespace common {
 inline constexpr double kMinScale = 0.5;
 inline constexpr double kMaxScale = 4.0;
 
+// The font resolutions QT_FONT_DPI may ask for: the scale's bounds at 96 dpi.
+inline constexpr int kMinFontDpi = 48;
+inline constexpr int kMaxFontDpi = 384;
+
 // The largest factor --scale fit (the projector action) takes.
 inline constexpr double kProjectorScale = 1.5;
 
@@ -26,6 +30,10 @@ struct Size {
 // nothing for anything else (a comma, a sign, letters, NaN, an empty text).
 std::optional<double> parseScale(std::string_view text);
 
+// A font resolution written as a whole decimal number without leading zeros,
+// kMinFontDpi .. kMaxFontDpi; nothing for anything else.
+std::optional<int> parseFontDpi(std::string_view text);
+
 // What a program's own command-line options ask for; Qt's options pass untouched.
 struct CommandLine {
     bool help = false;    // --help or -h: print usage() and stop
@@ -38,8 +46,10 @@ struct CommandLine {
 // Reads --help, -h, --version, --scale F, --scale=F and --scale fit from argv; other
 // arguments are Qt's. Without --scale, `environmentScale` (the value of QT_SCALE_FACTOR,
 // or null when it is not set) must pass parseScale as --scale's value does; an empty
-// value counts as not set.
-CommandLine parseCommandLine(int argc, const char *const argv[], const char *environmentScale = nullptr);
+// value counts as not set. So must `environmentFontDpi` (QT_FONT_DPI) pass
+// parseFontDpi, whatever the options say.
+CommandLine parseCommandLine(int argc, const char *const argv[], const char *environmentScale = nullptr,
+                             const char *environmentFontDpi = nullptr);
 
 // The largest scale, at most kProjectorScale and at least kMinScale, in steps of
 // 0.01, at which every window of `windows` (designed sizes) lies whole inside
@@ -66,7 +76,7 @@ struct Program {
 
 // Handles the options before Qt starts, so that --help and --version need no display:
 // --help prints usage() and --version versionText() to standard output, a wrong option
-// or QT_SCALE_FACTOR value its message to standard error, --scale F sets
+// or QT_SCALE_FACTOR or QT_FONT_DPI value its message to standard error, --scale F sets
 // QT_SCALE_FACTOR to F and --scale fit to fitScale() of the available area (left as it
 // is when the area cannot be read). Returns the exit code to stop with (0 after --help
 // or --version, 2 after an error), or nothing when the program goes on.

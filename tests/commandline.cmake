@@ -3,16 +3,20 @@
 # CODE and its output (standard output and error together) against the regular
 # expression OUTPUT. ENV (a ;-list for `cmake -E env`, such as --unset=DISPLAY or
 # NAME=VALUE) sets the environment; with SCALE_FACTORS (a ;-list) the program runs
-# once with QT_SCALE_FACTOR set to each, and OUTPUT may name the value as @VALUE@.
+# once with QT_SCALE_FACTOR (or the variable VARIABLE names) set to each, and OUTPUT
+# may name the value as @VALUE@.
 #   cmake -DPROGRAM=... -DARGS=... -DCODE=2 -DOUTPUT=... -P commandline.cmake
 if(NOT DEFINED SCALE_FACTORS)
   set(SCALE_FACTORS "-")
+endif()
+if(NOT DEFINED VARIABLE)
+  set(VARIABLE QT_SCALE_FACTOR)
 endif()
 foreach(value IN LISTS SCALE_FACTORS)
   set(env ${ENV})
   set(expected "${OUTPUT}")
   if(NOT value STREQUAL "-")
-    list(APPEND env QT_SCALE_FACTOR=${value})
+    list(APPEND env ${VARIABLE}=${value})
     string(REPLACE "@VALUE@" "${value}" expected "${OUTPUT}")
   endif()
   execute_process(COMMAND ${CMAKE_COMMAND} -E env ${env} ${PROGRAM} ${ARGS}

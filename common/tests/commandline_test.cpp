@@ -108,6 +108,58 @@ INSTANTIATE_TEST_SUITE_P(Table, EnvironmentScale,
                     EnvironmentCase{"hundred", {}, "100", true}, EnvironmentCase{"comma", {}, "1,5", true}),
     [](const testing::TestParamInfo<EnvironmentCase> &info) { return std::string(info.param.name); });
 
+struct FontDpiCase {
+    const char *name;
+    const char *text;
+    std::optional<int> dpi;
+};
+
+class ParseFontDpi : public testing::TestWithParam<FontDpiCase> {};
+
+TEST_P(ParseFontDpi, AcceptsWholeNumbersInRangeOnly)
+{
+    EXPECT_EQ(common::parseFontDpi(GetParam().text), GetParam().dpi);
+}
+
+INSTANTIATE_TEST_SUITE_P(Table, ParseFontDpi,
+    testing::Values(FontDpiCase{"usual", "96", 96}, FontDpiCase{"projector", "144", 144},
+                    FontDpiCase{"smallest", "48", 48}, FontDpiCase{"largest", "384", 384},
+                    // the cases that must fail
+                    FontDpiCase{"huge", "2000", std::nullopt}, FontDpiCase{"belowRange", "47", std::nullopt},
+                    FontDpiCase{"aboveRange", "385", std::nullopt}, FontDpiCase{"zero", "0", std::nullopt},
+                    FontDpiCase{"empty", "", std::nullopt}, FontDpiCase{"negative", "-96", std::nullopt},
+                    FontDpiCase{"plusSign", "+96", std::nullopt}, FontDpiCase{"octal", "0144", std::nullopt},
+                    FontDpiCase{"hex", "0x60", std::nullopt}, FontDpiCase{"decimals", "96.0", std::nullopt},
+                    FontDpiCase{"blank", " 96", std::nullopt}, FontDpiCase{"letters", "big", std::nullopt},
+                    FontDpiCase{"hugeNumber", "99999999999999999999", std::nullopt}),
+    [](const testing::TestParamInfo<FontDpiCase> &info) { return std::string(info.param.name); });
+
+// QT_FONT_DPI is held to its bounds as QT_SCALE_FACTOR is; no option replaces it.
+class EnvironmentFontDpi : public testing::TestWithParam<EnvironmentCase> {};
+
+TEST_P(EnvironmentFontDpi, IsCheckedAsTheScaleIs)
+{
+    std::vector<const char *> argv{"derivview"};
+    argv.insert(argv.end(), GetParam().args.begin(), GetParam().args.end());
+    const common::CommandLine line = common::parseCommandLine(int(argv.size()), argv.data(), nullptr, GetParam().variable);
+    EXPECT_EQ(!line.error.empty(), GetParam().error) << line.error;
+    if (GetParam().error) {
+        EXPECT_EQ(line.error, std::string("QT_FONT_DPI: неверное разрешение шрифтов «") + GetParam().variable +
+                                  "»: нужно целое число от 48 до 384, например 144");
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Table, EnvironmentFontDpi,
+    testing::Values(EnvironmentCase{"unset", {}, nullptr, false}, EnvironmentCase{"empty", {}, "", false},
+                    EnvironmentCase{"projector", {}, "144", false},
+                    EnvironmentCase{"withScale", {"--scale", "1.5"}, "96", false},
+                    // the cases that must fail
+                    EnvironmentCase{"huge", {}, "2000", true}, EnvironmentCase{"zero", {}, "0", true},
+                    EnvironmentCase{"letters", {}, "big", true},
+                    EnvironmentCase{"scaleDoesNotReplaceIt", {"--scale", "1.5"}, "2000", true},
+                    EnvironmentCase{"fitDoesNotReplaceIt", {"--scale", "fit"}, "1", true}),
+    [](const testing::TestParamInfo<EnvironmentCase> &info) { return std::string(info.param.name); });
+
 TEST(ParseCommandLine, FitIsAScaleOfItsOwn)
 {
     const char *argv[] = {"iterview", "--scale=fit"};
