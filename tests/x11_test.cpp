@@ -9,6 +9,7 @@
 #include "common/qt/keyboardfocus.h"
 #include "common/qt/spinedit.h"
 #include "tests/support/titlewindowparts.h"
+#include "tests/support/eventcounter.h"
 #include "tests/support/foreignowner.h"
 #include "tests/support/openwindow.h"
 #include "tests/support/titlewindowcloser.h"
@@ -463,6 +464,40 @@ private slots:
         m_x.tap("space");
         QTRY_COMPARE(int(twin.model().iterCount), 1);
         QCOMPARE(int(twin.model().coefficientStep), coefficient + 1);
+        QCOMPARE(testsupport::chartDifference(&form, "Chart1", twin.chart()), QString());
+    }
+
+    // A held Space is one press of a button, however long it is held: one step, one
+    // pressed, and the button is painted down once and up once, as a plain QPushButton
+    // is where the server's repeats come as pairs of release and press.
+    void heldSpaceIsOnePressOfAButton()
+    {
+        iterview::testing::IterTwin twin;
+        iterview::IterWindow form;
+        twin.follow(&form);
+        QVERIFY(shownAndActive(&form));
+        auto *group = form.findChild<common::RadioGroup *>("RadioGroup1");
+        auto *step = form.findChild<QPushButton *>("Button3");
+        m_x.click(group->item(1), QPoint(6, group->item(1)->height() / 2));
+        QTRY_VERIFY(group->item(1)->isChecked() && !twin.automatic());
+        m_x.click(form.findChild<QPushButton *>("Button1"), QPoint(10, 10)); // Старт
+        QTRY_COMPARE(focused(), step);
+        XInput::settle(300); // the focus frame and the button's own painting are done
+        testsupport::EventCounter events;
+        events.watch(step);
+        QSignalSpy pressed(step, &QPushButton::pressed);
+        QSignalSpy clicked(step, &QPushButton::clicked);
+        m_x.hold("space", 3000);
+        QTRY_COMPARE(clicked.count(), 1);
+        XInput::settle(300);
+        const int paints = events.count(step, QEvent::Paint);
+        qInfo("a 3-s hold of Space on ШАГ: %d key presses, %d paints, %d pressed", events.count(step, QEvent::KeyPress),
+              paints, int(pressed.count()));
+        QVERIFY2(events.count(step, QEvent::KeyPress) > 10, "the server did not repeat the held key");
+        QCOMPARE(pressed.count(), 1);
+        QVERIFY2(paints <= 2, qPrintable(QStringLiteral("the button was painted %1 times").arg(paints)));
+        QTRY_COMPARE(int(twin.model().iterCount), 1);
+        QVERIFY(!step->isDown());
         QCOMPARE(testsupport::chartDifference(&form, "Chart1", twin.chart()), QString());
     }
 

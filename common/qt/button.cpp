@@ -24,7 +24,28 @@ void Button::keyPressEvent(QKeyEvent *event)
         event->accept();
         return;
     }
+    const bool space = event->key() == Qt::Key_Space || event->key() == Qt::Key_Select;
+    if (space && m_spaceHeld) { // a repeat of the held key
+        event->accept();
+        return;
+    }
     QPushButton::keyPressEvent(event);
+    if (space && !event->isAutoRepeat())
+        m_spaceHeld = isDown();
+}
+
+void Button::keyReleaseEvent(QKeyEvent *event)
+{
+    if ((event->key() == Qt::Key_Space || event->key() == Qt::Key_Select) && !event->isAutoRepeat())
+        m_spaceHeld = false;
+    QPushButton::keyReleaseEvent(event);
+}
+
+void Button::focusOutEvent(QFocusEvent *event)
+{
+    // The release goes to where the focus went: the next press here is a new one.
+    m_spaceHeld = false;
+    QPushButton::focusOutEvent(event);
 }
 
 QPushButton *addButton(QWidget *parent, const char *name, QRect geometry, const QString &caption)
