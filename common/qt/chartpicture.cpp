@@ -35,7 +35,7 @@
 #include <QPdfWriter>
 #include <QPointer>
 #include <QScopeGuard>
-#include <QSaveFile>
+#include <QRandomGenerator>
 #include <QStandardPaths>
 #include <QSvgGenerator>
 #include <QToolTip>
@@ -44,6 +44,7 @@
 #include <algorithm>
 #include <cerrno>
 #include <cmath>
+#include <cstring>
 
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -104,10 +105,10 @@ int accessError(const QString &path, int mode)
     return ::faccessat(AT_FDCWD, QFile::encodeName(path).constData(), mode, AT_EACCESS) == 0 ? 0 : errno;
 }
 
-// Why a file could not be written to `path`, in Russian. `file` failed; its error
-// alone does not tell a file one may not write from a full disk, so the folder and
-// the file are looked at again.
-QString failureReason(const QString &path, const QFileDevice &file)
+// Why a file could not be written to `path`, in Russian. Writing failed with `error`
+// (`errorText`); that alone does not tell a file one may not write from a full disk,
+// so the folder and the file are looked at again.
+QString failureReason(const QString &path, QFileDevice::FileError error, const QString &errorText)
 {
     const QFileInfo info(path);
     const QFileInfo folder(info.absolutePath());
@@ -116,11 +117,8 @@ QString failureReason(const QString &path, const QFileDevice &file)
         return QStringLiteral("папки «%1» нет").arg(folderName);
     if (!folder.isDir())
         return QStringLiteral("«%1» — не папка").arg(folderName);
-    // A file that is there already (or any, where the file system has no unnamed
-    // files) is replaced by one written beside it, under its name and 7 characters more.
     const long longest = ::pathconf(QFile::encodeName(folder.filePath()).constData(), _PC_NAME_MAX);
-    if (longest > 0 && QFile::encodeName(info.fileName()).size() + 7 > longest &&
-        (info.exists() || file.error() == QFileDevice::OpenError))
+    if (longest > 0 && QFile::encodeName(info.fileName()).size() > longest)
         return QStringLiteral("имя файла слишком длинное");
     const QString readOnlyMedium = QStringLiteral("папка «%1» лежит на носителе, доступном только для чтения");
     if (const int folderError = accessError(folder.filePath(), W_OK | X_OK))
@@ -131,7 +129,7 @@ QString failureReason(const QString &path, const QFileDevice &file)
             return fileError == EROFS ? readOnlyMedium.arg(folderName)
                                       : QStringLiteral("файл защищён от записи или принадлежит другому пользователю");
     }
-    switch (file.error()) {
+    switch (error) {
     case QFileDevice::OpenError:
     case QFileDevice::PermissionsError:
         return QStringLiteral("нет права записи в папку «%1» или в этот файл").arg(folderName);
@@ -141,7 +139,7 @@ QString failureReason(const QString &path, const QFileDevice &file)
     case QFileDevice::RenameError:
         return QStringLiteral("прежний файл не удалось заменить: папка не даёт заменять чужие файлы");
     default:
-        return QStringLiteral("файл не удалось записать (%1)").arg(file.errorString());
+        return QStringLiteral("файл не удалось записать (%1)").arg(errorText);
     }
 }
 
@@ -566,6 +564,124 @@ QByteArray ChartPicture::svg(const Options &options) const
     return composeSvg(picture, layers[0], layers[1], layers[2]);
 }
 
+namespace {
+
+// A file written beside the one it replaces and renamed over it only when complete,
+// so that a failure leaves whatever was there (a link is followed to the file it
+// leads to, and stays a link). The file being written has a name of its own no
+// longer than the folder allows, also beside a name of the longest length.
+class ReplacingFile
+{
+public:
+    explicit ReplacingFile(const QString &path)
+        : m_target(path)
+    {
+        // Followed as far as it leads, as QSaveFile does: a link to a link to the file.
+        QFileInfo link(path);
+        for (int depth = 0; depth < 40 && link.isSymLink(); ++depth)
+            link.setFile(link.symLinkTarget());
+        if (!link.isSymLink())
+            m_target = link.filePath();
+    }
+    ~ReplacingFile() { cancelWriting(); }
+
+    // Where the picture is written, once open() has succeeded.
+    QFile *device() { return &m_file; }
+    QFileDevice::FileError error() const { return m_error != QFileDevice::NoError ? m_error : m_file.error(); }
+    QString errorString() const { return m_error != QFileDevice::NoError ? m_errorText : m_file.errorString(); }
+
+    bool open()
+    {
+        const QFileInfo target(m_target);
+        const QByteArray folder = QFile::encodeName(target.absolutePath());
+        const QByteArray name = QFile::encodeName(target.fileName());
+        long longest = ::pathconf(folder.constData(), _PC_NAME_MAX);
+        if (longest <= 0)
+            longest = 255;
+        if (name.size() > longest) {
+            setError(QFileDevice::OpenError, QString::fromLocal8Bit(std::strerror(ENAMETOOLONG)));
+            return false;
+        }
+        // The target's name, cut at a character so that 7 more fit, then a dot and 6
+        // random letters or digits; made anew if that name is taken.
+        QByteArray stem = name.left(longest - 7);
+        while (stem.size() < name.size() && !stem.isEmpty() && (uchar(name.at(stem.size())) & 0xC0) == 0x80)
+            stem.chop(1); // not within a character of UTF-8
+        struct stat existing {};
+        const bool replacing = ::stat(QFile::encodeName(m_target).constData(), &existing) == 0;
+        static const char letters[] = "abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789";
+        int fd = -1;
+        for (int attempt = 0; attempt < 100 && fd < 0; ++attempt) {
+            QByteArray temporary = folder + '/' + stem + '.';
+            for (int i = 0; i < 6; ++i)
+                temporary += letters[QRandomGenerator::global()->bounded(int(sizeof letters) - 1)];
+            // Unreadable to others until it has the rights of the file it replaces.
+            fd = ::open(temporary.constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, replacing ? 0600 : 0666);
+            if (fd >= 0)
+                m_temporary = temporary;
+            else if (errno != EEXIST)
+                break;
+        }
+        if (fd < 0) {
+            setError(QFileDevice::OpenError, QString::fromLocal8Bit(std::strerror(errno)));
+            return false;
+        }
+        if (replacing && ::fchmod(fd, existing.st_mode & 07777) != 0) {
+            // Whoever may read the old file may read the new one, or it is not written.
+            setError(QFileDevice::PermissionsError, QString::fromLocal8Bit(std::strerror(errno)));
+            ::close(fd);
+            cancelWriting();
+            return false;
+        }
+        return m_file.open(fd, QIODevice::WriteOnly, QFileDevice::AutoCloseHandle);
+    }
+
+    // Writes out what is buffered, to the disk, and puts the file in place of the target.
+    bool commit()
+    {
+        if (!m_file.isOpen() || error() != QFileDevice::NoError || !m_file.flush())
+            return false;
+        if (::fsync(m_file.handle()) != 0) {
+            setError(QFileDevice::WriteError, QString::fromLocal8Bit(std::strerror(errno)));
+            return false;
+        }
+        m_file.close();
+        if (error() != QFileDevice::NoError)
+            return false;
+        if (::rename(m_temporary.constData(), QFile::encodeName(m_target).constData()) != 0) {
+            setError(QFileDevice::RenameError, QString::fromLocal8Bit(std::strerror(errno)));
+            return false;
+        }
+        m_temporary.clear();
+        return true;
+    }
+
+    // Removes the file being written; the target stays as it was.
+    void cancelWriting()
+    {
+        if (m_file.isOpen())
+            m_file.close();
+        if (!m_temporary.isEmpty())
+            ::unlink(m_temporary.constData());
+        m_temporary.clear();
+    }
+
+private:
+    void setError(QFileDevice::FileError error, const QString &text)
+    {
+        m_error = error;
+        m_errorText = text;
+    }
+
+    QFile m_file;
+    QFileDevice::FileError m_error = QFileDevice::NoError;
+    QString m_errorText;
+    QString m_target;       // the file replaced, behind any links
+    QByteArray m_temporary; // the file being written, while it is there
+};
+
+} // namespace
+
 bool ChartPicture::save(const QString &path, Format format, QString *error) const
 {
     Options options;
@@ -581,16 +697,15 @@ bool ChartPicture::save(const QString &path, Format format, const Options &optio
     // A file one may not write is not replaced either, though the folder would allow it.
     if (target == Target::Refused || (target == Target::RegularFile && accessError(path, W_OK) != 0)) {
         if (error)
-            *error = target == Target::Refused ? refused : failureReason(path, QSaveFile(path));
+            *error = target == Target::Refused ? refused : failureReason(path, QFileDevice::NoError, QString());
         return false;
     }
     Options chosen = options;
     if (format == Format::PngForPrint && chosen.scale == PictureScale::Screen)
         chosen.scale = PictureScale::Twice;
-    // Written beside the target and renamed over it only when complete, so a failure
-    // leaves whatever was there.
-    QSaveFile file(path);
-    bool drawn = file.open(QIODevice::WriteOnly);
+    ReplacingFile replacing(path);
+    QFile &file = *replacing.device();
+    bool drawn = replacing.open();
     if (drawn) {
         switch (format) {
         case Format::Png:
@@ -623,11 +738,11 @@ bool ChartPicture::save(const QString &path, Format format, const Options &optio
         }
         }
     }
-    if (drawn && file.error() == QFileDevice::NoError && file.commit())
+    if (drawn && replacing.error() == QFileDevice::NoError && replacing.commit())
         return true;
     if (error)
-        *error = failureReason(path, file);
-    file.cancelWriting();
+        *error = failureReason(path, replacing.error(), replacing.errorString());
+    replacing.cancelWriting();
     return false;
 }
 

@@ -410,9 +410,10 @@ private slots:
         if (situation == "missing") {
             folder = dir.filePath("missing");
         } else {
-            if (situation == "long-name") // 253 characters, a file that is there already
-                name = QString(249, 'a') + ".png";
-            writeFile(folder + "/" + name, kOld);
+            if (situation == "long-name") // 256 bytes: one more than any file name may have
+                name = QString(252, 'a') + ".png";
+            else
+                writeFile(folder + "/" + name, kOld);
         }
         const QByteArray fileName = QFile::encodeName(folder + "/" + name);
         if (situation == "own-0444") {
@@ -447,7 +448,63 @@ private slots:
             QCOMPARE(contentsOf(folder + "/" + name), kOld);
         QStringList left = QDir(folder).entryList(QDir::Files);
         left.removeAll("filler");
-        QCOMPARE(left, situation == "missing" ? QStringList() : QStringList{name});
+        QCOMPARE(left, situation == "missing" || situation == "long-name" ? QStringList() : QStringList{name});
+    }
+
+    // A file whose name is as long as the folder allows is replaced as any other: the
+    // file written beside it has a name of its own within that length. The replaced
+    // file keeps its rights; nothing else is left in the folder.
+    void longNamesAreReplaced_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<bool>("existing");
+        QTest::addColumn<QString>("link"); // a link to the file, saved to instead, if any
+        QTest::addColumn<int>("bytes");    // the name's length on the disk
+        const QString longest = QString(251, 'a') + ".png"; // 255 bytes
+        // 255 bytes of UTF-8, cut for the written file's name within a letter
+        const QString cyrillic = "x" + QString(125, QChar(0x0430)) + ".png";
+        QTest::newRow("253 bytes, replaced") << QString(249, 'a') + ".png" << true << "" << 253;
+        QTest::newRow("255 bytes, replaced") << longest << true << "" << 255;
+        QTest::newRow("255 bytes, new") << longest << false << "" << 255;
+        QTest::newRow("255 bytes of Cyrillic, replaced") << cyrillic << true << "" << 255;
+        QTest::newRow("255 bytes behind a link, replaced") << longest << true << "link.png" << 255;
+    }
+
+    void longNamesAreReplaced()
+    {
+        QFETCH(QString, name);
+        QFETCH(bool, existing);
+        QFETCH(QString, link);
+        QFETCH(int, bytes);
+        QCOMPARE(int(QFile::encodeName(name).size()), bytes); // file names are UTF-8 here
+        Fixture f;
+        QTemporaryDir dir;
+        const QString path = dir.filePath(name);
+        const QByteArray pathName = QFile::encodeName(path);
+        if (existing) {
+            writeFile(path, kOld);
+            QVERIFY(::chmod(pathName.constData(), 0640) == 0);
+        }
+        if (!link.isEmpty())
+            QVERIFY(QFile::link(name, dir.filePath(link)));
+        QString error;
+        QVERIFY2(f.picture()->save(link.isEmpty() ? path : dir.filePath(link), ChartPicture::Format::Png, &error),
+                 qPrintable(error));
+        QCOMPARE(QImage(path).width(), 400);
+        struct stat saved {};
+        QVERIFY(::stat(pathName.constData(), &saved) == 0);
+        const mode_t mask = ::umask(0);
+        ::umask(mask);
+        QCOMPARE(saved.st_mode & 07777, existing ? 0640u : 0666u & ~mask);
+        QStringList left = QDir(dir.path()).entryList(QDir::AllEntries | QDir::System | QDir::Hidden | QDir::NoDotAndDotDot);
+        QStringList expected{name};
+        if (!link.isEmpty()) {
+            expected << link;
+            QVERIFY(QFileInfo(dir.filePath(link)).isSymLink());
+        }
+        left.sort();
+        expected.sort();
+        QCOMPARE(left, expected);
     }
 
     void aFailedSaveSaysSoInAMessageBox()
