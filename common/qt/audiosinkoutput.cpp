@@ -128,7 +128,9 @@ bool AudioSinkOutput::start(const QByteArray &samples, int sampleRate)
 void AudioSinkOutput::ended()
 {
     m_playing = false;
-    if (m_sink->state() == QAudio::StoppedState || (m_sink->error() != QAudio::NoError && m_sink->error() != QAudio::UnderrunError))
+    // Stopped by itself, the sink has failed; idle, it has played to the end.
+    const QAudio::Error error = m_sink->error();
+    if (m_sink->state() == QAudio::StoppedState || (error != QAudio::NoError && error != QAudio::UnderrunError))
         m_failed = true;
     m_sink->stop();
     m_buffer.close();
