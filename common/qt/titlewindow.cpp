@@ -27,6 +27,8 @@ namespace {
 constexpr TColor kWindowColour = 0x0000F0; // red 240
 constexpr TColor kAmber = 51440;           // 0xC8F0: red 240, green 200, blue 0
 constexpr int kHeight = 396;
+// The title panels' frame: a single border and two raised bevels of 2 px, inside one another.
+constexpr int kPanelBorder = 2 + 2 * 2;
 
 // A label that sizes itself to its text and takes its parent's colour.
 StaticText *addLabel(QWidget *parent, const char *name, int left, int top, const QString &text, const QFont &font,
@@ -59,7 +61,7 @@ Panel *addTitlePanel(QWidget *parent, const char *name, QRect geometry, TColor c
     auto panel = new Panel(parent);
     place(panel, name, geometry.left(), geometry.top(), geometry.width(), geometry.height());
     panel->setColour(colour);
-    panel->setBevels(Panel::bvRaised, Panel::bvRaised, 2, true);
+    panel->setBevels(Panel::bvRaised, Panel::bvRaised, (kPanelBorder - 2) / 2, true);
     return panel;
 }
 
@@ -158,7 +160,15 @@ void TitleWindow::buildTitlePanel(Panel *panel)
     addLabel(panel, "Copyright", 27, 304, QStringLiteral("© 2026"), designFont(DesignFamily::MsSansSerif, 16));
     auto comments = addLabel(panel, "Comments", 27, 344, QStringLiteral("Comments:"), window);
     comments->setWordWrap(true);
-    addLabel(panel, "Label4", 91, 345, QStringLiteral("Under construction"), window);
+    auto label4 = addLabel(panel, "Label4", 91, 345, QStringLiteral("Under construction"), window);
+    // The last row stands where it is designed, or higher where the panel is lower than
+    // that (wingmap's fills its 352-px page), so that it shows whole inside the border
+    // and the two bevels.
+    const int inside = panel->height() - kPanelBorder;
+    const int below = std::max(comments->geometry().bottom(), label4->geometry().bottom()) + 1 - inside;
+    if (below > 0)
+        for (StaticText *row : {comments, label4})
+            row->move(row->x(), row->y() - below);
     addLabel(panel, "Label1", 107, 304, QStringLiteral(" команда mathviews"),
              designFont(DesignFamily::MsSansSerif, 16, true), clPurple);
 }
