@@ -99,17 +99,31 @@ CommandLine parseCommandLine(int argc, const char *const argv[], const char *env
     return line;
 }
 
-std::optional<double> fitScale(Size available, std::span<const Size> windows)
+std::optional<double> fitScale(ScreenRoom room, std::span<const WindowExtent> windows)
 {
+    const Size available = room.available;
     if (available.width <= 0 || available.height <= 0)
         return std::nullopt;
-    // In hundredths, rounded down, so that the scaled windows never exceed the area.
+    // In hundredths, rounded down, so that the scaled windows never exceed the area:
+    // the largest s with s * scaled + fixed <= available, for each side of each window.
     long fit = std::lround(kProjectorScale * 100);
-    for (const Size &window : windows) {
-        if (window.width > 0)
-            fit = std::min(fit, long(available.width) * 100 / window.width);
-        if (window.height > 0)
-            fit = std::min(fit, long(available.height) * 100 / window.height);
+    const auto limit = [&fit](long scaled, long fixed, long room) {
+        if (scaled > 0)
+            fit = std::min(fit, std::max(0L, room - fixed) * 100 / scaled);
+    };
+    for (const WindowExtent &window : windows) {
+        const Frame frame = window.framed ? room.frame : Frame{};
+        const long frameWidth = std::max(0, frame.size.width), frameHeight = std::max(0, frame.size.height);
+        const long width = window.size.width, height = window.size.height;
+        if (width <= 0 || height <= 0)
+            continue;
+        if (frame.scales) {
+            limit(width + frameWidth, 0, available.width);
+            limit(height + frameHeight, 0, available.height);
+        } else {
+            limit(width, frameWidth, available.width);
+            limit(height, frameHeight, available.height);
+        }
     }
     return std::max(double(fit) / 100, kMinScale);
 }
@@ -175,8 +189,8 @@ std::optional<int> applyCommandLine(int argc, const char *const argv[], const Pr
     if (line.fit) {
         // Measured at scale 1, whatever the variable says.
         unsetenv("QT_SCALE_FACTOR");
-        const std::optional<Size> area = about.availableArea ? about.availableArea() : std::nullopt;
-        if (const std::optional<double> scale = area ? fitScale(*area, about.windows) : std::nullopt)
+        const std::optional<ScreenRoom> room = about.screenRoom ? about.screenRoom() : std::nullopt;
+        if (const std::optional<double> scale = room ? fitScale(*room, about.windows) : std::nullopt)
             setenv("QT_SCALE_FACTOR", scaleText(*scale).c_str(), 1);
     } else if (!line.scale.empty()) {
         setenv("QT_SCALE_FACTOR", line.scale.c_str(), 1);

@@ -51,10 +51,32 @@ struct CommandLine {
 CommandLine parseCommandLine(int argc, const char *const argv[], const char *environmentScale = nullptr,
                              const char *environmentFontDpi = nullptr);
 
+// A window of a program as --scale fit sees it.
+struct WindowExtent {
+    Size size;          // at scale 1, the client area in which every control of the window shows whole
+    bool framed = true; // whether a frame and a title bar surround it (not so the borderless title window)
+};
+
+// The frame round a framed window: the widths of its left and right edges together,
+// and the heights of its title bar and bottom edge together. A window manager draws
+// it in screen pixels, whatever the program's scale; Qt's own decorations (Wayland
+// without server-side ones) are drawn at the program's scale and grow with it.
+struct Frame {
+    Size size;
+    bool scales = false;
+};
+
+// The screen as --scale fit measures it at scale 1: the available area, and the
+// frame a framed window gets there.
+struct ScreenRoom {
+    Size available;
+    Frame frame;
+};
+
 // The largest scale, at most kProjectorScale and at least kMinScale, in steps of
-// 0.01, at which every window of `windows` (designed sizes) lies whole inside
-// `available`. Nothing when `available` is empty.
-std::optional<double> fitScale(Size available, std::span<const Size> windows);
+// 0.01, at which every window of `windows`, framed as `room` says, lies whole inside
+// its available area. Nothing when that area is empty.
+std::optional<double> fitScale(ScreenRoom room, std::span<const WindowExtent> windows);
 
 // A scale as --scale and QT_SCALE_FACTOR take it: "1.5", "0.99".
 std::string scaleText(double scale);
@@ -68,17 +90,17 @@ std::string versionText(std::string_view program);
 // What a program is made of, for --help and --scale fit.
 struct Program {
     std::string_view summary;          // the subject, printed by --help
-    std::span<const Size> windows;     // the designed outer sizes of all its windows
-    // The screen's available area at scale 1, asked only for --scale fit; nothing
-    // when it cannot be read.
-    std::function<std::optional<Size>()> availableArea;
+    std::span<const WindowExtent> windows; // all its windows
+    // The screen's available area and frame at scale 1, asked only for --scale fit;
+    // nothing when they cannot be read.
+    std::function<std::optional<ScreenRoom>()> screenRoom;
 };
 
 // Handles the options before Qt starts, so that --help and --version need no display:
 // --help prints usage() and --version versionText() to standard output, a wrong option
 // or QT_SCALE_FACTOR or QT_FONT_DPI value its message to standard error, --scale F sets
-// QT_SCALE_FACTOR to F and --scale fit to fitScale() of the available area (left as it
-// is when the area cannot be read). Returns the exit code to stop with (0 after --help
+// QT_SCALE_FACTOR to F and --scale fit to fitScale() of the screen's room (left as it
+// is when the room cannot be read). Returns the exit code to stop with (0 after --help
 // or --version, 2 after an error), or nothing when the program goes on.
 std::optional<int> applyCommandLine(int argc, const char *const argv[], const Program &program);
 

@@ -1,7 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // One program's windows on one screen at the scale of the projector action
-// (--scale fit), under an Xvfb of that screen's size: every control of every
-// window lies inside the screen's available area, and none covers another's text.
+// (--scale fit), under an Xvfb of that screen's size or a weston of that output's
+// size: every window lies inside the screen's available area, every control of it
+// whole inside the window, and none covers another's text.
 //   test-x11-projector derivview|wingmap|iterview [QtTest options]
 
 #include "tests/support/titlewindowparts.h"
@@ -29,6 +30,7 @@
 #include <QTest>
 #include <QTimer>
 
+#include <cmath>
 #include <cstdio>
 #include <functional>
 #include <memory>
@@ -63,14 +65,21 @@ QRect textArea(const QWidget *w)
     return {};
 }
 
-// `local` of `w` on the screen, cut to what its parents leave of it (a chart larger
-// than its panel shows only the panel's part).
-QRect onScreen(const QWidget *w, QRect local)
+// `local` of `w` in its window's coordinates, whole: a part that its parents cut
+// off (a chart larger than its panel) or that lies past the window's edge is a part
+// nobody sees.
+QRect inWindow(const QWidget *w, QRect local)
 {
-    QRect r(w->mapToGlobal(local.topLeft()), local.size());
+    return QRect(w->mapTo(w->window(), local.topLeft()), local.size());
+}
+
+// The part of `local` of `w` that its parents and its window leave to be seen.
+QRect seenPart(const QWidget *w, QRect local)
+{
+    QRect r = inWindow(w, local);
     for (const QWidget *p = w->parentWidget(); p; p = p->isWindow() ? nullptr : p->parentWidget())
-        r &= QRect(p->mapToGlobal(QPoint(0, 0)), p->size());
-    return r;
+        r &= QRect(p->mapTo(p->window(), QPoint(0, 0)), p->size());
+    return r & w->window()->rect();
 }
 
 // Whether a sibling above `w` covers it whole, as wingmap's chart covers Button2.
@@ -85,10 +94,34 @@ bool hiddenUnderSibling(const QWidget *w)
     return false;
 }
 
+// Whether the platform tells where windows are: Wayland does not, and a window's
+// frame there is only known by its size.
+bool windowsPlaced()
+{
+    return !QGuiApplication::platformName().startsWith(QLatin1String("wayland"));
+}
+
+// How far a window that fills the screen may seem to reach past it: at a fractional
+// scale both are whole device pixels, rounded to logical ones each on its own, and
+// may differ by one.
+int roundingSlack()
+{
+    const qreal ratio = QGuiApplication::primaryScreen()->devicePixelRatio();
+    return ratio == std::floor(ratio) ? 0 : 1;
+}
+
+// Whether a window whose frame is `frame` fills no more than `area`.
+bool fillsNoMore(QSize frame, QSize area)
+{
+    const int slack = roundingSlack();
+    return frame.width() <= area.width() + slack && frame.height() <= area.height() + slack;
+}
+
 // Everything wrong with `window` on a screen whose available area is `area`: the
-// window or the visible part of a control reaching beyond the area, and two texts
-// that overlap (a control and the ones inside it excepted). A control that lies
-// wholly under another by design (wingmap's Button2 under its chart) is not seen.
+// window with its frame reaching beyond the area, a control not whole inside the
+// window (cut by a parent or by the window's edge), and two texts that overlap (a
+// control and the ones inside it excepted). A control that lies wholly under
+// another by design (wingmap's Button2 under its chart) is not seen.
 QStringList misplaced(QWidget *window, QRect area)
 {
     QStringList found;
@@ -96,17 +129,25 @@ QStringList misplaced(QWidget *window, QRect area)
         return QString("%1 %2").arg(w->metaObject()->className(), w->objectName());
     };
     const auto describe = [](QRect r) { return QString("%1×%2 at %3,%4").arg(r.width()).arg(r.height()).arg(r.x()).arg(r.y()); };
-    if (!area.contains(window->frameGeometry()))
+    const QRect frame = window->frameGeometry();
+    const int slack = roundingSlack();
+    const bool frameFits = windowsPlaced() ? area.adjusted(0, 0, slack, slack).contains(frame)
+                                           : fillsNoMore(frame.size(), area.size());
+    if (!frameFits)
         found << QString("the window %1 (%2) reaches beyond the screen's %3")
-                     .arg(name(window), describe(window->frameGeometry()), describe(area));
+                     .arg(name(window), describe(frame), describe(area));
     QList<std::pair<QWidget *, QRect>> texts;
     for (QWidget *w : window->findChildren<QWidget *>()) {
         if (!w->isVisible() || w->isWindow() || hiddenUnderSibling(w))
             continue;
-        const QRect seen = onScreen(w, w->rect());
-        if (!seen.isEmpty() && !area.contains(seen))
-            found << QString("%1 (%2) reaches beyond the screen's %3").arg(name(w), describe(seen), describe(area));
-        if (const QRect text = onScreen(w, textArea(w)); !text.isEmpty())
+        // A bare panel may reach past its parent by design (wingmap's help panel past
+        // its page), but not past the window.
+        const QRect whole = inWindow(w, w->rect());
+        const QRect seen = textArea(w).isEmpty() ? whole & window->rect() : seenPart(w, w->rect());
+        if (!whole.isEmpty() && seen != whole)
+            found << QString("%1 (%2 in the window) shows only %3 of it")
+                         .arg(name(w), describe(whole), seen.isEmpty() ? QString("nothing") : describe(seen));
+        if (const QRect text = seenPart(w, textArea(w)); !text.isEmpty())
             texts.append({w, text});
     }
     for (qsizetype i = 0; i < texts.size(); ++i)
@@ -126,10 +167,10 @@ class ProjectorTest : public QObject
     Q_OBJECT
 
 public:
-    // `designed`: the main window's designed size inside its frame.
-    ProjectorTest(QString program, QSize designed)
+    // `whole`: the main window's client area that shows all its controls whole.
+    ProjectorTest(QString program, QSize whole)
         : m_program(std::move(program))
-        , m_designed(designed)
+        , m_whole(whole)
     {
     }
 
@@ -176,44 +217,44 @@ private slots:
             form->findChild<QPushButton *>(QStringLiteral("Button1"))->click(); // the path and its texts
         form->show();
         QVERIFY(QTest::qWaitForWindowExposed(form.get()));
-        QTest::qWait(200);
+        // The main window fills the work area, once the window system has given it.
+        QTest::qWaitFor([&] {
+            const QSize frame = form->frameGeometry().size();
+            return fillsNoMore(frame, area.size()) && fillsNoMore(area.size(), frame);
+        }, 5000);
         found << misplaced(form.get(), area);
-        // The main window fills the work area; smaller than designed, it would cut
+        // Smaller than the client area that shows every control whole, it would cut
         // the panels that follow its height, and what lies on them.
-        if (form->width() < m_designed.width() || form->height() < m_designed.height())
-            found << QString("the main window is %1×%2, smaller than its designed %3×%4")
-                         .arg(form->width()).arg(form->height()).arg(m_designed.width()).arg(m_designed.height());
+        if (form->width() < m_whole.width() || form->height() < m_whole.height())
+            found << QString("the main window is %1×%2, smaller than the %3×%4 that shows it whole")
+                         .arg(form->width()).arg(form->height()).arg(m_whole.width()).arg(m_whole.height());
         QCOMPARE(titlePages, m_program == "derivview" ? 1 : m_program == "wingmap" ? 2 : 0);
         QVERIFY2(found.isEmpty(), qPrintable(found.join('\n')));
     }
 
 private:
     QString m_program;
-    QSize m_designed;
+    QSize m_whole;
 };
 
 int main(int argc, char *argv[])
 {
     const std::string program = argc > 1 ? argv[1] : "";
-    // Each program's windows, and its main window's designed size inside the frame.
-    std::span<const common::Size> windows;
-    QSize designed;
+    // Each program's windows, the main window first.
+    std::span<const common::WindowExtent> windows;
     if (program == "derivview") {
         windows = derivview::kWindowSizes;
-        designed = QSize(888, 611);
     } else if (program == "wingmap") {
         windows = wingmap::kWindowSizes;
-        designed = QSize(944, 775);
     } else if (program == "iterview") {
         windows = iterview::kWindowSizes;
-        designed = QSize(843, 665);
     } else {
         std::fprintf(stderr, "usage: %s derivview|wingmap|iterview [QtTest options]\n", argv[0]);
         return 2;
     }
     // The scale the program itself takes for --scale fit.
     int probeArgc = 1;
-    const common::Program about{"", windows, [&] { return common::probeAvailableArea(probeArgc, argv); }};
+    const common::Program about{"", windows, [&] { return common::probeScreenRoom(probeArgc, argv); }};
     const char *fit[] = {argv[0], "--scale", "fit"};
     if (const auto stop = common::applyCommandLine(3, fit, about))
         return *stop;
@@ -226,7 +267,7 @@ int main(int argc, char *argv[])
     if (program == "iterview")
         if (QStyle *classic = QStyleFactory::create(QStringLiteral("Windows")))
             QApplication::setStyle(classic); // as iterview's main() does
-    ProjectorTest test(QString::fromStdString(program), designed);
+    ProjectorTest test(QString::fromStdString(program), QSize(windows[0].size.width, windows[0].size.height));
     return QTest::qExec(&test, count, args.data());
 }
 

@@ -3,10 +3,13 @@
 
 #include "common/qt/translations.h"
 
+#include <QElapsedTimer>
 #include <QGuiApplication>
 #include <QScreen>
 #include <QStyleFactory>
+#include <QThread>
 #include <QWidget>
+#include <QWindow>
 
 #include <cstdio>
 #include <cstdlib>
@@ -67,7 +70,7 @@ std::unique_ptr<QApplication> startApplication(int &argc, char **argv)
     return startHeld<QApplication>(argc, argv);
 }
 
-std::optional<Size> probeAvailableArea(int argc, char **argv)
+std::optional<ScreenRoom> probeScreenRoom(int argc, char **argv)
 {
     // Qt takes its own options out of argv; the program's application still needs them.
     std::vector<char *> args(argv, argv + argc);
@@ -78,12 +81,33 @@ std::optional<Size> probeAvailableArea(int argc, char **argv)
     if (!screen)
         return std::nullopt;
     const QSize area = screen->availableGeometry().size();
-    return Size{area.width(), area.height()};
+    ScreenRoom room{{area.width(), area.height()}, {}};
+    // The frame is known once the window is on the screen: a window manager has
+    // framed it by then, and Qt has made its own decorations. Without a window
+    // manager the window is never framed; the wait is bounded.
+    QWindow window;
+    window.setFlag(Qt::WindowDoesNotAcceptFocus);
+    window.resize(160, 90);
+    window.show();
+    QElapsedTimer waited;
+    waited.start();
+    while (!window.isExposed() && waited.elapsed() < 2000) {
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 50);
+        if (!window.isExposed())
+            QThread::msleep(5);
+    }
+    QCoreApplication::processEvents();
+    const QMargins margins = window.frameMargins();
+    room.frame.size = {margins.left() + margins.right(), margins.top() + margins.bottom()};
+    // On Wayland the frame, when there is one, is Qt's own and drawn at the program's scale.
+    room.frame.scales = QGuiApplication::platformName().startsWith(QLatin1String("wayland"));
+    window.hide();
+    return room;
 }
 
 int runProgram(int argc, char **argv, const ProgramStart &program)
 {
-    const Program options{program.summary, program.windows, [&] { return probeAvailableArea(argc, argv); }};
+    const Program options{program.summary, program.windows, [&] { return probeScreenRoom(argc, argv); }};
     if (const auto stop = applyCommandLine(argc, argv, options))
         return *stop;
     const auto app = startApplication(argc, argv);

@@ -18,17 +18,19 @@ namespace common {
 // Qt's abort and exits with code 1; otherwise Qt's messages of the start pass on.
 std::unique_ptr<QApplication> startApplication(int &argc, char **argv);
 
-// The primary screen's available area at scale 1, read by a short-lived
-// application object on the same platform before the program's own one starts;
-// nothing when there is no screen (and exits as startApplication does without a display).
-std::optional<Size> probeAvailableArea(int argc, char **argv);
+// The primary screen's available area at scale 1, and the frame a window gets there,
+// read by a short-lived application object on the same platform before the
+// program's own one starts: it shows a small empty window for a moment to learn its
+// frame. Nothing when there is no screen (and exits as startApplication does
+// without a display).
+std::optional<ScreenRoom> probeScreenRoom(int argc, char **argv);
 
 // What a program tells runProgram about itself.
 struct ProgramStart {
     const char *name;               // the application name; its desktop entry is org.mathviews.NAME
     const char *displayName;        // the name the desktop shows beside the window titles
     std::string_view summary;       // the subject, printed by --help
-    std::span<const Size> windows;  // the designed outer sizes of all its windows
+    std::span<const WindowExtent> windows; // all its windows, as --scale fit fits them
     bool classicStyle = false;      // controls in the classic look, without a visual style
     std::function<std::unique_ptr<QWidget>()> mainWindow; // builds the main window
 };

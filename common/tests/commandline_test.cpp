@@ -170,51 +170,72 @@ TEST(ParseCommandLine, FitIsAScaleOfItsOwn)
     EXPECT_FALSE(common::parseCommandLine(3, wrong).error.empty());
 }
 
-// The projector's scale on the screens of classrooms, for derivview's windows
-// (888 × 645 and 700 × 396) and wingmap's (944 × 775 and 900 × 396).
+// The projector's scale on the screens of classrooms, for the client areas that show
+// derivview's windows whole (1026 × 700 framed, 700 × 396 not) and wingmap's (1010 ×
+// 665 framed, 900 × 396 not), without a frame, in a window manager's frame of fixed
+// pixels, and in Qt's own frame, which grows with the scale.
 struct FitCase {
     const char *name;
-    common::Size available;
-    std::vector<common::Size> windows;
+    common::ScreenRoom room;
+    std::vector<common::WindowExtent> windows;
     std::optional<double> scale;
 };
 
 class FitScale : public testing::TestWithParam<FitCase> {};
 
+// The outer size of `window` at `scale` in the frame of `room`.
+double outer(double size, int frame, bool scales, double scale)
+{
+    return scales ? (size + frame) * scale : size * scale + frame;
+}
+
 TEST_P(FitScale, TakesTheLargestScaleThatFits)
 {
     const FitCase &c = GetParam();
-    const std::optional<double> scale = common::fitScale(c.available, c.windows);
+    const std::optional<double> scale = common::fitScale(c.room, c.windows);
     EXPECT_EQ(scale, c.scale);
     if (!scale || *scale <= common::kMinScale)
         return;
     // Every window fits at that scale, and one of them would not at the next hundredth.
     bool tight = *scale == common::kProjectorScale;
-    for (const common::Size &w : c.windows) {
-        EXPECT_LE(w.width * *scale, c.available.width + 1e-9);
-        EXPECT_LE(w.height * *scale, c.available.height + 1e-9);
-        tight = tight || w.width * (*scale + 0.01) > c.available.width || w.height * (*scale + 0.01) > c.available.height;
+    for (const common::WindowExtent &w : c.windows) {
+        const common::Frame f = w.framed ? c.room.frame : common::Frame{};
+        const auto width = [&](double s) { return outer(w.size.width, f.size.width, f.scales, s); };
+        const auto height = [&](double s) { return outer(w.size.height, f.size.height, f.scales, s); };
+        EXPECT_LE(width(*scale), c.room.available.width + 1e-9);
+        EXPECT_LE(height(*scale), c.room.available.height + 1e-9);
+        tight = tight || width(*scale + 0.01) > c.room.available.width ||
+                height(*scale + 0.01) > c.room.available.height;
     }
     EXPECT_TRUE(tight);
 }
 
-const std::vector<common::Size> kDerivview{{888, 645}, {700, 396}};
-const std::vector<common::Size> kWingmap{{944, 775}, {900, 396}};
+const std::vector<common::WindowExtent> kDerivview{{{1026, 700}, true}, {{700, 396}, false}};
+const std::vector<common::WindowExtent> kWingmap{{{1010, 665}, true}, {{900, 396}, false}};
+// A window manager's frame: 4 px each side, a title bar of 30 and a bottom edge of 4.
+constexpr common::Frame kManagerFrame{{8, 34}, false};
+// Qt's own decorations on Wayland: 3 px each side, a title bar of 30 and an edge of 3.
+constexpr common::Frame kQtFrame{{6, 33}, true};
 
 INSTANTIATE_TEST_SUITE_P(Table, FitScale,
-    testing::Values(FitCase{"derivview1024x768", {1024, 768}, kDerivview, 1.15},
-                    FitCase{"derivview1280x800", {1280, 800}, kDerivview, 1.24},
-                    FitCase{"derivview1366x768", {1366, 768}, kDerivview, 1.19},
-                    FitCase{"derivview1920x1080", {1920, 1080}, kDerivview, 1.5},
-                    FitCase{"wingmap1024x768", {1024, 768}, kWingmap, 0.99},
-                    FitCase{"wingmap1280x800", {1280, 800}, kWingmap, 1.03},
-                    FitCase{"wingmapWorkArea1920x1040", {1920, 1040}, kWingmap, 1.34},
-                    FitCase{"wingmap3840x2160", {3840, 2160}, kWingmap, 1.5},
-                    FitCase{"exactFit", {1332, 1163}, {{888, 775}}, 1.5},
-                    FitCase{"tinyScreenStopsAtSmallest", {320, 240}, kWingmap, 0.5},
-                    FitCase{"noWindows", {1024, 768}, {}, 1.5},
-                    FitCase{"emptyArea", {0, 768}, kWingmap, std::nullopt},
-                    FitCase{"negativeArea", {1024, -1}, kWingmap, std::nullopt}),
+    testing::Values(FitCase{"derivview1024x768", {{1024, 768}, {}}, kDerivview, 0.99},
+                    FitCase{"derivview1280x800", {{1280, 800}, {}}, kDerivview, 1.14},
+                    FitCase{"derivview1280x800Framed", {{1280, 800}, kManagerFrame}, kDerivview, 1.09},
+                    FitCase{"derivview1280x800QtFrame", {{1280, 800}, kQtFrame}, kDerivview, 1.09},
+                    FitCase{"derivview1366x768", {{1366, 768}, {}}, kDerivview, 1.09},
+                    FitCase{"derivview1920x1080", {{1920, 1080}, {}}, kDerivview, 1.5},
+                    FitCase{"wingmap1024x768", {{1024, 768}, {}}, kWingmap, 1.01},
+                    FitCase{"wingmap1024x768QtFrame", {{1024, 768}, kQtFrame}, kWingmap, 1.0},
+                    FitCase{"wingmap1280x800", {{1280, 800}, {}}, kWingmap, 1.2},
+                    FitCase{"wingmapWorkArea1920x1040", {{1920, 1040}, kManagerFrame}, kWingmap, 1.5},
+                    FitCase{"wingmap3840x2160", {{3840, 2160}, kQtFrame}, kWingmap, 1.5},
+                    FitCase{"exactFit", {{1332, 1163}, {}}, {{{888, 775}, true}}, 1.5},
+                    FitCase{"frameOnlyOnFramedWindows", {{1200, 500}, kManagerFrame}, {{{900, 396}, false}}, 1.26},
+                    FitCase{"frameLargerThanScreen", {{1024, 20}, kManagerFrame}, kWingmap, 0.5},
+                    FitCase{"tinyScreenStopsAtSmallest", {{320, 240}, {}}, kWingmap, 0.5},
+                    FitCase{"noWindows", {{1024, 768}, {}}, {}, 1.5},
+                    FitCase{"emptyArea", {{0, 768}, {}}, kWingmap, std::nullopt},
+                    FitCase{"negativeArea", {{1024, -1}, {}}, kWingmap, std::nullopt}),
     [](const testing::TestParamInfo<FitCase> &info) { return std::string(info.param.name); });
 
 TEST(ScaleText, IsWhatScaleAccepts)

@@ -4,8 +4,9 @@
 # its own, so that real X input (XTEST) reaches it through the compositor, and
 # stops both afterwards; the command's exit code is the script's.
 #
-# weston's output is a 1280 × 1024 window at the Xvfb's top left, on a larger
-# screen: the pointer waits outside it, so weston sees it enter. No panel, so a
+# weston's output is a window at the Xvfb's top left, 1280 × 1024 or the
+# WESTON_OUTPUT (WIDTHxHEIGHT) given, on a larger screen: the pointer waits outside
+# it, so weston sees it enter. No panel, so a
 # maximised window starts at the output's top left. The socket lies in a runtime
 # folder of its own, so its name is free. The command gets WAYLAND_DISPLAY,
 # XDG_RUNTIME_DIR, QT_QPA_PLATFORM=wayland, and DISPLAY for its X input and
@@ -13,7 +14,10 @@
 #   tools/wayland/run-under-weston.sh COMMAND [ARGS...]
 set -uo pipefail
 . "$(dirname "$0")/../x11/xvfb.sh"
-start_xvfb 1400x1100x24 || exit 1
+output=${WESTON_OUTPUT:-1280x1024}
+[[ $output =~ ^([0-9]+)x([0-9]+)$ ]] || { echo "weston: WESTON_OUTPUT must be WIDTHxHEIGHT" >&2; exit 2; }
+width=${BASH_REMATCH[1]} height=${BASH_REMATCH[2]}
+start_xvfb $((width + 120))x$((height + 76))x24 || exit 1
 runtime=$(mktemp -d "${TMPDIR:-/tmp}/mathviews-wayland.XXXXXX")
 chmod 700 "$runtime"
 weston_pid=
@@ -23,7 +27,7 @@ stop() {
   rm -rf "$runtime"
 }
 trap stop EXIT
-xdotool mousemove 1390 1090
+xdotool mousemove $((width + 110)) $((height + 66))
 cat >"$runtime/weston.ini" <<'INI'
 [core]
 idle-time=0
@@ -36,7 +40,7 @@ repeat-delay=400
 INI
 socket=mathviews-$$
 XDG_RUNTIME_DIR=$runtime weston --config="$runtime/weston.ini" --backend=x11-backend.so --socket="$socket" \
-  --width=1280 --height=1024 --use-pixman --log="$runtime/weston.log" &
+  --width="$width" --height="$height" --use-pixman --log="$runtime/weston.log" &
 weston_pid=$!
 for ((i = 0; i < 200; i++)); do
   [[ -S $runtime/$socket ]] && break
