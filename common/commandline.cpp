@@ -51,7 +51,7 @@ namespace {
 
 std::string badScale(std::string_view text)
 {
-    return "неверный масштаб «" + std::string(text) + "»: нужно число от 0.5 до 4 с точкой, например 1.5, или fit";
+    return "неверный масштаб «" + std::string(text) + "»: нужно число от 1 до 4 с точкой, например 1.5, или fit";
 }
 
 } // namespace
@@ -147,7 +147,7 @@ std::string usage(std::string_view program, std::string_view summary)
     text += " [--scale F]\n";
     text += summary;
     text += "\n\n"
-            "  --scale F   увеличить окна программы в F раз, от 0.5 до 4;\n"
+            "  --scale F   увеличить окна программы в F раз, от 1 до 4;\n"
             "              для проектора подходит 1.5 (так же действует QT_SCALE_FACTOR)\n"
             "  --scale fit крупно, насколько позволяет экран: до 1.5, чтобы все окна\n"
             "              программы помещались на экране целиком\n"

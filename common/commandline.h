@@ -9,8 +9,11 @@
 
 namespace common {
 
-// The smallest and largest factor --scale accepts.
-inline constexpr double kMinScale = 0.5;
+// The smallest and largest factor --scale accepts. Qt's painter draws no device
+// at fewer than one device pixel per pixel: below 1 the windows take the smaller
+// size while their controls are still drawn at 1, each cut to the smaller place
+// and with unpainted strips between them.
+inline constexpr double kMinScale = 1.0;
 inline constexpr double kMaxScale = 4.0;
 
 // The font resolutions QT_FONT_DPI may ask for: the scale's bounds at 96 dpi.
@@ -78,7 +81,7 @@ struct ScreenRoom {
 // its available area. Nothing when that area is empty.
 std::optional<double> fitScale(ScreenRoom room, std::span<const WindowExtent> windows);
 
-// A scale as --scale and QT_SCALE_FACTOR take it: "1.5", "0.99".
+// A scale as --scale and QT_SCALE_FACTOR take it: "1.5", "1.01".
 std::string scaleText(double scale);
 
 // The text --help prints for `program`, whose subject is `summary`.

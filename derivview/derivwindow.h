@@ -29,9 +29,9 @@ namespace derivview {
 
 // The program's windows as --scale fit fits them into the screen. The main window,
 // designed 888 × 611 inside its frame, fills the work area; its chart keeps 580 × 700
-// at 446 px from the left, so only a client area of 1026 × 700 shows it whole. The
-// title window, 700 × 396, has no frame.
-inline constexpr common::WindowExtent kWindowSizes[] = {{{1026, 700}, true}, {{700, 396}, false}};
+// at 446 px from the left, and draws inside its blank margins of 20 px, so a client
+// area of 1006 × 680 shows it whole. The title window, 700 × 396, has no frame.
+inline constexpr common::WindowExtent kWindowSizes[] = {{{1006, 680}, true}, {{700, 396}, false}};
 
 // The main window of derivview: four spin edits set the cubic, four read-only
 // fields show its value and derivatives at x = 0, a chart shows the curve, its

@@ -26,11 +26,11 @@ class StaticText;
 namespace iterview {
 
 // The program's window as --scale fit fits it into the screen: designed 843 × 665
-// inside its frame, counted 1032 wide. It fills the work area and keeps its chart at
-// the right edge, so below about 1030 px the chart slides under the texts and
-// formula pictures on its left (they end 441 px from the window's left edge, the
-// chart is 584 px from its right one).
-inline constexpr common::WindowExtent kWindowSizes[] = {{{1032, 665}, true}};
+// inside its frame, counted 1025 wide. It fills the work area and keeps its chart at
+// the right edge, so below 1025 px the chart slides under the texts and formula
+// pictures on its left (they end 441 px from the window's left edge, the chart is
+// 584 px from its right one).
+inline constexpr common::WindowExtent kWindowSizes[] = {{{1025, 665}, true}};
 
 class FormulaPicture;
 

@@ -59,8 +59,10 @@ QRect textArea(const QWidget *w)
     }
     if (const auto *button = qobject_cast<const QAbstractButton *>(w))
         return button->text().isEmpty() ? QRect() : button->rect();
-    if (qobject_cast<const QLineEdit *>(w) || qobject_cast<const QChartView *>(w) ||
-        qobject_cast<const iterview::FormulaPicture *>(w))
+    // A chart draws inside its blank margins.
+    if (const auto *chart = qobject_cast<const QChartView *>(w))
+        return w->rect().marginsRemoved(chart->chart()->margins());
+    if (qobject_cast<const QLineEdit *>(w) || qobject_cast<const iterview::FormulaPicture *>(w))
         return w->rect();
     return {};
 }
@@ -140,10 +142,15 @@ QStringList misplaced(QWidget *window, QRect area)
     for (QWidget *w : window->findChildren<QWidget *>()) {
         if (!w->isVisible() || w->isWindow() || hiddenUnderSibling(w))
             continue;
+        // A chart is one control, its view's parts with it.
+        if (qobject_cast<QChartView *>(w->parentWidget()))
+            continue;
         // A bare panel may reach past its parent by design (wingmap's help panel past
-        // its page), but not past the window.
-        const QRect whole = inWindow(w, w->rect());
-        const QRect seen = textArea(w).isEmpty() ? whole & window->rect() : seenPart(w, w->rect());
+        // its page), but not past the window; a chart's blank margins may be cut.
+        const bool bare = textArea(w).isEmpty();
+        const QRect shown = qobject_cast<QChartView *>(w) ? textArea(w) : w->rect();
+        const QRect whole = inWindow(w, shown);
+        const QRect seen = bare ? whole & window->rect() : seenPart(w, shown);
         if (!whole.isEmpty() && seen != whole)
             found << QString("%1 (%2 in the window) shows only %3 of it")
                          .arg(name(w), describe(whole), seen.isEmpty() ? QString("nothing") : describe(seen));
@@ -224,8 +231,10 @@ private slots:
         }, 5000);
         found << misplaced(form.get(), area);
         // Smaller than the client area that shows every control whole, it would cut
-        // the panels that follow its height, and what lies on them.
-        if (form->width() < m_whole.width() || form->height() < m_whole.height())
+        // the panels that follow its height, and what lies on them; only a screen too
+        // small for that even at the smallest scale leaves it smaller.
+        const bool smallest = qgetenv("QT_SCALE_FACTOR").toDouble() <= common::kMinScale;
+        if (!smallest && (form->width() < m_whole.width() || form->height() < m_whole.height()))
             found << QString("the main window is %1×%2, smaller than the %3×%4 that shows it whole")
                          .arg(form->width()).arg(form->height()).arg(m_whole.width()).arg(m_whole.height());
         QCOMPARE(titlePages, m_program == "derivview" ? 1 : m_program == "wingmap" ? 2 : 0);

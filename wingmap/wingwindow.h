@@ -22,10 +22,10 @@ class LabeledEdit;
 namespace wingmap {
 
 // The program's windows as --scale fit fits them into the screen. The main window,
-// designed 944 × 775, fills the work area; its second chart ends
-// 1010 px from the left and its buttons 665 px from the top, so only a client area
-// of 1010 × 665 shows them whole. The title window, 900 × 396, has no frame.
-inline constexpr common::WindowExtent kWindowSizes[] = {{{1010, 665}, true}, {{900, 396}, false}};
+// designed 944 × 775, fills the work area; its second chart ends 1010 px from the
+// left, inside a blank margin of 20 px, and its buttons 665 px from the top, so a
+// client area of 990 × 665 shows them whole. The title window, 900 × 396, has no frame.
+inline constexpr common::WindowExtent kWindowSizes[] = {{{990, 665}, true}, {{900, 396}, false}};
 
 // The main window of wingmap: the argument plane Z on the left, the function
 // plane W on the right. F1 .. F6, released anywhere in the window, move the

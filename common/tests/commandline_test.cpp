@@ -22,12 +22,13 @@ TEST_P(ParseScale, AcceptsDecimalsInRangeOnly)
 
 INSTANTIATE_TEST_SUITE_P(Table, ParseScale,
     testing::Values(ScaleCase{"projector", "1.5", 1.5}, ScaleCase{"whole", "2", 2.0},
-                    ScaleCase{"smallest", "0.5", 0.5}, ScaleCase{"largest", "4", 4.0},
-                    ScaleCase{"trailingPoint", "2.", 2.0}, ScaleCase{"leadingPoint", ".75", 0.75},
+                    ScaleCase{"smallest", "1", 1.0}, ScaleCase{"largest", "4", 4.0},
+                    ScaleCase{"trailingPoint", "2.", 2.0}, ScaleCase{"leadingZero", "01.25", 1.25},
                     ScaleCase{"manyDigits", "1.25000000000000000001", 1.25},
                     // the cases that must fail
                     ScaleCase{"empty", "", std::nullopt}, ScaleCase{"comma", "1,5", std::nullopt},
-                    ScaleCase{"belowRange", "0.49", std::nullopt}, ScaleCase{"aboveRange", "4.01", std::nullopt},
+                    ScaleCase{"belowRange", "0.99", std::nullopt}, ScaleCase{"half", "0.5", std::nullopt},
+                    ScaleCase{"leadingPoint", ".75", std::nullopt}, ScaleCase{"aboveRange", "4.01", std::nullopt},
                     ScaleCase{"zero", "0", std::nullopt}, ScaleCase{"negative", "-1.5", std::nullopt},
                     ScaleCase{"plusSign", "+1.5", std::nullopt}, ScaleCase{"exponent", "1e0", std::nullopt},
                     ScaleCase{"nan", "nan", std::nullopt}, ScaleCase{"infinity", "inf", std::nullopt},
@@ -171,9 +172,9 @@ TEST(ParseCommandLine, FitIsAScaleOfItsOwn)
 }
 
 // The projector's scale on the screens of classrooms, for the client areas that show
-// derivview's windows whole (1026 × 700 framed, 700 × 396 not) and wingmap's (1010 ×
+// derivview's windows whole (1006 × 680 framed, 700 × 396 not) and wingmap's (990 ×
 // 665 framed, 900 × 396 not), without a frame, in a window manager's frame of fixed
-// pixels, and in Qt's own frame, which grows with the scale.
+// pixels, and in Qt's own frame, which grows with the scale. Never below 1.
 struct FitCase {
     const char *name;
     common::ScreenRoom room;
@@ -210,29 +211,30 @@ TEST_P(FitScale, TakesTheLargestScaleThatFits)
     EXPECT_TRUE(tight);
 }
 
-const std::vector<common::WindowExtent> kDerivview{{{1026, 700}, true}, {{700, 396}, false}};
-const std::vector<common::WindowExtent> kWingmap{{{1010, 665}, true}, {{900, 396}, false}};
+const std::vector<common::WindowExtent> kDerivview{{{1006, 680}, true}, {{700, 396}, false}};
+const std::vector<common::WindowExtent> kWingmap{{{990, 665}, true}, {{900, 396}, false}};
 // A window manager's frame: 4 px each side, a title bar of 30 and a bottom edge of 4.
 constexpr common::Frame kManagerFrame{{8, 34}, false};
 // Qt's own decorations on Wayland: 3 px each side, a title bar of 30 and an edge of 3.
 constexpr common::Frame kQtFrame{{6, 33}, true};
 
 INSTANTIATE_TEST_SUITE_P(Table, FitScale,
-    testing::Values(FitCase{"derivview1024x768", {{1024, 768}, {}}, kDerivview, 0.99},
-                    FitCase{"derivview1280x800", {{1280, 800}, {}}, kDerivview, 1.14},
-                    FitCase{"derivview1280x800Framed", {{1280, 800}, kManagerFrame}, kDerivview, 1.09},
-                    FitCase{"derivview1280x800QtFrame", {{1280, 800}, kQtFrame}, kDerivview, 1.09},
-                    FitCase{"derivview1366x768", {{1366, 768}, {}}, kDerivview, 1.09},
+    testing::Values(FitCase{"derivview1024x768", {{1024, 768}, {}}, kDerivview, 1.01},
+                    FitCase{"derivview1280x800", {{1280, 800}, {}}, kDerivview, 1.17},
+                    FitCase{"derivview1280x800Framed", {{1280, 800}, kManagerFrame}, kDerivview, 1.12},
+                    FitCase{"derivview1280x800QtFrame", {{1280, 800}, kQtFrame}, kDerivview, 1.12},
+                    FitCase{"derivview1366x768", {{1366, 768}, {}}, kDerivview, 1.12},
                     FitCase{"derivview1920x1080", {{1920, 1080}, {}}, kDerivview, 1.5},
-                    FitCase{"wingmap1024x768", {{1024, 768}, {}}, kWingmap, 1.01},
-                    FitCase{"wingmap1024x768QtFrame", {{1024, 768}, kQtFrame}, kWingmap, 1.0},
+                    FitCase{"wingmap1024x768", {{1024, 768}, {}}, kWingmap, 1.03},
+                    FitCase{"wingmap1024x768QtFrame", {{1024, 768}, kQtFrame}, kWingmap, 1.02},
                     FitCase{"wingmap1280x800", {{1280, 800}, {}}, kWingmap, 1.2},
                     FitCase{"wingmapWorkArea1920x1040", {{1920, 1040}, kManagerFrame}, kWingmap, 1.5},
                     FitCase{"wingmap3840x2160", {{3840, 2160}, kQtFrame}, kWingmap, 1.5},
                     FitCase{"exactFit", {{1332, 1163}, {}}, {{{888, 775}, true}}, 1.5},
                     FitCase{"frameOnlyOnFramedWindows", {{1200, 500}, kManagerFrame}, {{{900, 396}, false}}, 1.26},
-                    FitCase{"frameLargerThanScreen", {{1024, 20}, kManagerFrame}, kWingmap, 0.5},
-                    FitCase{"tinyScreenStopsAtSmallest", {{320, 240}, {}}, kWingmap, 0.5},
+                    FitCase{"narrowerThanAtOne", {{1000, 768}, {}}, kDerivview, 1.0},
+                    FitCase{"frameLargerThanScreen", {{1024, 20}, kManagerFrame}, kWingmap, 1.0},
+                    FitCase{"tinyScreenStopsAtSmallest", {{320, 240}, {}}, kWingmap, 1.0},
                     FitCase{"noWindows", {{1024, 768}, {}}, {}, 1.5},
                     FitCase{"emptyArea", {{0, 768}, {}}, kWingmap, std::nullopt},
                     FitCase{"negativeArea", {{1024, -1}, {}}, kWingmap, std::nullopt}),
@@ -240,7 +242,7 @@ INSTANTIATE_TEST_SUITE_P(Table, FitScale,
 
 TEST(ScaleText, IsWhatScaleAccepts)
 {
-    for (double scale : {0.5, 0.99, 1.0, 1.03, 1.5, 4.0}) {
+    for (double scale : {1.0, 1.01, 1.03, 1.5, 4.0}) {
         const std::string text = common::scaleText(scale);
         EXPECT_EQ(common::parseScale(text), scale) << text;
     }
