@@ -375,6 +375,46 @@ private slots:
         QCOMPARE(picture->image(1), screen);
     }
 
+    // The print style's legend: each line's entry drawn with the line's own pen, its
+    // colour and its dash, as in the plot, not as a square that is the same for all.
+    void theLegendShowsEachLinesDash_data()
+    {
+        QTest::addColumn<QString>("program");
+        QTest::newRow("derivview") << "derivview";
+        QTest::newRow("iterview") << "iterview";
+    }
+
+    void theLegendShowsEachLinesDash()
+    {
+        QFETCH(QString, program);
+        std::unique_ptr<QWidget> form = testsupport::openWindow(program);
+        form->show();
+        QVERIFY(QTest::qWaitForWindowExposed(form.get()));
+        bringTo(form.get(), program, "off");
+        auto *view = form->findChild<QChartView *>("Chart1");
+        ChartPicture::Options print;
+        print.printStyle = true;
+        const QString svg = QString::fromUtf8(testsupport::chartPicture(view)->svg(print));
+        // The series are drawn in the plot's clipped group, the legend after it.
+        const int plot = svg.indexOf("clip-path=\"url(#plot)\"");
+        const int legend = svg.indexOf("\n    </g>", plot);
+        QVERIFY(plot > 0 && legend > plot);
+        const auto looks = [](const QString &part) {
+            std::set<QString> found;
+            const QRegularExpression stroke("<g [^>]*stroke=\"(#[0-9a-f]{6})\"[^>]*>\\s*<(path|polyline)");
+            for (const QRegularExpressionMatch &m : stroke.globalMatch(part)) {
+                const QRegularExpressionMatch dash = QRegularExpression("stroke-dasharray=\"([^\"]*)\"").match(m.captured(0));
+                found.insert(m.captured(1) + " " + (dash.hasMatch() ? dash.captured(1) : QString("solid")));
+            }
+            return found;
+        };
+        const std::set<QString> lines = looks(svg.mid(plot, legend - plot));
+        const std::set<QString> entries = looks(svg.mid(legend));
+        QVERIFY(lines.size() >= 2);
+        for (const QString &line : lines)
+            QVERIFY2(entries.count(line), qPrintable(QString("the line drawn %1 has no legend entry drawn so").arg(line)));
+    }
+
     // wingmap's edits over its charts, and their labels, stay out of the picture
     // unless asked for: what they cover on the screen, "1.5" under Edit1 among it,
     // is the chart's own; asked for, they are all in it.

@@ -212,6 +212,9 @@ QChartView *addChartView(QWidget *parent, const char *name, QRect geometry, cons
     chart->setBackgroundRoundness(0);
     // The panel fills the designed rectangle: no outer margin around the chart.
     chart->layout()->setContentsMargins(0, 0, 0, 0);
+    // Each legend entry as its series draws: a line with the line's pen (its colour,
+    // width and dash), a point as the point, not every entry as a square of one colour.
+    chart->legend()->setMarkerShape(QLegend::MarkerShapeFromSeries);
     auto view = new QChartView(chart, parent);
     view->setObjectName(QString::fromLatin1(name));
     view->setGeometry(geometry);
@@ -315,7 +318,8 @@ QScatterSeries *pointSeries(const QString &title, TColor colour, int radius, TCo
     series->setName(title);
     series->setMarkerShape(QScatterSeries::MarkerShapeCircle);
     series->setMarkerSize(2 * radius + 1);
-    series->setColor(toQColor(colour));
+    // Filled solid: setColor() keeps the style of the brush there was.
+    series->setBrush(QBrush(toQColor(colour), Qt::SolidPattern));
     QPen pen(toQColor(outline));
     pen.setStyle(outlineStyle);
     series->setPen(pen);
@@ -338,6 +342,12 @@ void attachSeries(QChart *chart, const QList<QXYSeries *> &series, QAbstractAxis
         s->attachAxis(x);
         s->attachAxis(y);
     }
+    // Qt Charts sizes a legend entry's line when the entry is made and again when its
+    // series changes, a few pixels apart; sized anew once all series are there, each
+    // entry is as a change leaves it, and the screen's picture the same after the
+    // print style's round trip.
+    chart->legend()->setMarkerShape(QLegend::MarkerShapeDefault);
+    chart->legend()->setMarkerShape(QLegend::MarkerShapeFromSeries);
 }
 
 } // namespace common

@@ -36,8 +36,9 @@ int tickDecimals(double interval);
 // A line series named `title`, drawn with a pen of `pen` colour and `width`.
 QLineSeries *lineSeries(const QString &title, TColor pen, int width = 1);
 
-// A point series of circles of `radius`, legend symbol in `colour`, each point
-// filled with its own colour, outlined by `outline` in `outlineStyle`.
+// A point series of circles of `radius`, filled solid with `colour` until its
+// points are drawn (SeriesBatch fills them with theirs), outlined by `outline` in
+// `outlineStyle`.
 QScatterSeries *pointSeries(const QString &title, TColor colour, int radius, TColor outline,
                             Qt::PenStyle outlineStyle = Qt::SolidLine);
 

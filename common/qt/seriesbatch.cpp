@@ -8,6 +8,7 @@
 #include <QScatterSeries>
 #include <QVariant>
 
+#include <algorithm>
 #include <cmath>
 
 namespace common {
@@ -71,23 +72,40 @@ void SeriesBatch::apply(int series)
     const auto &points = m_shadow.series(series).points;
     QList<QPointF> finite;
     finite.reserve(qsizetype(points.size()));
-    const bool colourEach = qobject_cast<QScatterSeries *>(s) != nullptr;
-    QHash<int, QHash<QXYSeries::PointConfiguration, QVariant>> configuration;
+    auto *scatter = qobject_cast<QScatterSeries *>(s);
+    QList<QColor> colours;
     for (const auto &p : points) {
         if (!std::isfinite(p.x) || !std::isfinite(p.y))
             continue;
-        if (colourEach)
-            configuration[int(finite.size())][QXYSeries::PointConfiguration::Color] = toQColor(p.colour);
+        if (scatter)
+            colours.append(toQColor(p.colour));
         finite.append(QPointF(p.x, p.y));
     }
+    // Points of one colour are filled by the series' brush, which every release of Qt
+    // Charts draws alike. A point configuration is a hash keyed by an enum, which the
+    // program fills and the library reads: Qt 6.4's headers hash such keys by
+    // std::hash, later ones (6.8's) by a seeded qHash, so a program built against 6.4
+    // and run with 6.8's library finds none of its points' colours there (the
+    // tangent point drawn in the series' grey).
+    const bool oneColour = std::all_of(colours.begin(), colours.end(), [&](QColor c) { return c == colours.first(); });
+    QBrush brush = scatter ? scatter->brush() : QBrush();
+    QHash<int, QHash<QXYSeries::PointConfiguration, QVariant>> configuration;
+    if (scatter && oneColour && !colours.isEmpty())
+        brush = QBrush(colours.first(), Qt::SolidPattern);
+    else if (scatter && !oneColour)
+        for (qsizetype i = 0; i < colours.size(); ++i)
+            configuration[int(i)][QXYSeries::PointConfiguration::Color] = colours[i];
     // A redraw that leaves a series as it was (the axis segments, say) costs the chart nothing.
-    if (finite == s->points() && (!colourEach || configuration == s->pointsConfiguration()))
+    if (finite == s->points() &&
+        (!scatter || (configuration == s->pointsConfiguration() && brush == scatter->brush())))
         return;
     s->replace(finite);
     // Point configurations stay attached to indexes: the whole set is replaced in one
     // call, so none of the old points' configurations outlives them.
-    if (colourEach)
+    if (scatter) {
+        scatter->setBrush(brush);
         s->setPointsConfiguration(configuration);
+    }
 }
 
 } // namespace common

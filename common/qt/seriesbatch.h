@@ -16,8 +16,10 @@ namespace common {
 // The series interface of the models on Qt Charts. Operations are collected
 // per series and each touched series is applied with one replace() by
 // flush(), so a redraw costs one update per series. A QScatterSeries fills
-// each point with that point's colour; a line series draws in its pen colour.
-// Non-finite points never reach Qt Charts.
+// each point with that point's colour: points of one colour with the series'
+// solid brush of it, points of several colours each with its own point
+// configuration; a line series draws in its pen colour. Non-finite points never
+// reach Qt Charts.
 class SeriesBatch : public SeriesSink
 {
 public:

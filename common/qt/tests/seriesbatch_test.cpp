@@ -63,14 +63,38 @@ private slots:
     {
         Fixture f;
         for (int i = 0; i < 5; ++i)
-            f.batch.addXY(1, i, i, "", clRed);
+            f.batch.addXY(1, i, i, "", i % 2 ? clRed : clGreen);
         f.batch.flush();
         f.batch.clear(1);
         f.batch.addXY(1, 0, 0, "", clBlue);
+        f.batch.addXY(1, 1, 0, "", clRed);
         f.batch.flush();
         const auto conf = f.points->pointsConfiguration();
-        QCOMPARE(conf.size(), 1);
+        QCOMPARE(conf.size(), 2);
         QCOMPARE(conf.value(0).value(QXYSeries::PointConfiguration::Color).value<QColor>(), QColor(0, 0, 255));
+    }
+
+    // Points of one colour are filled by the series' solid brush, with no point
+    // configuration, whose keys a program built against another Qt hashes otherwise
+    // than the library; points of several colours go back to configurations.
+    void pointsOfOneColourFillWithTheSeriesBrush()
+    {
+        Fixture f;
+        const auto draw = [&](std::initializer_list<TColor> colours) {
+            BatchScope scope(f.batch);
+            f.batch.clear(1);
+            double x = 0;
+            for (TColor c : colours)
+                f.batch.addXY(1, x++, 0, "", c);
+        };
+        draw({clBlue});
+        QCOMPARE(f.points->brush(), QBrush(QColor(0, 0, 255), Qt::SolidPattern));
+        QVERIFY(f.points->pointsConfiguration().isEmpty());
+        draw({clRed, clBlue});
+        QCOMPARE(f.points->pointsConfiguration().size(), 2);
+        draw({clGreen, clGreen, clGreen});
+        QCOMPARE(f.points->brush(), QBrush(QColor(0, 128, 0), Qt::SolidPattern));
+        QVERIFY(f.points->pointsConfiguration().isEmpty());
     }
 
     void nonFinitePointsAreDropped()
@@ -130,8 +154,7 @@ private slots:
         // The same points in another colour are a change.
         draw(clRed);
         QCOMPARE(replaced.count(), 1);
-        QCOMPARE(f.points->pointsConfiguration().value(1).value(QXYSeries::PointConfiguration::Color).value<QColor>(),
-                 QColor(255, 0, 0));
+        QCOMPARE(f.points->brush().color(), QColor(255, 0, 0));
     }
 
     void penWidthChangesThePenOncePerNewWidth()
