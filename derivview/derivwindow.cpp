@@ -185,6 +185,9 @@ void DerivWindow::createControls()
 
     for (SpinEdit *spin : m_coefficientSpins)
         connect(spin, &SpinEdit::changed, this, &DerivWindow::coefficientChanged);
+    // A spin field's focus shows on the number box of its row.
+    for (int i = 0; i < 4; ++i)
+        connect(m_coefficientSpins[i], &SpinEdit::focusChanged, m_readouts[i], &LabeledEdit::setFocusShown);
     connect(m_coefficientSpins[0], &SpinEdit::mouseUp, this, &DerivWindow::a0Released);
     connect(m_coefficientSpins[1], &SpinEdit::mouseUp, this, &DerivWindow::a1Released);
     connect(m_coefficientSpins[2], &SpinEdit::mouseUp, this, &DerivWindow::a2Released);

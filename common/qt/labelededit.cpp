@@ -4,6 +4,9 @@
 #include "common/qt/controls.h"
 #include "common/qt/pasteguard.h"
 
+#include <QStyle>
+#include <QStyleOptionFrame>
+
 namespace common {
 
 LabeledEdit::LabeledEdit(QWidget *parent)
@@ -40,6 +43,21 @@ void LabeledEdit::placeLabel()
     const int top = y() + (height() - m_label->height()) / 2;
     const int left = m_position == lpRight ? x() + width() + kSpacing : x() - m_label->width() - kSpacing;
     m_label->move(left, top);
+}
+
+void LabeledEdit::setFocusShown(bool shown)
+{
+    if (m_focusShown == shown)
+        return;
+    m_focusShown = shown;
+    update();
+}
+
+void LabeledEdit::initStyleOption(QStyleOptionFrame *option) const
+{
+    QLineEdit::initStyleOption(option);
+    if (m_focusShown)
+        option->state |= QStyle::State_HasFocus;
 }
 
 void LabeledEdit::moveEvent(QMoveEvent *event)

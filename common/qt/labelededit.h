@@ -25,18 +25,25 @@ public:
     void setLabel(const QString &text, LabelPosition position);
     QLabel *label() const { return m_label; }
 
+    // Draws the style's focus ring as if the edit had the focus, for a control that
+    // shows the focus here (the spin edit whose number this edit reads out).
+    void setFocusShown(bool shown);
+    bool focusShown() const { return m_focusShown; }
+
 signals:
     void changed();
 
 protected:
     void moveEvent(QMoveEvent *event) override;
     void resizeEvent(QResizeEvent *event) override;
+    void initStyleOption(QStyleOptionFrame *option) const override;
 
 private:
     void placeLabel();
 
     QPointer<QLabel> m_label;
     LabelPosition m_position = lpLeft;
+    bool m_focusShown = false;
 };
 
 } // namespace common

@@ -9,6 +9,8 @@
 #include <QLocale>
 #include <QMenu>
 #include <QMouseEvent>
+#include <QStyle>
+#include <QStyleOptionFrame>
 
 #include <algorithm>
 #include <limits>
@@ -17,13 +19,29 @@ namespace common {
 
 namespace {
 constexpr int kButtonWidth = 15;
+
+// The number field, a few pixels wide: the style's focus ring round it would ring
+// an empty strip, so it draws none; its spin edit says where the focus is instead.
+class SpinField : public QLineEdit
+{
+public:
+    using QLineEdit::QLineEdit;
+
+protected:
+    void initStyleOption(QStyleOptionFrame *option) const override
+    {
+        QLineEdit::initStyleOption(option);
+        option->state &= ~QStyle::State_HasFocus;
+    }
+};
+
 constexpr int kFirstRepeatMs = 400;
 constexpr int kRepeatMs = 100;
 } // namespace
 
 SpinEdit::SpinEdit(QWidget *parent)
     : QWidget(parent)
-    , m_field(new QLineEdit(this))
+    , m_field(new SpinField(this))
     , m_up(new QToolButton(this))
     , m_down(new QToolButton(this))
     , m_repeat(this)
@@ -194,7 +212,11 @@ bool SpinEdit::eventFilter(QObject *watched, QEvent *event)
         }
         return false;
     }
+    case QEvent::FocusIn:
+        emit focusChanged(true);
+        return false;
     case QEvent::FocusOut: {
+        emit focusChanged(false);
         const std::int32_t v = value();
         if (clamped(v) != v)
             setValue(v);

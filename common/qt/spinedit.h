@@ -20,7 +20,9 @@ namespace common {
 // repeat; slid back on, it resumes without a step at once. Pressing a button
 // gives the field the keyboard focus. `changed` is emitted whenever the text
 // changes; `mouseUp` when a mouse button is released over the field (not over
-// the buttons), before the context menu of a right click opens.
+// the buttons), before the context menu of a right click opens. The field, too
+// narrow to show a focus ring round anything, draws none: `focusChanged` tells
+// when it gains and loses the focus, for the window to show it elsewhere.
 class SpinEdit : public QWidget
 {
     Q_OBJECT
@@ -57,6 +59,7 @@ public:
 signals:
     void changed();
     void mouseUp(Qt::MouseButton button);
+    void focusChanged(bool hasFocus);
 
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;

@@ -17,6 +17,7 @@
 #include <QTimer>
 #include <QToolButton>
 
+#include <cmath>
 #include <memory>
 
 using namespace derivview;
@@ -221,6 +222,51 @@ private slots:
         QCOMPARE(w.edit(1), QString("     0.3"));
         s->field()->setText("96");
         QCOMPARE(w.edit(1), QString("    -0.0"));
+    }
+
+    // A spin field, a few pixels wide, rings no empty strip when it has the focus:
+    // its row's number box shows the focus instead, and only while the field has it.
+    void spinFocusShowsOnItsNumberBox_data()
+    {
+        QTest::addColumn<QString>("spin");
+        QTest::addColumn<QString>("box");
+        QTest::newRow("a0") << "SpinEdit4" << "LabeledEdit1";
+        QTest::newRow("a1") << "SpinEdit1" << "LabeledEdit2";
+        QTest::newRow("a2") << "SpinEdit2" << "LabeledEdit3";
+        QTest::newRow("a3") << "SpinEdit3" << "LabeledEdit4";
+    }
+
+    void spinFocusShowsOnItsNumberBox()
+    {
+        QFETCH(QString, spin);
+        QFETCH(QString, box);
+        Window w;
+        QVERIFY(QTest::qWaitForWindowActive(w.form.get()));
+        QLineEdit *field = w.form->findChild<SpinEdit *>(spin)->field();
+        auto *numbers = w.form->findChild<LabeledEdit *>(box);
+        QVERIFY(numbers);
+        // The field's outer edge, where the style rings a focused edit, without the
+        // selection and the blinking text cursor inside.
+        const auto frame = [field] {
+            QImage image = field->grab().toImage().convertToFormat(QImage::Format_ARGB32);
+            const int border = int(std::ceil(image.devicePixelRatio()));
+            for (int y = border; y < image.height() - border; ++y)
+                for (int x = border; x < image.width() - border; ++x)
+                    image.setPixel(x, y, 0);
+            return image;
+        };
+        const QImage fieldBefore = frame();
+        const QImage numbersBefore = numbers->grab().toImage();
+        field->setFocus(Qt::TabFocusReason);
+        QTRY_VERIFY(field->hasFocus());
+        QCOMPARE(frame(), fieldBefore);
+        QVERIFY(numbers->grab().toImage() != numbersBefore);
+        for (LabeledEdit *other : w.form->findChildren<LabeledEdit *>())
+            QCOMPARE(other->focusShown(), other == numbers);
+        w.form->findChild<Memo *>("Memo1")->setFocus(Qt::TabFocusReason);
+        QTRY_VERIFY(!field->hasFocus());
+        QVERIFY(!numbers->focusShown());
+        QCOMPARE(numbers->grab().toImage(), numbersBefore);
     }
 
     void typedValuesAtTheLimitsOf32Bits_data()
