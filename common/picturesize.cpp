@@ -12,10 +12,12 @@ constexpr double kMmPerInch = 25.4;
 constexpr double kDesignDpi = 96;
 constexpr double kPrintDpi = 300;
 
-// The text column of a page with ordinary margins: A4 210 mm less 2 × 20 mm, A5
-// 148 mm less 2 × 14 mm.
+// The text area of a page with ordinary margins: A4 210 × 297 mm less 20 mm all
+// round, A5 148 × 210 mm less 14 mm.
 constexpr double kColumnA4Mm = 170;
 constexpr double kColumnA5Mm = 120;
+constexpr double kPageA4HeightMm = 257;
+constexpr double kPageA5HeightMm = 182;
 
 } // namespace
 
@@ -34,10 +36,15 @@ PictureSize pictureSize(int width, int height, PictureScale scale, double screen
         size.pixelScale = 2;
         break;
     case PictureScale::ColumnA4:
-    case PictureScale::ColumnA5:
-        widthMm = scale == PictureScale::ColumnA4 ? kColumnA4Mm : kColumnA5Mm;
+    case PictureScale::ColumnA5: {
+        // As wide as the text area, or narrower where a tall picture would be taller
+        // than the area (iterview's chart follows the window's height).
+        const bool a4 = scale == PictureScale::ColumnA4;
+        const double areaHeightMm = a4 ? kPageA4HeightMm : kPageA5HeightMm;
+        widthMm = std::min(a4 ? kColumnA4Mm : kColumnA5Mm, areaHeightMm * width / height);
         size.pixelScale = widthMm / kMmPerInch * kPrintDpi / width;
         break;
+    }
     }
     size.widthMm = widthMm;
     size.heightMm = widthMm * height / width;
@@ -56,9 +63,9 @@ std::string pictureScaleText(PictureScale scale)
     case PictureScale::Twice:
         return "тот же размер, вдвое больше точек";
     case PictureScale::ColumnA4:
-        return "по ширине страницы A4: 17 см, 300 точек на дюйм";
+        return "по странице A4: в поле 17 × 25,7 см, 300 точек на дюйм";
     case PictureScale::ColumnA5:
-        return "по ширине страницы A5: 12 см, 300 точек на дюйм";
+        return "по странице A5: в поле 12 × 18,2 см, 300 точек на дюйм";
     }
     return {};
 }

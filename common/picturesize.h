@@ -8,7 +8,9 @@ namespace common {
 // The sizes a chart's picture is offered in. A design pixel is 1/96 inch, as on a
 // screen of the programs' design: "as on the screen" is the chart's physical size
 // at the screen's resolution, "twice" the same size with twice the pixels, and the
-// page widths fit a text column of an A4 or A5 page, at 300 dots an inch.
+// page sizes fill the width of an A4 or A5 page's text area (17 × 25.7 cm, 12 ×
+// 18.2 cm), or its height where the picture is taller than the area, at 300 dots
+// an inch.
 enum class PictureScale { Screen, Twice, ColumnA4, ColumnA5 };
 
 // What one size choice gives for a picture `width` × `height` design pixels.

@@ -63,7 +63,7 @@ struct FormatChoice {
 // The formats the save dialog offers, in its order.
 constexpr FormatChoice kFormats[] = {
     {ChartPicture::Format::Png, "Рисунок PNG (*.png)", "png"},
-    {ChartPicture::Format::PngForPrint, "Рисунок PNG вдвое крупнее, для печати (*.png)", "png"},
+    {ChartPicture::Format::PngForPrint, "Рисунок PNG, вдвое больше точек (*.png)", "png"},
     {ChartPicture::Format::Svg, "Векторный рисунок SVG (*.svg)", "svg"},
     {ChartPicture::Format::Pdf, "Документ PDF (*.pdf)", "pdf"},
 };

@@ -43,7 +43,7 @@ TEST_P(PictureSizeTest, Sizes)
     EXPECT_NEAR(size.pixelsWide / size.dotsPerInch * 25.4, size.widthMm, 0.001);
 }
 
-// derivview's chart is 580 × 700, wingmap's 500 wide.
+// derivview's chart is 580 × 700, wingmap's 500 wide, iterview's as high as its window.
 INSTANTIATE_TEST_SUITE_P(
     Choices, PictureSizeTest,
     testing::Values(SizeCase{"derivview_screen", 580, 700, PictureScale::Screen, 1, 153.458, 185.208, 580, 700, 96},
@@ -54,6 +54,9 @@ INSTANTIATE_TEST_SUITE_P(
                     SizeCase{"wingmap_screen", 500, 400, PictureScale::Screen, 1, 132.292, 105.833, 500, 400, 96},
                     SizeCase{"derivview_a4", 580, 700, PictureScale::ColumnA4, 1, 170, 205.172, 2008, 2423, 300.02},
                     SizeCase{"derivview_a5_at_2", 580, 700, PictureScale::ColumnA5, 2, 120, 144.828, 1417, 1711, 299.93},
+                    // Taller than the text area: as high as the area, narrower than it.
+                    SizeCase{"iterview_a4", 580, 1050, PictureScale::ColumnA4, 1, 141.962, 257, 1677, 3035, 300.05},
+                    SizeCase{"iterview_a5", 580, 1050, PictureScale::ColumnA5, 1, 100.533, 182, 1187, 2150, 299.90},
                     SizeCase{"bad_screen_scale", 100, 50, PictureScale::Screen, 0, 26.458, 13.229, 100, 50, 96}),
     [](const testing::TestParamInfo<SizeCase> &info) { return std::string(info.param.name); });
 

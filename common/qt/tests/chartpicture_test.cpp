@@ -532,7 +532,7 @@ private slots:
         QTest::addColumn<QString>("typed");
         QTest::addColumn<QString>("written");
         QTest::newRow("SVG filter, no suffix") << "Векторный рисунок SVG (*.svg)" << "lesson" << "lesson.svg";
-        QTest::newRow("PNG for print") << "Рисунок PNG вдвое крупнее, для печати (*.png)" << "print" << "print.png";
+        QTest::newRow("PNG with twice the pixels") << "Рисунок PNG, вдвое больше точек (*.png)" << "print" << "print.png";
         QTest::newRow("typed .pdf under the PNG filter") << "Рисунок PNG (*.png)" << "sheet.pdf" << "sheet.pdf";
         QTest::newRow("cancelled") << "" << "" << "";
     }
