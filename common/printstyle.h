@@ -20,4 +20,18 @@ struct PrintLine {
 // one of the first twelve differs from the others in colour or dash.
 PrintLine printLine(int index);
 
+// The width in design pixels (1/96 inch) of the line a chart is about (iterview's
+// path) in the print style, drawn solid and black before the others take the
+// styles of printLine(1) on: the strongest line of the picture, at least 3 (0.8 mm)
+// and a pixel wider than the widest other line.
+double printMainWidth(double ownWidth, double widestOther);
+
+// The grid in the print style: a grey that a photocopy keeps, in design pixels
+// wide (one is 0.26 mm, three dots at 300 dots an inch).
+struct PrintGrid {
+    TColor colour;
+    double width;
+};
+PrintGrid printGrid();
+
 } // namespace common

@@ -92,6 +92,8 @@ IterWindow::IterWindow(QWidget *parent)
     reference->setObjectName(QStringLiteral("Series1"));
     function->setObjectName(QStringLiteral("Series2"));
     path->setObjectName(QStringLiteral("Series3"));
+    // The path is what the picture shows; the lines are its frame.
+    setMainLine(path);
     attachSeries(chart, {reference, function, path}, x, y);
     m_series = std::make_unique<SeriesBatch>(QList<QXYSeries *>{reference, function, path});
     // The path is drawn in the order of its points.

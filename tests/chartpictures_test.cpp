@@ -375,6 +375,60 @@ private slots:
         QCOMPARE(picture->image(1), screen);
     }
 
+    // A print picture a photocopy keeps: no stroke in a grey lighter than #C8C8C8 (the
+    // screen's grid is #E2E2E2, a hairline at 300 dots an inch), the line a chart is about (iterview's
+    // path) solid and wider than every other, and no colour, wingmap's blue key hints
+    // over its chart included.
+    void thePrintPictureSurvivesACopy_data()
+    {
+        QTest::addColumn<QString>("program");
+        QTest::addColumn<QString>("chart");
+        QTest::addColumn<bool>("mainLine");
+        QTest::newRow("derivview") << "derivview" << "Chart1" << false;
+        QTest::newRow("wingmap argument, with its edits") << "wingmap" << "Chart1" << false;
+        QTest::newRow("iterview") << "iterview" << "Chart1" << true;
+    }
+
+    void thePrintPictureSurvivesACopy()
+    {
+        QFETCH(QString, program);
+        QFETCH(QString, chart);
+        QFETCH(bool, mainLine);
+        std::unique_ptr<QWidget> form = testsupport::openWindow(program);
+        form->show();
+        QVERIFY(QTest::qWaitForWindowExposed(form.get()));
+        bringTo(form.get(), program, "off");
+        ChartPicture *picture = testsupport::chartPicture(form->findChild<QChartView *>(chart));
+        ChartPicture::Options print;
+        print.printStyle = true;
+        print.withControls = true;
+        const QString svg = QString::fromUtf8(picture->svg(print));
+        const QRegularExpression stroke("<g [^>]*stroke=\"#([0-9a-f]{6})\"[^>]*>\\s*<(path|polyline|line)");
+        for (const QRegularExpressionMatch &m : stroke.globalMatch(svg)) {
+            const QColor colour(QLatin1Char('#') + m.captured(1));
+            QVERIFY2(colour == Qt::white || colour.lightness() <= 200,
+                     qPrintable(QString("a stroke in #%1 fades on a copy").arg(m.captured(1))));
+        }
+        if (mainLine) {
+            const int plot = svg.indexOf("clip-path=\"url(#plot)\"");
+            const QString series = svg.mid(plot, svg.indexOf("\n    </g>", plot) - plot);
+            QList<std::pair<double, bool>> lines; // width, solid
+            const QRegularExpression line("<g [^>]*stroke-width=\"([0-9.]+)\"[^>]*>\\s*<(path|polyline)");
+            for (const QRegularExpressionMatch &m : line.globalMatch(series))
+                lines.append({m.captured(1).toDouble(), !m.captured(0).contains("stroke-dasharray")});
+            std::sort(lines.begin(), lines.end());
+            QVERIFY(lines.size() >= 2);
+            QVERIFY2(lines.last().first > lines[lines.size() - 2].first && lines.last().second,
+                     qPrintable(QString("the widest line, %1 px, is one of several or dashed").arg(lines.last().first)));
+        }
+        const QImage printed = picture->image(print);
+        int coloured = 0;
+        for (int y = 0; y < printed.height(); ++y)
+            for (int x = 0; x < printed.width(); ++x)
+                coloured += printed.pixelColor(x, y).saturation() > 40;
+        QCOMPARE(coloured, 0);
+    }
+
     // The print style's legend: each line's entry drawn with the line's own pen, its
     // colour and its dash, as in the plot, not as a square that is the same for all.
     void theLegendShowsEachLinesDash_data()

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "common/qt/chartpicture.h"
 
+#include "common/qt/charts.h"
 #include "common/qt/picturemimedata.h"
 #include "common/pixelreading.h"
 #include "common/printstyle.h"
@@ -12,6 +13,7 @@
 #include <QComboBox>
 #include <QFontInfo>
 #include <QGraphicsScene>
+#include <QGraphicsView>
 #include <QGridLayout>
 #include <QLabel>
 #include <QLegend>
@@ -45,6 +47,7 @@
 #include <cerrno>
 #include <cmath>
 #include <cstring>
+#include <tuple>
 
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -196,6 +199,13 @@ public:
 
     ~PictureStyle()
     {
+        for (const auto &[axis, grid, line] : m_axes) {
+            axis->setGridLinePen(grid);
+            axis->setLinePen(line);
+        }
+        for (const auto &[widget, palette] : m_palettes)
+            if (widget)
+                widget->setPalette(palette);
         for (const SeriesLook &look : m_series) {
             look.series->setPen(look.pen);
             if (auto scatter = qobject_cast<QScatterSeries *>(look.series)) {
@@ -215,8 +225,47 @@ public:
 private:
     void applyPrintStyle()
     {
-        // The texts, axes and grid are greys already; the series get the style.
-        int line = 0;
+        // The texts and axes are greys already; the grid, drawn one device pixel wide
+        // in a light grey for the screen, would be a hairline a photocopy loses.
+        const PrintGrid grid = printGrid();
+        for (QAbstractAxis *axis : m_chart->axes()) {
+            m_axes.append({axis, axis->gridLinePen(), axis->linePen()});
+            QPen pen = axis->gridLinePen();
+            pen.setColor(toQColor(grid.colour));
+            pen.setWidthF(grid.width);
+            pen.setCosmetic(false);
+            axis->setGridLinePen(pen);
+            // The axis line and its ticks no lighter than the grid.
+            QPen line = axis->linePen();
+            if (line.color().lightness() > pen.color().lightness())
+                line.setColor(pen.color());
+            line.setWidthF(std::max(line.widthF(), 1.0));
+            line.setCosmetic(false);
+            axis->setLinePen(line);
+        }
+        // The texts of the edits over the chart (wingmap's key hints, in blue), black.
+        if (QGraphicsScene *scene = m_chart->scene())
+            for (QGraphicsView *view : scene->views())
+                for (QWidget *w : view->findChildren<QWidget *>())
+                    if (qobject_cast<QLineEdit *>(w) || qobject_cast<QLabel *>(w)) {
+                        m_palettes.append({w, w->palette()});
+                        QPalette p = w->palette();
+                        for (auto role : {QPalette::Text, QPalette::WindowText})
+                            p.setColor(role, Qt::black);
+                        w->setPalette(p);
+                    }
+        // The series: the line the chart is about solid and strongest, the others
+        // told apart by their dashes.
+        bool main = false;
+        qreal widestOther = 0;
+        for (QAbstractSeries *series : m_chart->series())
+            if (auto xy = qobject_cast<QXYSeries *>(series); xy && !qobject_cast<QScatterSeries *>(xy)) {
+                if (isMainLine(xy))
+                    main = true;
+                else
+                    widestOther = std::max(widestOther, xy->pen().widthF());
+            }
+        int line = main ? 1 : 0;
         for (QAbstractSeries *series : m_chart->series()) {
             auto xy = qobject_cast<QXYSeries *>(series);
             if (!xy)
@@ -230,6 +279,10 @@ private:
                 scatter->setBrush(Qt::white);
                 pen.setColor(Qt::black);
                 pen.setStyle(Qt::SolidLine);
+            } else if (isMainLine(xy)) {
+                pen.setColor(Qt::black);
+                pen.setStyle(Qt::SolidLine);
+                pen.setWidthF(printMainWidth(pen.widthF(), widestOther));
             } else {
                 const PrintLine print = printLine(line++);
                 pen.setColor(toQColor(print.colour));
@@ -263,6 +316,8 @@ private:
     QChart *m_chart;
     bool m_background = false;
     QList<SeriesLook> m_series;
+    QList<std::tuple<QAbstractAxis *, QPen, QPen>> m_axes; // the grid's and the axis line's pens
+    QList<std::pair<QPointer<QWidget>, QPalette>> m_palettes;
     QList<std::pair<QGraphicsItem *, QGraphicsItem::CacheMode>> m_caches;
 };
 

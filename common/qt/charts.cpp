@@ -301,6 +301,16 @@ QValueAxis *centreGridBetweenLabels(QChart *chart, QValueAxis *axis)
     return grid;
 }
 
+void setMainLine(QXYSeries *series)
+{
+    series->setProperty("mainLine", true);
+}
+
+bool isMainLine(const QXYSeries *series)
+{
+    return series->property("mainLine").toBool();
+}
+
 QLineSeries *lineSeries(const QString &title, TColor pen, int width)
 {
     auto series = new QLineSeries;

@@ -33,6 +33,11 @@ double tickInterval(double min, double max);
 // The decimals a label needs to state a multiple of `interval` exactly: none for 1, 10 ...
 int tickDecimals(double interval);
 
+// Marks `series` as the line its chart is about (iterview's path), which the print
+// style draws strongest; isMainLine() tells.
+void setMainLine(QXYSeries *series);
+bool isMainLine(const QXYSeries *series);
+
 // A line series named `title`, drawn with a pen of `pen` colour and `width`.
 QLineSeries *lineSeries(const QString &title, TColor pen, int width = 1);
 

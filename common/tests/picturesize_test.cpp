@@ -71,6 +71,27 @@ TEST(PictureSize, EveryChoiceHasAText)
 
 // No two of a chart's lines look alike in print, up to twelve lines, and every one
 // is a grey (a printer makes one grey of (220, 0, 0) and (224, 0, 0)).
+// The main line is the strongest of the print picture, and never thinner than it
+// is on the screen.
+TEST(PrintStyle, MainLineIsTheWidest)
+{
+    struct Case { double own, widestOther, width; };
+    for (const Case c : {Case{1, 1, 3}, Case{1, 2, 3}, Case{3, 1, 3}, Case{1, 3, 4}, Case{5, 2, 5}, Case{2, 4.5, 5.5}})
+        EXPECT_DOUBLE_EQ(common::printMainWidth(c.own, c.widestOther), c.width) << c.own << " " << c.widestOther;
+}
+
+// A grid a photocopy keeps: at least a design pixel wide and darker than the
+// screen's light grey (226), lighter than the lines' greys.
+TEST(PrintStyle, GridSurvivesACopy)
+{
+    const common::PrintGrid grid = common::printGrid();
+    EXPECT_GE(grid.width, 1.0);
+    EXPECT_LE(common::redOf(grid.colour), 160);
+    EXPECT_GT(common::redOf(grid.colour), common::redOf(common::printLine(11).colour));
+    EXPECT_EQ(common::redOf(grid.colour), common::greenOf(grid.colour));
+    EXPECT_EQ(common::greenOf(grid.colour), common::blueOf(grid.colour));
+}
+
 TEST(PrintStyle, LinesDifferInColourOrDash)
 {
     std::set<std::pair<common::TColor, int>> seen;
