@@ -224,8 +224,9 @@ private slots:
             form->findChild<QPushButton *>(QStringLiteral("Button1"))->click(); // the path and its texts
         form->show();
         QVERIFY(QTest::qWaitForWindowExposed(form.get()));
-        // The main window fills the work area, once the window system has given it.
-        QTest::qWaitFor([&] {
+        // The main window fills the work area, once the window system has given it; a
+        // window that never does is told by misplaced() below.
+        (void)QTest::qWaitFor([&] {
             const QSize frame = form->frameGeometry().size();
             return fillsNoMore(frame, area.size()) && fillsNoMore(area.size(), frame);
         }, 5000);

@@ -44,7 +44,7 @@ QImage settledScreen()
     QScreen *screen = QGuiApplication::primaryScreen();
     QImage last;
     QImage now = screen->grabWindow(0).toImage();
-    QTest::qWaitFor([&] {
+    (void)QTest::qWaitFor([&] {
         last = now;
         now = screen->grabWindow(0).toImage();
         return now == last;
@@ -116,7 +116,6 @@ QStringList unpainted(const QImage &screen, QWidget *window)
     int count = 0;
     QRect where;
     for (int y = area.top(); y <= area.bottom(); ++y) {
-        const auto *line = reinterpret_cast<const QRgb *>(screen.constScanLine(y));
         for (int x = area.left(); x <= area.right(); ++x)
             if (blank(screen, x, y) && inside(x, y) && !inChart(x, y)) {
                 ++count;

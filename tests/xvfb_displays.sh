@@ -67,6 +67,15 @@ for row in "${cases[@]}"; do
   done
 done
 
+# A display counts as a server's own only when it listens on both its sockets: not
+# another's (the foreign server's display, asked for with another pid), and not a
+# number whose socket file has gone.
+(XVFB_PID=$foreign; xvfb_owns_display "$base") || fail "the foreign server does not own its display :$base"
+sleep 30 & other=$!
+(XVFB_PID=$other; xvfb_owns_display "$base") && fail "another process counts as the server of :$base"
+kill "$other" 2>/dev/null; wait "$other" 2>/dev/null
+(XVFB_PID=$foreign; xvfb_owns_display "$((base + 1))") && fail "a server counts as owning a display it is not on"
+
 # The scripts that run a command under an X server of their own keep to the range.
 shown=$(MATHVIEWS_DISPLAYS=$base-$((base + 1)) "$root/tools/x11/run-under-xvfb.sh" sh -c 'echo "$DISPLAY"')
 [[ $shown == ":$((base + 1))" ]] || fail "run-under-xvfb.sh ran its command on '$shown', not :$((base + 1))"

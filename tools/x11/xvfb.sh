@@ -38,6 +38,28 @@ xvfb_launch() {
   [[ -s $numfile ]] || { stop_xvfb; echo "xvfb: Xvfb gave no display number" >&2; return 1; }
 }
 
+# Whether the server $XVFB_PID listens itself on both sockets of display $1, the
+# abstract one and the one in /tmp/.X11-unix. A server that takes a number another is
+# still giving up finds that one's abstract socket bound, and the other's exit then
+# removes the socket file it had just made: it answered a first client through the
+# dying server, then no client at all.
+xvfb_owns_display() {
+  local n=$1 inode kind owned=0
+  [[ -r /proc/net/unix && -d /proc/$XVFB_PID/fd ]] || return 0
+  while read -r inode kind; do
+    ls -l "/proc/$XVFB_PID/fd" 2>/dev/null | grep -q "socket:\[$inode\]" && owned=$((owned | kind))
+  done < <(awk -v a="@/tmp/.X11-unix/X$n" -v f="/tmp/.X11-unix/X$n" \
+             '$8 == a { print $7, 1 } $8 == f { print $7, 2 }' /proc/net/unix)
+  ((owned == 3))
+}
+
+# Whether display $1 is another's: its lock, its socket file, or its abstract socket
+# (which a server in a chroot holds too, unseen in this /tmp) is there.
+xvfb_display_taken() {
+  [[ -e /tmp/.X$1-lock || -e /tmp/.X11-unix/X$1 ]] && return 0
+  [[ -r /proc/net/unix ]] && awk -v a="@/tmp/.X11-unix/X$1" '$8 == a { found = 1 } END { exit !found }' /proc/net/unix
+}
+
 start_xvfb() {
   local screen=${1:-1280x1024x24} numfile range first last count start n i started=
   range=$(xvfb_display_range) || return 2
@@ -50,8 +72,7 @@ start_xvfb() {
     start=$(((BASHPID + RANDOM) % count))
     for ((i = 0; i < count; i++)); do
       n=$((first + (start + i) % count))
-      # A number whose lock or socket is there belongs to another server.
-      [[ -e /tmp/.X$n-lock || -e /tmp/.X11-unix/X$n ]] && continue
+      xvfb_display_taken "$n" && continue
       : >"$numfile"
       xvfb_launch "$numfile" ":$n" -screen 0 "$screen" -nolisten tcp && { started=1; break; }
     done
@@ -65,15 +86,27 @@ start_xvfb() {
   export DISPLAY XVFB_PID
   rm -f "$numfile"
   # With many servers starting side by side, one now and then names its display
-  # and then refuses clients: such a one is stopped and another started.
-  if command -v xdpyinfo >/dev/null && [[ ${XVFB_RETRIES:-2} -gt 0 ]]; then
+  # and then refuses clients (see xvfb_owns_display): such a one is stopped and
+  # another started.
+  if command -v xdpyinfo >/dev/null; then
     for ((i = 0; i < 50; i++)); do
-      xdpyinfo >/dev/null 2>&1 && return 0
+      xvfb_owns_display "${DISPLAY#:}" && xdpyinfo >/dev/null 2>&1 && return 0
       sleep 0.1
     done
-    echo "xvfb: $DISPLAY accepts no client; starting another" >&2
+    n=${DISPLAY#:}
     stop_xvfb
-    XVFB_RETRIES=$((${XVFB_RETRIES:-2} - 1)) start_xvfb "$screen"
+    if ((${XVFB_RETRIES:-2} <= 0)); then
+      echo "xvfb: :$n accepts no client on sockets of its own" >&2
+      return 1
+    fi
+    echo "xvfb: :$n accepts no client on sockets of its own; starting another" >&2
+    # Without a range, -displayfd would take the same lowest number again: the next
+    # numbers are tried one by one, past those another holds.
+    if [[ -z $range ]]; then
+      MATHVIEWS_DISPLAYS=$((n + 1))-$((n + 200)) XVFB_RETRIES=$((${XVFB_RETRIES:-2} - 1)) start_xvfb "$screen"
+    else
+      XVFB_RETRIES=$((${XVFB_RETRIES:-2} - 1)) start_xvfb "$screen"
+    fi
   fi
 }
 
