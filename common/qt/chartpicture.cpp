@@ -2,6 +2,7 @@
 #include "common/qt/chartpicture.h"
 
 #include "common/qt/charts.h"
+#include "common/qt/pasteguard.h"
 #include "common/qt/picturemimedata.h"
 #include "common/pixelreading.h"
 #include "common/printstyle.h"
@@ -834,6 +835,9 @@ void ChartPicture::saveWithDialog()
         // Qt's own dialog, which takes the picture's options below its fields.
         m_dialog->setOption(QFileDialog::DontUseNativeDialog);
         addDialogOptions();
+        // Its file name, like every field of the programs, is pasted into without
+        // waiting on the clipboard's owner.
+        PasteGuard::installInWindow(m_dialog);
     }
     // Wherever the dialog and its questions leave the focus (on a bare X server, on
     // the root window), it comes back to the chart, as a window manager gives it back.

@@ -11,6 +11,24 @@
 
 namespace common {
 
+namespace {
+
+// The length of `bytes` without a UTF-8 sequence cut off at its end.
+qsizetype wholeUtf8(const QByteArray &bytes)
+{
+    const qsizetype size = bytes.size();
+    qsizetype start = size;
+    while (start > 0 && size - start < 4 && (uchar(bytes.at(start - 1)) & 0xC0) == 0x80)
+        --start;
+    if (start == 0)
+        return size;
+    const uchar lead = uchar(bytes.at(start - 1));
+    const qsizetype length = lead < 0x80 ? 1 : (lead >> 5) == 0x6 ? 2 : (lead >> 4) == 0xE ? 3 : (lead >> 3) == 0x1E ? 4 : 1;
+    return size - (start - 1) < length ? start - 1 : size;
+}
+
+} // namespace
+
 // The X side: a connection, an unmapped window the owner writes the text onto,
 // and the state of the one transfer under way.
 struct ClipboardReader::X11
@@ -24,6 +42,7 @@ struct ClipboardReader::X11
 
     enum class Stage { Idle, Converting, Incremental };
     Stage stage = Stage::Idle;
+    Atom selection = 0;
     Atom target = 0; // UTF8_STRING first, then STRING (Latin-1) from owners without it
     QByteArray data;
 
@@ -41,41 +60,47 @@ struct ClipboardReader::X11
             XDestroyWindow(display, window);
         window = XCreateSimpleWindow(display, DefaultRootWindow(display), 0, 0, 1, 1, 0, 0, 0);
         XSelectInput(display, window, PropertyChangeMask);
+        XFlush(display);
         stage = Stage::Idle;
         data.clear();
     }
 
-    void convert(QClipboard::Mode mode, Atom asked)
+    void convert(Atom asked)
     {
         target = asked;
         XDeleteProperty(display, window, property);
-        XConvertSelection(display, mode == QClipboard::Selection ? XA_PRIMARY : clipboard, target, property,
-                          window, CurrentTime);
+        XConvertSelection(display, selection, target, property, window, CurrentTime);
         XFlush(display);
         stage = Stage::Converting;
     }
 
     // Reads and deletes the property; deleting it asks an incremental owner for more.
-    // Returns false when it could not be read.
-    bool readProperty(Atom *type, QByteArray *bytes)
+    // Only bytes (format 8) are kept. Returns false when it could not be read.
+    bool readProperty(Atom *type, int *format, unsigned long *items)
     {
-        int format = 0;
-        unsigned long items = 0, after = 0;
+        unsigned long after = 0;
         unsigned char *value = nullptr;
         const long room = long((kMaxBytes - data.size()) / 4 + 1);
-        if (XGetWindowProperty(display, window, property, 0, room, True, AnyPropertyType, type, &format, &items,
+        if (XGetWindowProperty(display, window, property, 0, room, True, AnyPropertyType, type, format, items,
                                &after, &value) != Success)
             return false;
-        const qsizetype size = qsizetype(items) * (format == 32 ? qsizetype(sizeof(long)) : format / 8);
-        if (value && *type != incr)
-            bytes->append(reinterpret_cast<const char *>(value), size);
+        if (value && *format == 8 && *type != incr)
+            data.append(reinterpret_cast<const char *>(value), qsizetype(*items));
         if (value)
             XFree(value);
         return true;
     }
 
-    std::optional<QString> text() const
+    // Whether a piece of the text came as the text asked for: of the type asked, in bytes.
+    bool isText(Atom type, int format) const { return type == target && format == 8; }
+
+    std::optional<QString> text()
     {
+        if (data.size() >= kMaxBytes) { // cut at the bound, maybe inside a character
+            data.truncate(kMaxBytes);
+            if (target == utf8)
+                data.truncate(wholeUtf8(data));
+        }
         const QString text = target == utf8 ? QString::fromUtf8(data) : QString::fromLatin1(data);
         if (text.isEmpty())
             return std::nullopt;
@@ -97,7 +122,10 @@ ClipboardReader::ClipboardReader()
 {
     m_timer = new QTimer(this);
     m_timer->setSingleShot(true);
-    connect(m_timer, &QTimer::timeout, this, &ClipboardReader::timedOut);
+    connect(m_timer, &QTimer::timeout, this, [this] {
+        endTransfer();
+        finish(std::nullopt);
+    });
 
     auto *x11 = qGuiApp ? qGuiApp->nativeInterface<QNativeInterface::QX11Application>() : nullptr;
     if (!x11 || !x11->display())
@@ -111,7 +139,6 @@ ClipboardReader::ClipboardReader()
     connection->incr = XInternAtom(connection->display, "INCR", False);
     connection->property = XInternAtom(connection->display, "MATHVIEWS_PASTE", False);
     connection->newWindow();
-    XFlush(connection->display);
     m_x11 = std::move(connection);
     m_notifier = new QSocketNotifier(ConnectionNumber(m_x11->display), QSocketNotifier::Read, this);
     connect(m_notifier, &QSocketNotifier::activated, this, &ClipboardReader::readX11Events);
@@ -119,32 +146,55 @@ ClipboardReader::ClipboardReader()
 
 ClipboardReader::~ClipboardReader() = default;
 
-void ClipboardReader::requestText(QClipboard::Mode mode, QObject *receiver, Done done)
+void ClipboardReader::answerLater(Request request, const std::optional<QString> &text)
 {
-    m_queue.push_back({mode, receiver, std::move(done)});
-    if (m_queue.size() == 1)
-        QMetaObject::invokeMethod(this, &ClipboardReader::startNext, Qt::QueuedConnection);
+    QMetaObject::invokeMethod(
+        this,
+        [request = std::move(request), text] {
+            if (request.receiver && request.done)
+                request.done(text);
+        },
+        Qt::QueuedConnection);
 }
 
-void ClipboardReader::startNext()
+void ClipboardReader::requestText(QClipboard::Mode mode, QObject *receiver, Done done)
 {
-    if (m_queue.empty() || (m_x11 && m_x11->stage != X11::Stage::Idle))
-        return;
-    const QClipboard::Mode mode = m_queue.front().mode;
+    if (m_waiting) {
+        endTransfer();
+        answerLater(*std::exchange(m_waiting, std::nullopt), std::nullopt);
+    }
+    Request request{receiver, std::move(done)};
     QClipboard *clipboard = QGuiApplication::clipboard();
     if (mode == QClipboard::Selection && !clipboard->supportsSelection()) {
-        finish(std::nullopt);
+        answerLater(std::move(request), std::nullopt);
         return;
     }
     // The program's own selection, and every platform but X11, answer at once.
     if (!m_x11 || (mode == QClipboard::Selection ? clipboard->ownsSelection() : clipboard->ownsClipboard())) {
         const QString text = clipboard->text(mode);
-        finish(text.isEmpty() ? std::nullopt : std::optional<QString>(text));
+        answerLater(std::move(request), text.isEmpty() ? std::nullopt : std::optional<QString>(text));
         return;
     }
+    m_waiting = std::move(request);
     m_x11->data.clear();
-    m_x11->convert(mode, m_x11->utf8);
+    m_x11->selection = mode == QClipboard::Selection ? XA_PRIMARY : m_x11->clipboard;
+    m_x11->convert(m_x11->utf8);
     m_timer->start(kTimeoutMs);
+}
+
+void ClipboardReader::cancel(const QObject *receiver)
+{
+    if (!m_waiting || m_waiting->receiver != receiver)
+        return;
+    endTransfer();
+    m_waiting.reset();
+}
+
+void ClipboardReader::endTransfer()
+{
+    m_timer->stop();
+    if (m_x11 && m_x11->stage != X11::Stage::Idle)
+        m_x11->newWindow();
 }
 
 void ClipboardReader::finish(const std::optional<QString> &text)
@@ -152,21 +202,11 @@ void ClipboardReader::finish(const std::optional<QString> &text)
     m_timer->stop();
     if (m_x11)
         m_x11->stage = X11::Stage::Idle;
-    if (m_queue.empty())
+    if (!m_waiting)
         return;
-    Request request = std::move(m_queue.front());
-    m_queue.pop_front();
+    const Request request = *std::exchange(m_waiting, std::nullopt);
     if (request.receiver && request.done)
         request.done(text);
-    if (!m_queue.empty())
-        QMetaObject::invokeMethod(this, &ClipboardReader::startNext, Qt::QueuedConnection);
-}
-
-void ClipboardReader::timedOut()
-{
-    if (m_x11)
-        m_x11->newWindow();
-    finish(std::nullopt);
 }
 
 void ClipboardReader::readX11Events()
@@ -175,43 +215,44 @@ void ClipboardReader::readX11Events()
     while (XPending(x.display) > 0) {
         XEvent event;
         XNextEvent(x.display, &event);
+        Atom type = 0;
+        int format = 0;
+        unsigned long items = 0;
         if (event.type == SelectionNotify && event.xselection.requestor == x.window &&
-            x.stage == X11::Stage::Converting) {
+            x.stage == X11::Stage::Converting && event.xselection.selection == x.selection &&
+            event.xselection.target == x.target) {
             if (event.xselection.property == 0) { // None: no text in the format asked for
-                if (x.target == x.utf8) {
-                    x.convert(m_queue.front().mode, XA_STRING);
-                    m_timer->start(kTimeoutMs);
-                } else {
+                if (x.target == x.utf8)
+                    x.convert(XA_STRING); // within the same deadline
+                else
                     finish(std::nullopt);
-                }
-                continue;
-            }
-            Atom type = 0;
-            if (!x.readProperty(&type, &x.data)) {
+            } else if (!x.readProperty(&type, &format, &items)) {
+                x.newWindow();
                 finish(std::nullopt);
             } else if (type == x.incr) {
                 // A large text comes in pieces, one each time the property is deleted.
                 x.stage = X11::Stage::Incremental;
-                m_timer->start(kTimeoutMs);
+            } else if (!x.isText(type, format)) {
+                x.newWindow();
+                finish(std::nullopt);
             } else {
                 finish(x.text());
             }
         } else if (event.type == PropertyNotify && event.xproperty.window == x.window &&
                    event.xproperty.atom == x.property && event.xproperty.state == PropertyNewValue &&
                    x.stage == X11::Stage::Incremental) {
-            Atom type = 0;
-            const qsizetype before = x.data.size();
-            if (!x.readProperty(&type, &x.data)) {
+            if (!x.readProperty(&type, &format, &items)) {
                 x.newWindow();
                 finish(std::nullopt);
-            } else if (x.data.size() == before || x.data.size() >= kMaxBytes) {
-                // The empty piece ends the transfer; past the bound the rest is not read.
+            } else if (items == 0) { // the empty piece ends the transfer
+                finish(x.text());
+            } else if (!x.isText(type, format)) {
+                x.newWindow();
+                finish(std::nullopt);
+            } else if (x.data.size() >= kMaxBytes) { // past the bound the rest is not read
                 const std::optional<QString> text = x.text();
-                if (x.data.size() >= kMaxBytes)
-                    x.newWindow();
+                x.newWindow();
                 finish(text);
-            } else {
-                m_timer->start(kTimeoutMs);
             }
         }
     }

@@ -6,7 +6,6 @@
 #include <QPointer>
 #include <QString>
 
-#include <deque>
 #include <functional>
 #include <memory>
 #include <optional>
@@ -22,7 +21,9 @@ namespace common {
 // meanwhile; an owner that stalls or dies mid-transfer froze it for 10 to 15 s
 // a paste. Here the request goes out on an X connection of its own and the
 // answer comes back through the event loop, so the window goes on answering
-// and a paste that gets no answer within kTimeoutMs simply does not happen.
+// and a paste that has not got its whole text within kTimeoutMs simply does not
+// happen. Only text is taken: UTF8_STRING, or STRING (Latin-1) from owners
+// without it, in bytes; an answer of any other type or format brings nothing.
 // Where the program owns the selection itself, or the platform is not X11,
 // the text is read from QClipboard at once.
 class ClipboardReader : public QObject
@@ -30,42 +31,46 @@ class ClipboardReader : public QObject
     Q_OBJECT
 
 public:
-    // How long an owner may keep a transfer waiting for its next answer.
+    // How long one transfer may take, all its pieces together.
     static constexpr int kTimeoutMs = 2000;
     // The most bytes one transfer takes; the rest is left unread (a memo holds
     // 32,767 characters, a line edit fewer).
     static constexpr qsizetype kMaxBytes = 4 * 1024 * 1024;
 
-    // The text, or nothing when the selection is empty, holds no text, or its owner
-    // does not answer.
+    // The text, or nothing when the selection is empty, holds no text, its owner
+    // does not answer in time, or the request was ended by a newer one.
     using Done = std::function<void(const std::optional<QString> &text)>;
 
     // The one reader of the program.
     static ClipboardReader &instance();
 
-    // Asks for the text of `mode` and hands it to `done`, always later from the
-    // event loop, never from inside this call; `done` is dropped when `receiver`
-    // has gone by then. Requests are answered in the order made.
+    // Asks the owner of `mode` at this moment for its text and hands it to `done`,
+    // always later from the event loop, never from inside this call; `done` is
+    // dropped when `receiver` has gone by then. One request waits at a time: a
+    // request still waiting is ended, and its `done` gets nothing, so a paste is
+    // never answered later by whoever owns the selection by then.
     void requestText(QClipboard::Mode mode, QObject *receiver, Done done);
+    // Ends the wait of `receiver`'s request, if it is the one waiting; its `done`
+    // is dropped.
+    void cancel(const QObject *receiver);
 
     ~ClipboardReader() override;
 
 private:
     struct Request
     {
-        QClipboard::Mode mode;
         QPointer<QObject> receiver;
         Done done;
     };
     struct X11;
 
     ClipboardReader();
-    void startNext();
+    void answerLater(Request request, const std::optional<QString> &text);
+    void endTransfer();
     void finish(const std::optional<QString> &text);
     void readX11Events();
-    void timedOut();
 
-    std::deque<Request> m_queue;
+    std::optional<Request> m_waiting;
     std::unique_ptr<X11> m_x11; // the connection of its own, when the platform is X11
     QSocketNotifier *m_notifier = nullptr;
     QTimer *m_timer = nullptr;

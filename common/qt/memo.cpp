@@ -3,6 +3,7 @@
 
 #include "common/qt/controls.h"
 #include "common/qt/pasteguard.h"
+#include "common/pastedtext.h"
 
 #include <QKeyEvent>
 #include <QMimeData>
@@ -123,11 +124,12 @@ void Memo::insertFromMimeData(const QMimeData *source)
 
 void Memo::insertPastedText(QString text)
 {
-    if (text.isEmpty() || isReadOnly())
+    if (isReadOnly())
+        return;
+    text = QString::fromStdU16String(pastedText(text.toStdU16String(), PasteTarget::Lines));
+    if (text.isEmpty())
         return;
     insertTyped();
-    text.replace(QLatin1String("\r\n"), QLatin1String("\n"));
-    text.replace(QLatin1Char('\r'), QLatin1Char('\n'));
     QTextCursor cursor = textCursor();
     const int room = kMaxLength - (length() - (cursor.selectionEnd() - cursor.selectionStart()));
     if (room <= 0)

@@ -34,8 +34,8 @@ public:
     void setTextAlignment(Qt::Alignment alignment);
     // The number of characters in the text, line breaks counted as one.
     int length() const;
-    // Inserts a pasted text at the cursor, over the selection: CR LF and a lone CR
-    // start a new line, and the text is cut where the memo would pass kMaxLength.
+    // Inserts a pasted text at the cursor, over the selection, as pastedText() takes
+    // it for lines, cut where the memo would pass kMaxLength.
     void insertPastedText(QString text);
 
 protected:

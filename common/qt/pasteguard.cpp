@@ -3,6 +3,7 @@
 
 #include "common/qt/clipboardreader.h"
 #include "common/qt/controls.h"
+#include "common/pastedtext.h"
 
 #include <QContextMenuEvent>
 #include <QCoreApplication>
@@ -43,6 +44,31 @@ std::optional<QClipboard::Mode> pasteKey(const QKeyEvent *key)
     return QClipboard::Clipboard;
 }
 
+// Guards the line edits a window makes after it was first guarded, as each is
+// polished before it is first shown.
+class WindowFields : public QObject
+{
+public:
+    explicit WindowFields(QWidget *window)
+        : QObject(window)
+        , m_window(window)
+    {
+        qApp->installEventFilter(this);
+    }
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        if (event->type() == QEvent::Polish)
+            if (auto *edit = qobject_cast<QLineEdit *>(watched); edit && edit->window() == m_window)
+                PasteGuard::install(edit);
+        return false;
+    }
+
+private:
+    QWidget *m_window;
+};
+
 } // namespace
 
 PasteGuard::PasteGuard(QLineEdit *edit, Memo *memo)
@@ -52,9 +78,20 @@ PasteGuard::PasteGuard(QLineEdit *edit, Memo *memo)
 {
 }
 
+PasteGuard::~PasteGuard() = default;
+
 void PasteGuard::install(QLineEdit *edit)
 {
+    if (edit->findChild<PasteGuard *>(QString(), Qt::FindDirectChildrenOnly))
+        return;
     edit->installEventFilter(new PasteGuard(edit, nullptr));
+}
+
+void PasteGuard::installInWindow(QWidget *window)
+{
+    for (QLineEdit *edit : window->findChildren<QLineEdit *>())
+        install(edit);
+    new WindowFields(window);
 }
 
 void PasteGuard::install(Memo *memo)
@@ -71,9 +108,22 @@ bool PasteGuard::editable() const
 
 bool PasteGuard::eventFilter(QObject *, QEvent *event)
 {
+    // The keys let go after a paste go through as they are.
+    if (m_releasing)
+        return false;
     // The field is asked only for the events a paste comes with: others reach the
     // filter while the field is being destroyed too, when it is no field any more.
     const QEvent::Type type = event->type();
+    if (m_waiting) {
+        if (type == QEvent::FocusOut || type == QEvent::Hide) {
+            endWait(true);
+        } else if (type == QEvent::MouseButtonPress || type == QEvent::MouseButtonDblClick) {
+            endWait(false);
+        } else if (type == QEvent::KeyPress && !pasteKey(static_cast<QKeyEvent *>(event))) {
+            m_heldKeys.emplace_back(static_cast<QKeyEvent *>(event)->clone());
+            return true;
+        }
+    }
     if ((type != QEvent::KeyPress && type != QEvent::MouseButtonRelease && type != QEvent::ContextMenu) || !editable())
         return false;
     switch (type) {
@@ -111,16 +161,57 @@ bool PasteGuard::eventFilter(QObject *, QEvent *event)
 
 void PasteGuard::paste(QClipboard::Mode mode)
 {
-    QPointer<QLineEdit> edit = m_edit;
-    QPointer<Memo> memo = m_memo;
-    ClipboardReader::instance().requestText(mode, parent(), [edit, memo](const std::optional<QString> &text) {
-        if (!text)
-            return;
-        if (edit && !edit->isReadOnly())
-            edit->insert(*text);
-        else if (memo && !memo->isReadOnly())
-            memo->insertPastedText(*text);
+    if (m_waiting)
+        endWait(false);
+    m_waiting = true;
+    const quint64 serial = ++m_serial;
+    ClipboardReader::instance().requestText(mode, this, [this, serial](const std::optional<QString> &text) {
+        pasted(serial, text);
     });
+}
+
+void PasteGuard::pasted(quint64 serial, const std::optional<QString> &text)
+{
+    if (!m_waiting || serial != m_serial)
+        return;
+    m_waiting = false;
+    if (text) {
+        if (m_edit && !m_edit->isReadOnly()) {
+            const QString line = QString::fromStdU16String(pastedText(text->toStdU16String(), PasteTarget::OneLine));
+            if (!line.isEmpty())
+                m_edit->insert(line);
+        } else if (m_memo && !m_memo->isReadOnly()) {
+            m_memo->insertPastedText(*text);
+        }
+    }
+    releaseKeys();
+}
+
+void PasteGuard::endWait(bool later)
+{
+    ClipboardReader::instance().cancel(this);
+    m_waiting = false;
+    ++m_serial;
+    if (later)
+        QMetaObject::invokeMethod(this, &PasteGuard::releaseKeys, Qt::QueuedConnection);
+    else
+        releaseKeys();
+}
+
+void PasteGuard::releaseKeys()
+{
+    if (m_heldKeys.empty() || m_waiting)
+        return;
+    const auto keys = std::exchange(m_heldKeys, {});
+    QPointer<PasteGuard> self = this;
+    QObject *field = parent();
+    m_releasing = true;
+    for (const auto &key : keys) {
+        QCoreApplication::sendEvent(field, key.get());
+        if (!self)
+            return;
+    }
+    m_releasing = false;
 }
 
 QMenu *PasteGuard::createContextMenu(QLineEdit *edit)
