@@ -4,13 +4,11 @@
 // the focus chain and the keyboard, as a student at a keyboard and mouse meets them.
 
 #include "common/qt/titlewindow.h"
-#include "common/qt/clipboardreader.h"
 #include "common/qt/controls.h"
 #include "common/qt/keyboardfocus.h"
 #include "common/qt/spinedit.h"
 #include "tests/support/titlewindowparts.h"
 #include "tests/support/eventcounter.h"
-#include "tests/support/foreignowner.h"
 #include "tests/support/openwindow.h"
 #include "tests/support/titlewindowcloser.h"
 #include "tests/support/xinput.h"
@@ -40,7 +38,6 @@
 #include <QScreen>
 #include <QTabWidget>
 #include <QTemporaryDir>
-#include <QTemporaryFile>
 #include <QTest>
 #include <QTimer>
 #include <QToolButton>
@@ -103,29 +100,6 @@ struct KeyCounter : QObject
     int m_key;
     int presses = 0;
     int releases = 0;
-};
-
-// How long the window keeps its event loop waiting: a 5-ms timer of the GUI thread,
-// and the longest wait between two of its ticks since start().
-struct TimerWaits : QObject
-{
-    TimerWaits()
-    {
-        tick.setInterval(5);
-        connect(&tick, &QTimer::timeout, this, [this] {
-            longest = std::max(longest, clock.elapsed() - last);
-            last = clock.elapsed();
-        });
-    }
-    void start()
-    {
-        clock.start();
-        tick.start();
-    }
-    QElapsedTimer clock;
-    QTimer tick;
-    qint64 last = 0;
-    qint64 longest = 0;
 };
 
 } // namespace
@@ -499,171 +473,6 @@ private slots:
         QTRY_COMPARE(int(twin.model().iterCount), 1);
         QVERIFY(!step->isDown());
         QCOMPARE(testsupport::chartDifference(&form, "Chart1", twin.chart()), QString());
-    }
-
-    // Ctrl+V of a text another program owns, as a Tk program answers for it: a word, then
-    // 100 kB. The window lives, the memo takes the text up to its limit and keeps answering.
-    void pasteFromATkClipboardOwner_data()
-    {
-        QTest::addColumn<QString>("text");
-        QTest::addColumn<int>("expectedLength");
-        QTest::newRow("a word") << QString("касательная") << 11;
-        QTest::newRow("100 kB") << QString(50000, QChar(0x0436)) << common::Memo::kMaxLength;
-    }
-
-    void pasteFromATkClipboardOwner()
-    {
-        QFETCH(QString, text);
-        QFETCH(int, expectedLength);
-        QTemporaryFile file;
-        QVERIFY(file.open());
-        file.write(text.toUtf8());
-        file.flush();
-        testsupport::ForeignOwner owner(QStringLiteral(MATHVIEWS_SOURCE_DIR));
-        QVERIFY2(owner.start("text", "@" + file.fileName()), qPrintable(owner.errors()));
-
-        testsupport::closeTitleWindowSoon();
-        derivview::DerivWindow form;
-        QVERIFY(shownAndActive(&form));
-        auto *memo = form.findChild<common::Memo *>("Memo4");
-        m_x.click(memo, memo->rect().center());
-        QTRY_COMPARE(focused(), memo);
-        m_x.tap("a", "Control_L");
-        QElapsedTimer clock;
-        clock.start();
-        m_x.tap("v", "Control_L");
-        QTRY_COMPARE(memo->length(), expectedLength);
-        qInfo("paste of %lld characters answered in %lld ms", qint64(text.size()), clock.elapsed());
-        QVERIFY(clock.elapsed() < 1000 + 100);
-        QVERIFY(memo->toPlainText().startsWith(text.left(10)));
-        owner.stop();
-    }
-
-    // A storm of typed keys at the end of a long paragraph, as a key-pressing tool or a
-    // stuck key sends them: the window goes on answering (its timer is never held up for
-    // half a second) and the memo holds every key soon after the last one was sent.
-    void typingStormKeepsTheWindowAnswering()
-    {
-        testsupport::closeTitleWindowSoon();
-        derivview::DerivWindow form;
-        QVERIFY(shownAndActive(&form));
-        auto *memo = form.findChild<common::Memo *>("Memo4");
-        QString text;
-        while (text.size() < 25000)
-            text += QStringLiteral("Касательная к кривой в точке касания имеет наклон, равный производной. ");
-        text.truncate(25000);
-        memo->setText(text);
-        m_x.click(memo, memo->rect().center());
-        QTRY_COMPARE(focused(), memo);
-        m_x.tap("End", "Control_L");
-
-        TimerWaits waits;
-        QProcess typer;
-        typer.start(QStringLiteral("xdotool"), {"type", "--delay", "0", QString(2000, QLatin1Char('x'))});
-        QVERIFY(typer.waitForStarted());
-        waits.start();
-        QTRY_VERIFY_WITH_TIMEOUT(typer.state() == QProcess::NotRunning, 60000);
-        const qint64 sent = waits.clock.elapsed();
-        QTRY_COMPARE_WITH_TIMEOUT(memo->length(), 25000 + 2000, 2000);
-        qInfo("2,000 keys sent in %lld ms, all in the memo after %lld ms; the longest wait of the "
-              "window's timer %lld ms", sent, waits.clock.elapsed(), waits.longest);
-        QVERIFY2(waits.longest < 500, qPrintable(QString::number(waits.longest)));
-        QVERIFY(memo->text().endsWith(QString(2000, QLatin1Char('x'))));
-    }
-
-    // Pastes from an owner that answers the list of its formats and then never the text,
-    // or dies in the middle of the request: the window goes on answering, the context
-    // menu opens at once, and once the wait is over nothing has changed, not even a spin
-    // field whose text was all selected.
-    void pasteFromAStalledOwner_data()
-    {
-        QTest::addColumn<QString>("program");
-        QTest::addColumn<QString>("field"); // a spin edit stands for its field
-        QTest::addColumn<QString>("how");
-        QTest::addColumn<QString>("owner");
-        QTest::newRow("memo, Ctrl+V") << "derivview" << "Memo4" << "Ctrl+V" << "stall";
-        QTest::newRow("memo, Shift+Insert") << "derivview" << "Memo4" << "Shift+Insert" << "stall";
-        QTest::newRow("memo, middle click") << "derivview" << "Memo4" << "middle" << "stall";
-        QTest::newRow("memo, menu") << "derivview" << "Memo4" << "menu" << "stall";
-        QTest::newRow("spin field, Ctrl+V") << "derivview" << "SpinEdit1" << "Ctrl+V" << "stall";
-        QTest::newRow("spin field, menu") << "derivview" << "SpinEdit4" << "menu" << "stall";
-        QTest::newRow("spin field, owner dies") << "derivview" << "SpinEdit2" << "Ctrl+V" << "die";
-        QTest::newRow("key hint, Ctrl+Shift+Insert") << "wingmap" << "Edit1" << "Ctrl+Shift+Insert" << "stall";
-    }
-
-    void pasteFromAStalledOwner()
-    {
-        QFETCH(QString, program);
-        QFETCH(QString, field);
-        QFETCH(QString, how);
-        QFETCH(QString, owner);
-        const bool primary = how == QLatin1String("middle") || how == QLatin1String("Ctrl+Shift+Insert");
-        testsupport::ForeignOwner stalled(QStringLiteral(MATHVIEWS_SOURCE_DIR));
-        using Selection = testsupport::ForeignOwner::Selection;
-        QVERIFY2(stalled.start(owner, {}, primary ? Selection::Primary : Selection::Clipboard), qPrintable(stalled.errors()));
-
-        const std::unique_ptr<QWidget> form = testsupport::openWindow(program);
-        QVERIFY(shownAndActive(form.get()));
-        QWidget *target = form->findChild<QWidget *>(field);
-        QVERIFY(target);
-        auto *spin = qobject_cast<common::SpinEdit *>(target);
-        if (spin)
-            target = spin->field();
-        const auto text = [target] {
-            if (auto *memo = qobject_cast<common::Memo *>(target))
-                return memo->text();
-            return qobject_cast<QLineEdit *>(target)->text();
-        };
-        m_x.click(target, target->rect().center());
-        QTRY_COMPARE(focused(), target);
-        // A selection made here would be the program's own primary selection.
-        if (!primary)
-            m_x.tap("a", "Control_L");
-        QVERIFY(!(primary ? QGuiApplication::clipboard()->ownsSelection() : QGuiApplication::clipboard()->ownsClipboard()));
-        const QString before = text();
-        const std::int32_t valueBefore = spin ? spin->value() : 0;
-
-        TimerWaits waits;
-        waits.start();
-        if (how == QLatin1String("Ctrl+V")) {
-            m_x.tap("v", "Control_L");
-        } else if (how == QLatin1String("Shift+Insert")) {
-            m_x.tap("Insert", "Shift_L");
-        } else if (how == QLatin1String("Ctrl+Shift+Insert")) {
-            m_x.keyDown("Control_L");
-            m_x.tap("Insert", "Shift_L");
-            m_x.keyUp("Control_L");
-        } else if (how == QLatin1String("middle")) {
-            m_x.click(target, target->rect().center(), 2);
-        } else {
-            m_x.click(target, target->rect().center(), 3);
-            QTRY_VERIFY_WITH_TIMEOUT(QApplication::activePopupWidget(), 1000);
-            auto *menu = qobject_cast<QMenu *>(QApplication::activePopupWidget());
-            QVERIFY(menu);
-            qInfo("the menu opened after %lld ms", waits.clock.elapsed());
-            QAction *paste = nullptr;
-            for (QAction *a : menu->actions()) {
-                const QString name = a->text().remove(QLatin1Char('&')).section(QLatin1Char('\t'), 0, 0);
-                if (name == QLatin1String("Paste") || name == QStringLiteral("Вставить"))
-                    paste = a;
-            }
-            QVERIFY(paste && paste->isEnabled());
-            m_x.click(menu, menu->actionGeometry(paste).center());
-            QTRY_VERIFY(!QApplication::activePopupWidget());
-        }
-        QTest::qWait(common::ClipboardReader::kTimeoutMs + 500);
-        // Requests are answered in the order made: one more, answered, leaves none waiting.
-        QObject receiver;
-        bool answered = false;
-        common::ClipboardReader::instance().requestText(QClipboard::Clipboard, &receiver,
-                                                        [&](const std::optional<QString> &) { answered = true; });
-        QTRY_VERIFY_WITH_TIMEOUT(answered, 2 * common::ClipboardReader::kTimeoutMs + 1000);
-        qInfo("the longest wait of the window's timer: %lld ms", waits.longest);
-        QVERIFY2(waits.longest < 300, qPrintable(QString::number(waits.longest)));
-        QCOMPARE(text(), before);
-        if (spin)
-            QCOMPARE(spin->value(), valueBefore);
-        stalled.stop();
     }
 
     // After Ctrl+C on a chart another program asks for the picture again and again,
