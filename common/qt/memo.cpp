@@ -66,7 +66,9 @@ void Memo::setText(const QString &text)
 
 QString Memo::text() const
 {
-    if (!m_text.isNull())
+    // The text last set, unless the student has typed since: letters still waiting
+    // to go in have changed nothing in the document yet.
+    if (!m_text.isNull() && m_typed.isEmpty())
         return m_text;
     QString lines = toPlainText();
     // The document's positions are those of its plain text: a block's end is one

@@ -247,6 +247,12 @@ private slots:
                 if (edit == &plain)
                     QCoreApplication::processEvents();
             }
+            // Letters still waiting to go in are the memo's text already: its window
+            // reads text() from any event.
+            if (edit == &memo)
+                QVERIFY2(memo.text() == expected && memo.length() == int(expected.size() - expected.count("\r\n")),
+                         qPrintable("before the typed letters went in, text() gave «" + memo.text().right(20) +
+                                    "»: it leaves out the characters still waiting to go in"));
             QCoreApplication::processEvents();
         }
         if (start.size() < 100) // a full memo takes what a plain edit would take on
