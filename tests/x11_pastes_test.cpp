@@ -598,12 +598,15 @@ private slots:
         QObject receiver;
         std::optional<QString> text;
         bool answered = false;
+        QElapsedTimer clock;
+        clock.start();
         common::ClipboardReader::instance().requestText(QClipboard::Clipboard, &receiver,
                                                         [&](const std::optional<QString> &t) {
                                                             text = t;
                                                             answered = true;
                                                         });
         QTRY_VERIFY_WITH_TIMEOUT(answered, kDeadlineMs + 1000);
+        qInfo("answered after %lld ms", clock.elapsed());
         QVERIFY2(text, "no text from an owner of 5 MiB");
         // "a" and 2,097,151 two-byte characters: 4 MiB less one byte, the rest of the
         // next character left out.

@@ -125,6 +125,7 @@ ClipboardReader::ClipboardReader()
     connect(m_timer, &QTimer::timeout, this, [this] {
         endTransfer();
         finish(std::nullopt);
+        readLater();
     });
 
     auto *x11 = qGuiApp ? qGuiApp->nativeInterface<QNativeInterface::QX11Application>() : nullptr;
@@ -180,6 +181,7 @@ void ClipboardReader::requestText(QClipboard::Mode mode, QObject *receiver, Done
     m_x11->selection = mode == QClipboard::Selection ? XA_PRIMARY : m_x11->clipboard;
     m_x11->convert(m_x11->utf8);
     m_timer->start(kTimeoutMs);
+    readLater();
 }
 
 void ClipboardReader::cancel(const QObject *receiver)
@@ -188,6 +190,16 @@ void ClipboardReader::cancel(const QObject *receiver)
         return;
     endTransfer();
     m_waiting.reset();
+    readLater();
+}
+
+void ClipboardReader::readLater()
+{
+    // Xlib may read the server's events into its own queue during any call, a flush
+    // included; the socket notifier then sees nothing more to read, and the answer
+    // would wait there, unread, past the deadline.
+    if (m_x11 && XEventsQueued(m_x11->display, QueuedAfterReading) > 0)
+        QMetaObject::invokeMethod(this, &ClipboardReader::readX11Events, Qt::QueuedConnection);
 }
 
 void ClipboardReader::endTransfer()

@@ -66,6 +66,7 @@ private:
 
     ClipboardReader();
     void answerLater(Request request, const std::optional<QString> &text);
+    void readLater();
     void endTransfer();
     void finish(const std::optional<QString> &text);
     void readX11Events();
