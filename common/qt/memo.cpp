@@ -237,13 +237,16 @@ void Memo::compactSoon()
 void Memo::compact()
 {
     // Copy the text with its formats, start the document anew, which frees its
-    // buffers and history, and put the copy and the selection back.
+    // buffers and history, and put the copy and the selection back. Letters still
+    // waiting go in first: they belong to the text copied, and no event of the
+    // rebuilding may put them into the document half made.
+    m_compacting = true;
+    insertTyped();
     QTextCursor cursor = textCursor();
     const int anchor = cursor.anchor();
     const int position = cursor.position();
     const QTextDocumentFragment content(document());
     const QString lastSet = m_text;
-    m_compacting = true;
     document()->clear();
     QTextCursor(document()).insertFragment(content);
     document()->clearUndoRedoStacks();

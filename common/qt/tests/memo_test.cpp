@@ -174,6 +174,33 @@ private slots:
         QVERIFY(memo.length() >= 3);
     }
 
+    // Letters typed while the history's compaction is due are still waiting to go in
+    // when it rebuilds the document: they go in where they were typed, and the cursor
+    // after them.
+    void memoCompactionKeepsTheLettersStillToGoIn()
+    {
+        Memo memo;
+        memo.resize(300, 200);
+        memo.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&memo));
+        memo.setText("начало");
+        memo.moveCursor(QTextCursor::End);
+        // Eleven undo steps, the last without the event loop after it: the compaction is
+        // queued, and the letters are queued behind it.
+        for (int i = 0; i < 11; ++i) {
+            memo.selectAll();
+            memo.insertPlainText(QString(20, QChar('a' + i)));
+            if (i < 10)
+                QCoreApplication::processEvents();
+        }
+        QTest::keyClick(&memo, Qt::Key_X);
+        QTest::keyClick(&memo, Qt::Key_Y);
+        QCoreApplication::processEvents();
+        QCOMPARE(memo.text(), QString(20, 'k') + "xy");
+        QCOMPARE(memo.textCursor().position(), 22);
+        QVERIFY(memo.document()->availableUndoSteps() <= 10);
+    }
+
     void memoTabMovesTheFocus()
     {
         QWidget window;
