@@ -46,9 +46,9 @@ private slots:
         QApplication::clipboard()->setText(QString::fromUtf8("a\0b", 3));
         edit->setFocus();
         QTest::keyClick(edit, Qt::Key_V, Qt::ControlModifier);
-        QTRY_VERIFY2(edit->text() == "a b", qPrintable("the field holds «" + edit->text().toHtmlEscaped() +
-                                                       "» (" + QString::number(edit->text().size()) +
-                                                       " characters): not pasted through the guard"));
+        QTRY_VERIFY2(edit->text() == "a b",
+                     qPrintable("the field holds «" + QString(edit->text()).replace(QChar(0), "\\0") +
+                                "»: not pasted through the guard"));
         QApplication::clipboard()->clear();
     }
 };
