@@ -10,6 +10,7 @@
 #include "common/qt/lineeditaccessible.h"
 #include "common/qt/spinedit.h"
 #include "tests/support/announcements.h"
+#include "tests/support/rest.h"
 #include "tests/support/titlewindowcloser.h"
 
 #include "derivview/derivwindow.h"
@@ -219,7 +220,7 @@ private slots:
             step->click();
             // What a step tells, if anything (the second changes no text), is delivered
             // once the program rests.
-            QTest::qWait(2 * common::kAnnouncementDelayMs);
+            testsupport::restFor(2 * common::kAnnouncementDelayMs);
             QVERIFY2(m_told->texts().size() <= 1, qPrintable(m_told->texts().join(" | ")));
             told << m_told->last();
         }

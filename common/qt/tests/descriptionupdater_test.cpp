@@ -5,6 +5,7 @@
 
 #include "common/qt/announcement.h"
 #include "common/qt/descriptionupdater.h"
+#include "tests/support/rest.h"
 
 #include <QAccessible>
 #include <QTest>
@@ -27,7 +28,7 @@ void record(QAccessibleEvent *event)
 // Until the updater has been idle long enough to tell what waits.
 void waitForQuiet()
 {
-    QTest::qWait(common::kAnnouncementDelayMs * 2);
+    testsupport::restFor(common::kAnnouncementDelayMs * 2);
 }
 
 } // namespace
