@@ -8,6 +8,7 @@
 
 #include "common/qt/chartcursor.h"
 #include "tests/support/chartparts.h"
+#include "tests/support/eventcounter.h"
 #include "tests/support/soundoutput.h"
 #include "tests/support/soundserver.h"
 #include "tests/support/titlewindowcloser.h"
@@ -102,9 +103,13 @@ private slots:
 
         // A Space held for a second is one press, whatever the server repeats meanwhile;
         // another press stops it: about one second of sound.
+        testsupport::EventCounter keys;
+        keys.watch(chart);
         x.hold("space", 1000);
         QVERIFY(testsupport::traceSounding());
         x.tap("space");
+        // The press has been handled once its release is in.
+        QTRY_COMPARE(keys.count(chart, QEvent::KeyRelease), 2);
         QVERIFY(!testsupport::traceSounding());
         QTest::qWait(700);
 
