@@ -14,6 +14,7 @@
 
 #include <QApplication>
 #include <QChartView>
+#include <QKeyEvent>
 #include <QLineEdit>
 #include <QMenu>
 #include <QMouseEvent>
@@ -29,6 +30,30 @@
 using testsupport::XInput;
 
 namespace {
+
+// Counts the F2 presses that reach the application, repeats included, and the
+// releases that are no repeat: the compositor's own, when the key is let go.
+struct F2Counter : QObject
+{
+    F2Counter() { qApp->installEventFilter(this); }
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        // Once per key event: at the window it was sent to.
+        if (watched->isWidgetType() && static_cast<QWidget *>(watched)->isWindow() &&
+            (event->type() == QEvent::KeyPress || event->type() == QEvent::KeyRelease)) {
+            auto *key = static_cast<QKeyEvent *>(event);
+            if (key->key() == Qt::Key_F2) {
+                if (event->type() == QEvent::KeyPress)
+                    ++presses;
+                else if (!key->isAutoRepeat())
+                    ++lastReleases;
+            }
+        }
+        return false;
+    }
+    int presses = 0;
+    int lastReleases = 0;
+};
 
 constexpr QRgb kTitleRed = qRgb(240, 0, 0); // the title window's own colour
 // A point of the X screen beside weston's 1280 × 1024 output (tools/wayland).
@@ -140,8 +165,14 @@ private slots:
         QTRY_VERIFY(m_form->isActiveWindow());
         const QString before = xc->text();
         QSignalSpy changed(xc, &QLineEdit::textChanged);
-        m_x.hold("F2", 3000);
-        XInput::settle(300);
+        // Held until the repeat has run a while, then let go: the key's last release,
+        // the one that is no repeat, comes after every repeat.
+        F2Counter keys;
+        m_x.keyDown("F2");
+        QTRY_VERIFY_WITH_TIMEOUT(keys.presses > 6, 10000);
+        m_x.keyUp("F2");
+        QTRY_COMPARE(keys.lastReleases, 1);
+        qInfo("F2 held: %d presses reached the window", keys.presses);
         QCOMPARE(changed.count(), 1);
         QCOMPARE(xc->text().trimmed().toDouble(), before.trimmed().toDouble() + 0.02);
     }
@@ -162,13 +193,17 @@ private slots:
         m_x.tap("Down");
         m_x.tap("Return");
         QTRY_VERIFY(!QApplication::activePopupWidget());
-        XInput::settle(300);
 
+        // The compositor offers the picture once the copy's offer has reached it: until
+        // then wl-paste finds no PNG there and is asked again.
         QProcess paste;
-        paste.start(QStringLiteral("wl-paste"), {QStringLiteral("--type"), QStringLiteral("image/png")});
-        // The picture is served from this event loop while wl-paste reads it.
-        QTRY_VERIFY_WITH_TIMEOUT(paste.state() == QProcess::NotRunning, 10000);
-        QCOMPARE(paste.exitCode(), 0);
+        const auto answered = [&] {
+            paste.start(QStringLiteral("wl-paste"), {QStringLiteral("--type"), QStringLiteral("image/png")});
+            // The picture is served from this event loop while wl-paste reads it.
+            return QTest::qWaitFor([&] { return paste.state() == QProcess::NotRunning; }, 10000) &&
+                   paste.exitStatus() == QProcess::NormalExit && paste.exitCode() == 0;
+        };
+        QTRY_VERIFY_WITH_TIMEOUT(answered(), 10000);
         const QImage pasted = QImage::fromData(paste.readAllStandardOutput(), "PNG");
         QCOMPARE(pasted.size(), chart->size());
     }
