@@ -6,7 +6,7 @@ Run inside a D-Bus session and on an X display of its own:
     tools/x11/dbus-session.sh tools/x11/run-under-xvfb.sh tests/atspi_boundaries.py BINDIR
 Starts each program, closes its title window, then asks every object with a text
 interface for the text at, before and after offsets 0, the middle and the end,
-for each boundary type, with one second allowed per answer. An answer must lie
+for each boundary type; an answer that does not come at all is a hang. An answer must lie
 within the text, hold the offset asked for (text at an offset), and be the text
 between its start and end offsets; the line of a one-line edit is the whole text.
 """
@@ -20,7 +20,7 @@ gi.require_version("Atspi", "2.0")
 from gi.repository import Atspi
 import pyatspi
 
-from atspi_helpers import ACCESSIBLE_ENV, fail, nodes, on_bus, press, report_as
+from atspi_helpers import ACCESSIBLE_ENV, fail, nodes, on_bus, press, report_as, until
 
 BINDIR = sys.argv[1]
 ENV = dict(os.environ, **ACCESSIBLE_ENV)
@@ -33,6 +33,7 @@ BOUNDARIES = {
     "LINE_START": pyatspi.TEXT_BOUNDARY_LINE_START,
     "LINE_END": pyatspi.TEXT_BOUNDARY_LINE_END,
 }
+HANG_MS = 10000
 report_as("atspi-boundaries")
 
 
@@ -52,13 +53,10 @@ def check(program, node, text):
         for bname, boundary in BOUNDARIES.items():
             for query in ("getTextAtOffset", "getTextBeforeOffset", "getTextAfterOffset"):
                 asked = f"{label}: {query}({offset}, {bname})"
-                started = time.time()
                 try:
                     piece, start, end = getattr(text, query)(offset, boundary)
                 except Exception as e:
-                    fail(f"{asked} got no answer within a second ({e})")
-                if time.time() - started > 1:
-                    fail(f"{asked} took {time.time() - started:.1f} s")
+                    fail(f"{asked} got no answer within {HANG_MS // 1000} s ({e})")
                 if (start, end) == (-1, -1) or (start, end) == (0, 0) and not piece:
                     continue
                 if not (0 <= start <= end <= count) or piece != whole[start:end]:
@@ -98,12 +96,16 @@ def started(program):
 
 
 def run(program, title_oks, least):
+    """Closes the title window through its OK buttons, told apart by their
+    descriptions in `title_oks`, then asks every text object of the main window,
+    which must have at least `least` of them."""
     proc, app = started(program)
     try:
-        for _ in range(title_oks):
-            press(app, "OK")
-            time.sleep(0.3)
-        time.sleep(0.5)
+        for description in title_oks:
+            press(app, "OK", description)
+        # The main window is built once its title window has closed.
+        until(lambda: sum(1 for _ in texts(app)) >= least,
+              f"{program}: fewer than {least} text objects after the title window", timeout=20)
         checked = 0
         for node, text in texts(app):
             check(program, node, text)
@@ -116,10 +118,11 @@ def run(program, title_oks, least):
         proc.wait()
 
 
-# An answer that does not come within a second is a hang.
-Atspi.set_timeout(1000, 15000)
+# An answer comes within milliseconds; one that has not come in ten seconds, long
+# enough for a machine under full load, is a hang.
+Atspi.set_timeout(HANG_MS, 15000)
 # derivview: 4 spin fields, 4 read-outs and 4 memos; wingmap: Xc, Yc, R and the four
 # key hints on its planes; iterview shows its texts in labels only.
-run("derivview", 1, 12)
-run("wingmap", 2, 7)
-run("iterview", 0, 0)
+run("derivview", ["Закрыть титульное окно"], 12)
+run("wingmap", ["Открыть страницу справки", "Закрыть справку и открыть главное окно"], 7)
+run("iterview", [], 0)

@@ -12,7 +12,6 @@ with the text as its name.
 import os
 import subprocess
 import sys
-import time
 
 import pyatspi
 
@@ -48,8 +47,9 @@ def main():
             if key not in help_text:
                 fail(f"the window's description names no {key}: {help_text!r}")
         press(app, " Старт ")
+        # The path is drawn once Старт has become Увеличить.
+        find(app, "Увеличить", pyatspi.ROLE_PUSH_BUTTON)
         chart = find(app, "График итераций", pyatspi.ROLE_CHART, showing=False)
-        time.sleep(0.5)
         chart.queryComponent().grabFocus()
         until(lambda: chart.getState().contains(pyatspi.STATE_FOCUSED), "the chart did not take the focus")
         with listening(listener, *EVENTS):

@@ -12,7 +12,6 @@ starts iterview and sets step mode through the radio item's action, then reads t
 import os
 import subprocess
 import sys
-import time
 
 import pyatspi
 
@@ -25,12 +24,13 @@ ENV = dict(os.environ, **ACCESSIBLE_ENV)
 def wingmap():
     with running(BINDIR, "wingmap", ENV) as proc:
         app = application("wingmap", proc)
-        press(app, "OK")
-        time.sleep(0.5)
-        press(app, "OK")
+        press(app, "OK", "Открыть страницу справки")
+        press(app, "OK", "Закрыть справку и открыть главное окно")
         xc = find(app, "Xc")
         until(lambda: text(xc).strip() == "0.10", f"Xc reads {text(xc)!r} at start")
-        time.sleep(0.5)
+        # The keys go to the main window once it is the active one.
+        window = find(app, "Преобразование Жуковского", pyatspi.ROLE_FRAME)
+        until(lambda: window.getState().contains(pyatspi.STATE_ACTIVE), "the main window did not become active")
         # The screen reader is told of the new value while the focus is elsewhere.
         with sources_of("object:text-changed") as told:
             subprocess.run(["xdotool", "key", "F2"], check=True)
@@ -49,6 +49,9 @@ def wingmap():
         with sources_of("object:property-change:accessible-description") as described:
             subprocess.run(["xdotool", "key", "--delay", "40"] + ["F2"] * 5, check=True)
             until(lambda: text(xc).strip() == "0.22", f"Xc reads {text(xc)!r} after five more F2")
+            # The last description waits for the keys to stop; then nothing more comes.
+            until(lambda: all(described.count(plane.name) >= 2 for plane in (argument, function)),
+                  f"the descriptions sent after five quick keys: {described}")
             settle()
         for plane in (argument, function):
             told = described.count(plane.name)
