@@ -3,10 +3,11 @@
 """What a blind student hears: the programs with Orca in the loop.
 
 Run inside a D-Bus session and on an X display of its own:
-    tools/x11/dbus-session.sh tools/x11/run-under-xvfb.sh tests/orca_speech.py BINDIR
+    tools/x11/dbus-session.sh tools/x11/run-under-xvfb.sh tests/orca_speech.py BINDIR [PROGRAM...]
 Starts speech-dispatcher (espeak-ng, its sound sent to libao's null device) and
 Orca with a debug log, then each program; presses real keys through xdotool and
 waits until Orca's log speaks what the case asks for (its `SPEECH OUTPUT` lines).
+With PROGRAMs (derivview, wingmap, iterview) only their cases run.
 """
 import os
 import re
