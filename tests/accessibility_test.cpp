@@ -135,6 +135,9 @@ private slots:
         QAccessibleInterface *argument = find(&form, "Преобразование Жуковского - аргумент Z", QAccessible::Chart);
         QAccessibleInterface *function = find(&form, "Преобразование Жуковского - функция W", QAccessible::Chart);
         QVERIFY(argument && function);
+        // The first picture's description, once the program has rested: the last of a
+        // run of changes at start waits for that.
+        testsupport::restFor(2 * common::kAnnouncementDelayMs);
         const QString profile = function->text(QAccessible::Description);
         QVERIFY2(profile.contains("профиль занимает"), qPrintable(profile));
 
@@ -169,7 +172,8 @@ private slots:
         QAccessibleInterface *chart = find(&form, "График итераций", QAccessible::Chart);
         QVERIFY2(chart, "the chart has no name of its own");
         QVERIFY(!find(&form, "TChart"));
-        QVERIFY(chart->text(QAccessible::Description).contains("ещё не начат"));
+        QTRY_VERIFY2(chart->text(QAccessible::Description).contains("ещё не начат"),
+                     qPrintable(chart->text(QAccessible::Description)));
 
         // Step mode through the Toggle action, as a screen reader sets it.
         QAccessibleInterface *stepMode = find(&form, "пошаговый", QAccessible::RadioButton);
