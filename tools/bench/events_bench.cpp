@@ -4,7 +4,8 @@
 // batched (the window's own handler, one replace() per series), point by point
 // (the same model steps drawn on the window's chart through PointByPointSink, each
 // AddXY appended to Qt Charts as it comes) and the model alone. Ends with a table
-// of medians.
+// of medians. Then the charts' own keys: a point cursor's step and the audio trace's
+// Space, which the console output lists.
 
 #include "common/qt/controls.h"
 #include "iterview/iterationmodel.h"
@@ -303,6 +304,44 @@ EVENT(BM_DerivviewSpinStep);
 EVENT(BM_WingmapF2);
 EVENT(BM_IterviewStep);
 EVENT(BM_IterviewIncrease);
+
+// ---- the charts' keys: a step of the point cursor, and the audio trace started and stopped
+
+// A repeated Right or Left on derivview's chart, as a held arrow sends them: the marker
+// moves one point, and what the screen reader is told waits for the key to rest. Back
+// and forth over 100 points.
+void BM_ChartCursorKey(benchmark::State &state)
+{
+    Derivview w;
+    w.view->setFocus();
+    int i = 0;
+    for (auto _ : state) {
+        const Qt::Key key = (i++ / 100) % 2 ? Qt::Key_Left : Qt::Key_Right;
+        QKeyEvent press(QEvent::KeyPress, key, Qt::NoModifier, QString(), true);
+        QCoreApplication::sendEvent(w.view, &press);
+        QCoreApplication::processEvents();
+    }
+}
+
+// Space on iterview's chart twice: the trace starts, looking for a sound device (where
+// there is none, each press looks again), and stops.
+void BM_TraceKey(benchmark::State &state)
+{
+    Iterview w(false);
+    w.view->setFocus();
+    for (auto _ : state) {
+        for (int k = 0; k < 2; ++k) {
+            QKeyEvent press(QEvent::KeyPress, Qt::Key_Space, Qt::NoModifier, QStringLiteral(" "));
+            QCoreApplication::sendEvent(w.view, &press);
+            QKeyEvent release(QEvent::KeyRelease, Qt::Key_Space, Qt::NoModifier, QStringLiteral(" "));
+            QCoreApplication::sendEvent(w.view, &release);
+        }
+        QCoreApplication::processEvents();
+    }
+}
+
+BENCHMARK(BM_ChartCursorKey)->Unit(benchmark::kMicrosecond)->Repetitions(5)->ReportAggregatesOnly(true);
+BENCHMARK(BM_TraceKey)->Unit(benchmark::kMicrosecond)->Repetitions(5)->ReportAggregatesOnly(true);
 
 // The console output, then one table: per event the median times and the ratio.
 class TableReporter : public benchmark::ConsoleReporter
