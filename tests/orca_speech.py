@@ -178,7 +178,10 @@ def whole_number(number):
 def held(name, seconds, words):
     """Holds key `name` down for `seconds` (the server repeats it some twenty times):
     the first step is spoken, before the repeat starts, and the value it ends at
-    after the release; no utterance with `words` for each repeat."""
+    after the release; no utterance with `words` for each repeat, and none twice.
+    A step is told once the program has rested for a moment: where a busy machine
+    holds the program up that long in the middle of the hold, a value between is told
+    too, so a few more than the two are allowed, far fewer than the repeats."""
     def check(since):
         mark = len(log_text())
         subprocess.run(["xdotool", "keydown", name], check=True, env=APP_ENV)
@@ -187,9 +190,14 @@ def held(name, seconds, words):
         hears(words, mark)
         settle()
         times = [line for line in spoken(mark) if words in line]
-        if len(times) > 2 or len(set(times)) != len(times):
+        if len(times) > HELD_MOST or len(set(times)) != len(times):
             fail(f"a held {name} was spoken {len(times)} times: {times}")
     return check
+
+
+# What a held key may be heard at most: its first step, the value it ends at, and a
+# few values between where the program was held up (one per repeat would be twenty).
+HELD_MOST = 5
 
 
 def session(program, close_title, cases):
