@@ -104,12 +104,12 @@ private slots:
         // A Space held for a second is one press, whatever the server repeats meanwhile;
         // another press stops it: about one second of sound.
         testsupport::EventCounter keys;
-        keys.watch(chart);
+        keys.watch(m_chart);
         x.hold("space", 1000);
         QVERIFY(testsupport::traceSounding());
         x.tap("space");
         // The press has been handled once its release is in.
-        QTRY_COMPARE(keys.count(chart, QEvent::KeyRelease), 2);
+        QTRY_COMPARE(keys.count(m_chart, QEvent::KeyRelease), 2);
         QVERIFY(!testsupport::traceSounding());
         QTest::qWait(700);
 
