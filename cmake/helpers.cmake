@@ -10,15 +10,25 @@ function(mathviews_model_test name source)
   add_test(NAME model-${name} COMMAND test-model-${name})
 endfunction()
 
+# The leak checker's suppressions, for the environment of every test that runs Qt.
+set(MATHVIEWS_LSAN_OPTIONS "LSAN_OPTIONS=suppressions=${PROJECT_SOURCE_DIR}/cmake/lsan.supp")
+
+# mathviews_qt_test(CTEST-NAME source LIBS lib... ENVIRONMENT var=value... [COMMAND wrapper...]):
+# a QtTest executable test-CTEST-NAME, run by ctest under the wrapper commands given (none:
+# by itself), with the leak checker's suppressions in its environment.
+function(mathviews_qt_test ctest_name source)
+  cmake_parse_arguments(ARG "" "" "LIBS;ENVIRONMENT;COMMAND" ${ARGN})
+  add_executable(test-${ctest_name} ${source})
+  target_link_libraries(test-${ctest_name} PRIVATE ${ARG_LIBS} Qt6::Test)
+  set_target_properties(test-${ctest_name} PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/tests)
+  add_test(NAME ${ctest_name} COMMAND ${ARG_COMMAND} $<TARGET_FILE:test-${ctest_name}>)
+  set_tests_properties(${ctest_name} PROPERTIES ENVIRONMENT "${ARG_ENVIRONMENT};${MATHVIEWS_LSAN_OPTIONS}")
+endfunction()
+
 # mathviews_gui_test(NAME source LIBS lib...): a QtTest executable run offscreen, ctest name gui-NAME.
 function(mathviews_gui_test name source)
   cmake_parse_arguments(ARG "" "" "LIBS" ${ARGN})
-  add_executable(test-gui-${name} ${source})
-  target_link_libraries(test-gui-${name} PRIVATE ${ARG_LIBS} Qt6::Test)
-  set_target_properties(test-gui-${name} PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/tests)
-  add_test(NAME gui-${name} COMMAND test-gui-${name})
-  set_tests_properties(gui-${name} PROPERTIES
-    ENVIRONMENT "QT_QPA_PLATFORM=offscreen;LSAN_OPTIONS=suppressions=${PROJECT_SOURCE_DIR}/cmake/lsan.supp")
+  mathviews_qt_test(gui-${name} ${source} LIBS ${ARG_LIBS} ENVIRONMENT QT_QPA_PLATFORM=offscreen)
 endfunction()
 
 # mathviews_program(NAME main.cpp SOURCES window sources...): the window as a library
@@ -46,24 +56,16 @@ endfunction()
 # screen reader's bridge is active; ctest name x11-NAME.
 function(mathviews_a11y_test name source)
   cmake_parse_arguments(ARG "" "" "LIBS" ${ARGN})
-  add_executable(test-x11-${name} ${source})
-  target_link_libraries(test-x11-${name} PRIVATE ${ARG_LIBS} Qt6::Test)
-  set_target_properties(test-x11-${name} PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/tests)
-  add_test(NAME x11-${name}
+  mathviews_qt_test(x11-${name} ${source} LIBS ${ARG_LIBS}
+    ENVIRONMENT QT_QPA_PLATFORM=xcb QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1
     COMMAND ${PROJECT_SOURCE_DIR}/tools/x11/dbus-session.sh ${PROJECT_SOURCE_DIR}/tools/x11/run-under-xvfb.sh
-            ${PROJECT_SOURCE_DIR}/tools/x11/with-accessibility.sh $<TARGET_FILE:test-x11-${name}>)
-  set_tests_properties(x11-${name} PROPERTIES
-    ENVIRONMENT "QT_QPA_PLATFORM=xcb;QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1;LSAN_OPTIONS=suppressions=${PROJECT_SOURCE_DIR}/cmake/lsan.supp")
+            ${PROJECT_SOURCE_DIR}/tools/x11/with-accessibility.sh)
 endfunction()
 
 # mathviews_x11_test(NAME source LIBS lib...): a QtTest executable run on the xcb platform
-# under an Xvfb of its own (on a free display), ctest name x11-NAME.
+# under an Xvfb of its own (on a free display), driven by real X input; ctest name x11-NAME.
 function(mathviews_x11_test name source)
   cmake_parse_arguments(ARG "" "" "LIBS" ${ARGN})
-  add_executable(test-x11-${name} ${source})
-  target_link_libraries(test-x11-${name} PRIVATE ${ARG_LIBS} xinput Qt6::Test)
-  set_target_properties(test-x11-${name} PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/tests)
-  add_test(NAME x11-${name} COMMAND ${PROJECT_SOURCE_DIR}/tools/x11/run-under-xvfb.sh $<TARGET_FILE:test-x11-${name}>)
-  set_tests_properties(x11-${name} PROPERTIES
-    ENVIRONMENT "QT_QPA_PLATFORM=xcb;LSAN_OPTIONS=suppressions=${PROJECT_SOURCE_DIR}/cmake/lsan.supp")
+  mathviews_qt_test(x11-${name} ${source} LIBS ${ARG_LIBS} xinput ENVIRONMENT QT_QPA_PLATFORM=xcb
+    COMMAND ${PROJECT_SOURCE_DIR}/tools/x11/run-under-xvfb.sh)
 endfunction()
