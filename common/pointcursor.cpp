@@ -2,6 +2,7 @@
 #include "common/pointcursor.h"
 
 #include "common/fixedtext.h"
+#include "common/spokentext.h"
 
 #include <algorithm>
 #include <cmath>
@@ -165,10 +166,7 @@ bool PointCursor::press(Key key)
 
 std::string PointCursor::number(double v) const
 {
-    std::string text = fixedText(v, 0, m_decimals);
-    if (!text.empty() && text.front() == '-')
-        text.replace(0, 1, "\u2212");
-    return text;
+    return spokenSigns(fixedText(v, 0, m_decimals));
 }
 
 std::string PointCursor::spokenText() const

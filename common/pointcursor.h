@@ -77,12 +77,12 @@ public:
     int index() const;
     // The point under the cursor, if the series has one.
     std::optional<ChartPoint> point() const;
-    // What a move says: «кривая: x = −12.0; y = 3.4», or «кривая: нет точек».
+    // What a move says: «кривая: x = минус 12.0; y = 3.4», or «кривая: нет точек».
     std::string spokenText() const;
     // The current series in the order the audio trace plays it (drawable points only).
     std::vector<TracePoint> tracePoints() const;
 
-    // A number as the read-outs write it, with a true minus sign for speech.
+    // A number as the read-outs write it, its sign said as a word (spokenSigns).
     std::string number(double v) const;
 
 private:

@@ -21,6 +21,7 @@
 
 #include <QAccessible>
 #include <QChartView>
+#include <QLineEdit>
 #include <QMenu>
 #include <QPushButton>
 #include <QTest>
@@ -101,6 +102,20 @@ private slots:
         QTest::keyClick(a1->field(), Qt::Key_Up);
         QCOMPARE(a1->value(), 1600);
         QTRY_COMPARE(m_told->texts().size(), 3);
+        // Down to a negative coefficient: the screen keeps its hyphen, the ear hears «минус».
+        QTest::keyClick(a1->field(), Qt::Key_PageDown);
+        QTest::keyClick(a1->field(), Qt::Key_Down);
+        QTest::keyClick(a1->field(), Qt::Key_Down);
+        QCOMPARE(a1->value(), 400);
+        QCOMPARE(form.findChild<QLineEdit *>("LabeledEdit2")->text().trimmed(), QString("-0.60"));
+        QCOMPARE(spin->textInterface()->text(0, -1), QString("минус 0.60"));
+        QTRY_COMPARE(m_told->texts().size(), 4);
+        QCOMPARE(m_told->last(), QString("a1 = минус 0.60; 1-я производная Y' минус 0.60"));
+        QTest::keyClick(a1->field(), Qt::Key_PageUp);
+        QTest::keyClick(a1->field(), Qt::Key_Up);
+        QTest::keyClick(a1->field(), Qt::Key_Up);
+        QCOMPARE(a1->value(), 1600);
+        QTRY_COMPARE(m_told->texts().size(), 5);
         QVERIFY(find(&form, "Увеличить", QAccessible::Button) && find(&form, "Уменьшить", QAccessible::Button));
         QVERIFY(!find(&form, "Up") && !find(&form, "Down"));
 

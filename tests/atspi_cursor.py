@@ -53,8 +53,8 @@ def main():
         chart.queryComponent().grabFocus()
         until(lambda: chart.getState().contains(pyatspi.STATE_FOCUSED), "the chart did not take the focus")
         with listening(listener, *EVENTS):
-            for key, spoken in (("Right", "путь: x = −5.00; y = 10.00"),
-                                ("Down", "прямая y = x: x = −10.00; y = −10.00"),
+            for key, spoken in (("Right", "путь: x = минус 5.00; y = 10.00"),
+                                ("Down", "прямая y = x: x = минус 10.00; y = минус 10.00"),
                                 ("End", "прямая y = x: x = 140.00; y = 140.00")):
                 subprocess.run(["xdotool", "key", key], check=True)
                 until(lambda: spoken in told, f"{key} told {told!r}, not {spoken!r}")

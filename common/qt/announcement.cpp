@@ -2,6 +2,7 @@
 #include "common/qt/announcement.h"
 
 #include "common/qt/accessibility.h"
+#include "common/spokentext.h"
 
 #include <QAccessible>
 #include <QApplication>
@@ -89,13 +90,18 @@ Announcer &announcer()
 
 } // namespace
 
+QString spokenSigns(const QString &text)
+{
+    return QString::fromStdString(spokenSigns(text.toStdString()));
+}
+
 void announce(QObject *source, const QString &text, AnnouncementRepeat repeat)
 {
     if (!source || !qApp)
         return;
     Announcer &a = announcer();
     a.source = source;
-    a.text = text;
+    a.text = spokenSigns(text);
     a.repeat = repeat == AnnouncementRepeat::Speak;
     a.timer.start();
 }

@@ -19,7 +19,7 @@ enum class AnnouncementRepeat { Skip, Speak };
 // (kAnnouncementDelayMs), so a held key that steps a value twenty times a second
 // is heard at its first step and then with its last value, rather than queueing
 // stale numbers.
-// An empty text is not delivered, nor, unless `repeat` asks for it, the very text
+// Its signs are said as words (spokenSigns). An empty text is not delivered, nor, unless `repeat` asks for it, the very text
 // delivered last from the same source: a point cursor says its point again when a
 // key finds it at the end of its line. Nothing is sent while no assistive technology listens.
 //
@@ -28,6 +28,10 @@ enum class AnnouncementRepeat { Skip, Speak };
 // shown and hidden again at once: Orca speaks a notification as it is shown ("уведомление"
 // and its name), wherever the focus is, and nothing is drawn.
 void announce(QObject *source, const QString &text, AnnouncementRepeat repeat = AnnouncementRepeat::Skip);
+
+// `text` as a screen reader is to say it: a minus sign before a number as the word
+// «минус» (common::spokenSigns), whatever the screen shows.
+QString spokenSigns(const QString &text);
 
 // How long the program must be idle before a waiting announcement is delivered.
 constexpr int kAnnouncementDelayMs = 120;

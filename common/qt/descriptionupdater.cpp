@@ -21,8 +21,9 @@ DescriptionUpdater::DescriptionUpdater(QWidget *control)
     });
 }
 
-void DescriptionUpdater::setDescription(const QString &text)
+void DescriptionUpdater::setDescription(const QString &described)
 {
+    const QString text = spokenSigns(described);
     if (m_quiet.isActive())
         m_waiting = text; // within a run: the latest waits for the run to end
     else

@@ -26,7 +26,7 @@ class DescriptionUpdater : public QObject
 public:
     explicit DescriptionUpdater(QWidget *control);
 
-    // The control's description is now `text`.
+    // The control's description is now `text`, its signs said as words (spokenSigns).
     void setDescription(const QString &text);
 
 private:

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "common/qt/spinfieldaccessible.h"
 
+#include "common/qt/announcement.h"
 #include "common/qt/spinedit.h"
 
 #include <QLineEdit>
@@ -18,7 +19,7 @@ SpinFieldAccessible::SpinFieldAccessible(QLineEdit *field, SpinEdit *spin)
 QString SpinFieldAccessible::shownText() const
 {
     const QString spoken = m_spin->spokenValue();
-    return spoken.isEmpty() ? lineEdit()->text() : spoken;
+    return spoken.isEmpty() ? lineEdit()->text() : spokenSigns(spoken);
 }
 
 void *SpinFieldAccessible::interface_cast(QAccessible::InterfaceType type)

@@ -9,7 +9,8 @@ class SpinEdit;
 
 // The accessible interface of a spin edit's field: a spin button whose text is the
 // value the field stands for, as the window shows it elsewhere (SpinEdit::spokenValue,
-// "0.60" for a field that holds 1600), or the field's own text while none is set.
+// "0.60" for a field that holds 1600, "минус 0.60" for one that holds 400: its sign
+// said as a word), or the field's own text while none is set.
 // Caret and selection are mapped onto that text; it is stepped by the keys and
 // buttons, not edited through this interface.
 class SpinFieldAccessible : public LineEditAccessible

@@ -50,15 +50,15 @@ TEST_P(CursorKeys, EndsWhereExpected)
 INSTANTIATE_TEST_SUITE_P(
     Generic, CursorKeys,
     testing::Values(
-        KeysCase{"StartsAtTheFirstPoint", {}, 0, 0, "линия: x = \u22122.0; y = 2.5"},
-        KeysCase{"LeftAtTheStartStays", {Key::Left, Key::Home}, 0, 0, "линия: x = \u22122.0; y = 2.5"},
-        KeysCase{"RightSkipsTheUndrawablePoint", {Key::Right, Key::Right}, 0, 3, "линия: x = 1.0; y = \u22121.3"},
-        KeysCase{"LeftSkipsItBack", {Key::End, Key::Left, Key::Left}, 0, 1, "линия: x = \u22121.0; y = 1.3"},
-        KeysCase{"RightAtTheEndStays", {Key::End, Key::Right}, 0, 4, "линия: x = 2.0; y = \u22122.5"},
+        KeysCase{"StartsAtTheFirstPoint", {}, 0, 0, "линия: x = минус 2.0; y = 2.5"},
+        KeysCase{"LeftAtTheStartStays", {Key::Left, Key::Home}, 0, 0, "линия: x = минус 2.0; y = 2.5"},
+        KeysCase{"RightSkipsTheUndrawablePoint", {Key::Right, Key::Right}, 0, 3, "линия: x = 1.0; y = минус 1.3"},
+        KeysCase{"LeftSkipsItBack", {Key::End, Key::Left, Key::Left}, 0, 1, "линия: x = минус 1.0; y = 1.3"},
+        KeysCase{"RightAtTheEndStays", {Key::End, Key::Right}, 0, 4, "линия: x = 2.0; y = минус 2.5"},
         KeysCase{"DownGoesToTheNearestX", {Key::End, Key::Down}, 1, 1, "отрезок: x = 1.5; y = 8.0"},
-        KeysCase{"DownAtTheLastSeriesStays", {Key::Down, Key::Down}, 1, 0, "отрезок: x = \u22121.5; y = 7.0"},
-        KeysCase{"UpComesBack", {Key::End, Key::Down, Key::Up}, 0, 3, "линия: x = 1.0; y = \u22121.3"},
-        KeysCase{"UpAtTheFirstSeriesStays", {Key::Up}, 0, 0, "линия: x = \u22122.0; y = 2.5"}),
+        KeysCase{"DownAtTheLastSeriesStays", {Key::Down, Key::Down}, 1, 0, "отрезок: x = минус 1.5; y = 7.0"},
+        KeysCase{"UpComesBack", {Key::End, Key::Down, Key::Up}, 0, 3, "линия: x = 1.0; y = минус 1.3"},
+        KeysCase{"UpAtTheFirstSeriesStays", {Key::Up}, 0, 0, "линия: x = минус 2.0; y = 2.5"}),
     [](const auto &info) { return std::string(info.param.name); });
 
 TEST(PointCursor, PressSaysWhetherItMoved)
@@ -97,13 +97,13 @@ TEST(PointCursor, FollowsARedraw)
     EXPECT_EQ(cursor.index(), -1);
 }
 
-TEST(PointCursor, NumbersHaveATrueMinusAndTheReadOutsDecimals)
+TEST(PointCursor, NumbersSayTheirSignAsAWordWithTheReadOutsDecimals)
 {
     RecordingChart chart(1);
     const PointCursor cursor({{{&chart.series(0), "a"}}, 2});
-    EXPECT_EQ(cursor.number(-0.004), "\u22120.00");
+    EXPECT_EQ(cursor.number(-0.004), "0.00");
     EXPECT_EQ(cursor.number(12.345), "12.35");
-    EXPECT_EQ(cursor.number(-12), "\u221212.00");
+    EXPECT_EQ(cursor.number(-12), "минус 12.00");
 }
 
 // A closed curve: a square traced from its top right corner, corner back to corner.

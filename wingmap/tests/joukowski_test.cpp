@@ -258,15 +258,15 @@ INSTANTIATE_TEST_SUITE_P(
         CursorCase{"MarkAtTheSameX", false, {K::Down}, 1, 6,
                    "метка: Z x = 1.20; y = 0.10, W x = 2.03; y = 0.03"},
         CursorCase{"LeftmostMark", false, {K::Down, K::Home}, 1, 0,
-                   "метка: Z x = \u22121.00; y = 0.10, W x = \u22121.99; y = 0.00"},
+                   "метка: Z x = минус 1.00; y = 0.10, W x = минус 1.99; y = 0.00"},
         CursorCase{"MarkAtOneHundredFifty", false, {K::Down, K::Home, K::Right, K::Right, K::Right}, 1, 3,
-                   "метка: Z x = \u22120.85; y = 0.65, W x = \u22121.59; y = 0.08"},
+                   "метка: Z x = минус 0.85; y = 0.65, W x = минус 1.59; y = 0.08"},
         CursorCase{"ProfileFromAngleZero", true, {}, 0, 0, "профиль: x = 2.03; y = 0.03"},
-        CursorCase{"ProfileAtTwoSeventy", true, std::vector<K>(54, K::Right), 0, 54, "профиль: x = 0.20; y = \u22120.01"},
+        CursorCase{"ProfileAtTwoSeventy", true, std::vector<K>(54, K::Right), 0, 54, "профиль: x = 0.20; y = минус 0.01"},
         CursorCase{"ImageMarkSaysZFirst", true, {K::Down}, 1, 6,
                    "метка: Z x = 1.20; y = 0.10, W x = 2.03; y = 0.03"},
         CursorCase{"LeftmostImageMark", true, {K::Down, K::Home}, 1, 0,
-                   "метка: Z x = \u22121.00; y = 0.10, W x = \u22121.99; y = 0.00"}),
+                   "метка: Z x = минус 1.00; y = 0.10, W x = минус 1.99; y = 0.00"}),
     [](const auto &info) { return std::string(info.param.name); });
 
 TEST(WingmapCursor, CircleTraceStartsAtTheLeftAndProfileAtItsLeadingEdge)

@@ -1,0 +1,49 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "common/spokentext.h"
+
+#include <gtest/gtest.h>
+
+using common::spokenSigns;
+
+namespace {
+
+struct SignCase
+{
+    const char *name;
+    const char *text;
+    const char *spoken;
+};
+
+void PrintTo(const SignCase &c, std::ostream *os) { *os << c.name; }
+
+class SpokenSignsTest : public testing::TestWithParam<SignCase>
+{
+};
+
+TEST_P(SpokenSignsTest, SaysTheSignAsAWord)
+{
+    EXPECT_EQ(spokenSigns(GetParam().text), GetParam().spoken);
+}
+
+const SignCase kCases[] = {
+    {"hyphenBeforeACoefficient", "a1 = -0.60", "a1 = минус 0.60"},
+    {"readOutAfterItsName", "1-я производная Y' -0.60", "1-я производная Y' минус 0.60"},
+    {"trueMinusOfThePointCursor", "кривая: x = \u221212.0; y = 3.4", "кривая: x = минус 12.0; y = 3.4"},
+    {"everyNumberOfAPair", "центр (-0.02; -0.10)", "центр (минус 0.02; минус 0.10)"},
+    {"atTheStart", "-5", "минус 5"},
+    {"roundedToZeroIsHeardAsZero", "y = \u22120.00; x = -0.0", "y = 0.00; x = 0.0"},
+    {"zeroFollowedByMoreDigits", "-0.001", "минус 0.001"},
+    {"hyphenInsideAWordStays", "1-я и 2-я производные", "1-я и 2-я производные"},
+    {"hyphenAfterALetterStays", "Y-1 и \u0445-2", "Y-1 и \u0445-2"},
+    {"dashBetweenWordsStays", "аргумент Z - функция", "аргумент Z - функция"},
+    {"minusBeforeAFactor", "y = \u22122x", "y = минус 2x"},
+    {"loneSignsStay", "- \u2212 -", "- \u2212 -"},
+    {"signAtTheEnd", "x = -", "x = -"},
+    {"positiveAsItIs", "a1 = 0.70; R 1.11", "a1 = 0.70; R 1.11"},
+    {"empty", "", ""},
+};
+
+INSTANTIATE_TEST_SUITE_P(Texts, SpokenSignsTest, testing::ValuesIn(kCases),
+                         [](const testing::TestParamInfo<SignCase> &info) { return std::string(info.param.name); });
+
+} // namespace
