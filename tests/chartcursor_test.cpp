@@ -103,11 +103,11 @@ int markedPoint(const QChartView *view, const QXYSeries *series)
     return nearest;
 }
 
-// The point a spoken text names, «кривая: x = −12.0; y = 3.4», when it names one.
+// The point a spoken text names, «кривая: x = минус 12.0; y = 3.4», when it names one.
 std::optional<QPointF> spokenPoint(const QString &text)
 {
     QString numbers = text.mid(text.indexOf(QLatin1String("x = ")));
-    numbers.replace(QChar(0x2212), QLatin1Char('-'));
+    numbers.replace(QStringLiteral("минус "), QStringLiteral("-"));
     const QStringList parts = numbers.split(QLatin1String("; "));
     bool xOk = false, yOk = false;
     if (parts.size() != 2 || !parts[0].startsWith(QLatin1String("x = ")) || !parts[1].startsWith(QLatin1String("y = ")))
@@ -170,28 +170,28 @@ private slots:
         QTest::addColumn<QString>("spoken");
         QTest::addColumn<bool>("shown");
         QTest::newRow("derivview: Right on the curve") << "derivview" << "Chart1" << "R" << "FastLineSeries2" << 1
-                                                       << "кривая: x = −35.4; y = 8.5" << true;
+                                                       << "кривая: x = минус 35.4; y = 8.5" << true;
         QTest::newRow("derivview: End, then the tangent") << "derivview" << "Chart1" << "ED" << "FastLineSeries3" << 120
                                                           << "касательная: x = 36.0; y = 22.6" << true;
         QTest::newRow("derivview: the right vertical's foot") << "derivview" << "Chart1" << "DDDE" << "FastLineSeries5" << 1
                                                               << "правая вертикаль: x = 30.0; y = 19.0" << true;
         QTest::newRow("derivview: Left at the start says the point again") << "derivview" << "Chart1" << "L" << "FastLineSeries2" << 0
-                                                                           << "кривая: x = −36.0; y = 8.9" << true;
+                                                                           << "кривая: x = минус 36.0; y = 8.9" << true;
         QTest::newRow("wingmap Z: a mark with its image") << "wingmap" << "Chart1" << "DH" << "Series4" << 0
-                                                          << "метка: Z x = −1.00; y = 0.10, W x = −1.99; y = 0.00" << true;
+                                                          << "метка: Z x = минус 1.00; y = 0.10, W x = минус 1.99; y = 0.00" << true;
         QTest::newRow("wingmap W: the profile at 270°") << "wingmap" << "Chart2" << QString(54, 'R') << "Series5" << 54
-                                                        << "профиль: x = 0.20; y = −0.01" << true;
+                                                        << "профиль: x = 0.20; y = минус 0.01" << true;
         // F2 keeps its meaning on a focused chart: the centre moves right, the cursor
         // stays on its point number and speaks the moved point.
         QTest::newRow("wingmap Z: F2, then Right") << "wingmap" << "Chart1" << "FR" << "Series1" << 1
                                                    << "окружность: x = 1.22; y = 0.20" << true;
         QTest::newRow("iterview: the first step") << "iterview" << "Chart1" << "R" << "Series3" << 1
-                                                  << "путь: x = −5.00; y = 10.00" << true;
+                                                  << "путь: x = минус 5.00; y = 10.00" << true;
         QTest::newRow("iterview: the function line") << "iterview" << "Chart1" << "DD" << "Series2" << 13
-                                                     << "прямая y = −2x: x = −10.00; y = 20.00" << true;
+                                                     << "прямая y = минус 2x: x = минус 10.00; y = 20.00" << true;
         // Beyond the axes the point is spoken but not marked.
         QTest::newRow("iterview: the function line's end") << "iterview" << "Chart1" << "DDE" << "Series2" << 28
-                                                           << "прямая y = −2x: x = 140.00; y = −280.00" << false;
+                                                           << "прямая y = минус 2x: x = 140.00; y = минус 280.00" << false;
     }
     void keysMoveTheMarkerAndAreSpoken()
     {
@@ -294,7 +294,7 @@ private slots:
         // has steepened.
         w.chart->setFocus(Qt::TabFocusReason);
         QTest::keyClick(w.chart, Qt::Key_Right);
-        QTRY_COMPARE(lastSpoken(), QStringLiteral("кривая: x = −35.4; y = 4.9"));
+        QTRY_COMPARE(lastSpoken(), QStringLiteral("кривая: x = минус 35.4; y = 4.9"));
     }
 
     // A held arrow key moves the marker at every repeat but speaks only where it stops:
@@ -353,7 +353,7 @@ private slots:
         QCOMPARE(markedPoint(w.chart, curve), reached); // no queued keys run on after the release
         x.tap("Home");
         QTRY_COMPARE(markedPoint(w.chart, curve), 0);
-        QTRY_COMPARE(lastSpoken(), QStringLiteral("кривая: x = −36.0; y = 8.9"));
+        QTRY_COMPARE(lastSpoken(), QStringLiteral("кривая: x = минус 36.0; y = 8.9"));
     }
 
     // Space plays and stops the trace. Presses in a storm leave at most one trace playing,
