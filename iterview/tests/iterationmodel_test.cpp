@@ -275,14 +275,14 @@ TEST_P(IterviewCursor, KeysLeadTo)
 using K = common::PointCursor::Key;
 INSTANTIATE_TEST_SUITE_P(
     DivergentRun, IterviewCursor,
-    testing::Values(CursorCase{"PathFirst", {}, 0, 0, "путь: x = \u22125.00; y = \u22125.00"},
-                    CursorCase{"FirstStepUp", {K::Right}, 0, 1, "путь: x = \u22125.00; y = 10.00"},
+    testing::Values(CursorCase{"PathFirst", {}, 0, 0, "путь: x = минус 5.00; y = минус 5.00"},
+                    CursorCase{"FirstStepUp", {K::Right}, 0, 1, "путь: x = минус 5.00; y = 10.00"},
                     CursorCase{"OverToTheReference", {K::Right, K::Right}, 0, 2, "путь: x = 10.00; y = 10.00"},
-                    CursorCase{"SecondStep", {K::Right, K::Right, K::Right}, 0, 3, "путь: x = 10.00; y = \u221220.00"},
-                    CursorCase{"ReferenceLine", {K::Down}, 1, 13, "прямая y = x: x = \u221210.00; y = \u221210.00"},
-                    CursorCase{"FunctionLine", {K::Down, K::Down}, 2, 13, "прямая y = \u22122x: x = \u221210.00; y = 20.00"},
+                    CursorCase{"SecondStep", {K::Right, K::Right, K::Right}, 0, 3, "путь: x = 10.00; y = минус 20.00"},
+                    CursorCase{"ReferenceLine", {K::Down}, 1, 13, "прямая y = x: x = минус 10.00; y = минус 10.00"},
+                    CursorCase{"FunctionLine", {K::Down, K::Down}, 2, 13, "прямая y = \u22122x: x = минус 10.00; y = 20.00"},
                     CursorCase{"FunctionLineEnd", {K::Down, K::Down, K::End}, 2, 28,
-                               "прямая y = \u22122x: x = 140.00; y = \u2212280.00"}),
+                               "прямая y = \u22122x: x = 140.00; y = минус 280.00"}),
     [](const auto &info) { return std::string(info.param.name); });
 
 TEST(IterviewCursor, BeforeStartThereIsNoPath)
