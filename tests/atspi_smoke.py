@@ -41,8 +41,9 @@ def wingmap():
         if set(told) != {"Xc"}:
             fail(f"F2 sent text changes from {sorted(set(told))}, not from Xc alone")
         print("atspi: wingmap's Xc reads 0.10, then 0.12 after F2, and only that change is announced")
-        # Five keys in quick succession: each plane's description is sent at the first
-        # and once the keys have stopped, not at every key, and tells where they ended.
+        # Five keys in quick succession: each plane's description waits for the value the
+        # keys changed to be told, once they have stopped, and is then sent once, not at
+        # every key, telling where they ended.
         argument = find(app, "Преобразование Жуковского - аргумент Z", pyatspi.ROLE_CHART)
         function = find(app, "Преобразование Жуковского - функция W", pyatspi.ROLE_CHART)
         profile = function.description
@@ -55,13 +56,13 @@ def wingmap():
             settle()
         for plane in (argument, function):
             told = described.count(plane.name)
-            if told != 2:
-                fail(f"five quick keys sent the description of {plane.name!r} {told} times, not twice")
+            if told != 1:
+                fail(f"five quick keys sent the description of {plane.name!r} {told} times, not once")
         if "центр (0.22; 0.10)" not in argument.description:
             fail(f"the Z plane's description after the keys: {argument.description!r}")
         if function.description == profile:
             fail(f"the W plane's description did not follow the keys: {profile!r}")
-        print("atspi: five quick F2 send each plane's description twice, ending with where they ended")
+        print("atspi: five quick F2 send each plane's description once, telling where they ended")
 
 
 def derivview():

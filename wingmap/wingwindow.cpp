@@ -202,10 +202,13 @@ void WingWindow::keyReleased(int keyCode)
     const std::optional<TParamAction> action = actionForKey(keyCode);
     if (!action)
         return;
-    redraw([this, action] { m_model->change(*action); });
-    // A screen reader hears the parameter the key changed, as its edit and label show it.
-    if (!m_changedTexts.isEmpty())
-        announce(m_parameterEdits[m_changedTexts.first()], spokenTexts());
+    redraw([this, action] {
+        m_model->change(*action);
+        // A screen reader hears the parameter the key changed, as its edit and label show
+        // it, before the planes' new descriptions, which wait for it.
+        if (!m_changedTexts.isEmpty())
+            announce(m_parameterEdits[m_changedTexts.first()], spokenTexts());
+    });
 }
 
 void WingWindow::redrawClicked()

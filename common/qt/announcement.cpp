@@ -10,7 +10,9 @@
 #include <QTimer>
 #include <QWidget>
 
+#include <functional>
 #include <utility>
+#include <vector>
 
 namespace common {
 
@@ -24,6 +26,8 @@ struct Announcer
     bool repeat = false;
     QPointer<QObject> lastSource;
     QString lastText;
+    // What waits for the waiting announcement to be told first.
+    std::vector<std::pair<QPointer<QObject>, std::function<void()>>> after;
 };
 
 #if QT_VERSION < QT_VERSION_CHECK(6, 8, 0)
@@ -73,13 +77,16 @@ Announcer &announcer()
             const QString text = std::exchange(created->text, QString());
             QObject *source = created->source;
             created->source = nullptr;
-            if (!source || text.isEmpty() || !QAccessible::isActive())
-                return;
-            if (!std::exchange(created->repeat, false) && source == created->lastSource && text == created->lastText)
-                return;
-            created->lastSource = source;
-            created->lastText = text;
-            deliver(source, text);
+            const bool repeat = std::exchange(created->repeat, false);
+            if (source && !text.isEmpty() && QAccessible::isActive()
+                && (repeat || source != created->lastSource || text != created->lastText)) {
+                created->lastSource = source;
+                created->lastText = text;
+                deliver(source, text);
+            }
+            for (auto &[context, then] : std::exchange(created->after, {}))
+                if (context)
+                    then();
         });
         // The timer lives as long as the application object, not beyond it.
         QObject::connect(qApp, &QObject::destroyed, [created] { created->timer.stop(); });
@@ -93,6 +100,15 @@ Announcer &announcer()
 QString spokenSigns(const QString &text)
 {
     return QString::fromStdString(spokenSigns(text.toStdString()));
+}
+
+void afterAnnouncement(QObject *context, std::function<void()> then)
+{
+    if (!qApp || !announcer().timer.isActive()) {
+        then();
+        return;
+    }
+    announcer().after.emplace_back(context, std::move(then));
 }
 
 void announce(QObject *source, const QString &text, AnnouncementRepeat repeat)

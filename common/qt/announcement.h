@@ -3,6 +3,8 @@
 
 #include <QString>
 
+#include <functional>
+
 class QObject;
 
 namespace common {
@@ -28,6 +30,11 @@ enum class AnnouncementRepeat { Skip, Speak };
 // shown and hidden again at once: Orca speaks a notification as it is shown ("уведомление"
 // and its name), wherever the focus is, and nothing is drawn.
 void announce(QObject *source, const QString &text, AnnouncementRepeat repeat = AnnouncementRepeat::Skip);
+
+// Runs `then` once no announcement waits: at once, or right after the waiting one has
+// been told (or found not worth telling), unless `context` has ended by then. What a
+// key changed is heard first, the longer story of it after.
+void afterAnnouncement(QObject *context, std::function<void()> then);
 
 // `text` as a screen reader is to say it: a minus sign before a number as the word
 // «минус» (common::spokenSigns), whatever the screen shows.

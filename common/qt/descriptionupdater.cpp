@@ -33,9 +33,20 @@ void DescriptionUpdater::setDescription(const QString &described)
 
 void DescriptionUpdater::apply(const QString &text)
 {
-    // Setting a description tells a screen reader of it, even when it is the same.
-    if (m_control->accessibleDescription() != text)
-        m_control->setAccessibleDescription(text);
+    // A waiting announcement, the value a key changed, is told before the description;
+    // what the description then says is the latest one, also of a run not yet ended.
+    const bool queued = m_afterAnnouncement.has_value();
+    m_afterAnnouncement = text;
+    if (queued)
+        return;
+    afterAnnouncement(this, [this] {
+        QString latest = *std::exchange(m_afterAnnouncement, std::nullopt);
+        if (m_waiting)
+            latest = *std::exchange(m_waiting, std::nullopt);
+        // Setting a description tells a screen reader of it, even when it is the same.
+        if (m_control->accessibleDescription() != latest)
+            m_control->setAccessibleDescription(latest);
+    });
 }
 
 } // namespace common

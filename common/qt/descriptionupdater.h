@@ -16,7 +16,8 @@ namespace common {
 // of changes that follow each other faster than kAnnouncementDelayMs (a held key or
 // button), the first at once and the last once the program has been idle that long. A
 // screen reader that listens is then not sent a new description, soon stale, at every
-// step of a hold, and a description equal to the one set is not sent at all.
+// step of a hold, and a description equal to the one set is not sent at all. While an
+// announcement waits, the description waits for it: the new value is heard first.
 //
 // The updater is the control's child and ends with it, and with it what waits.
 class DescriptionUpdater : public QObject
@@ -35,6 +36,7 @@ private:
     QWidget *m_control;
     QTimer m_quiet;
     std::optional<QString> m_waiting; // the last description of a run, not yet set
+    std::optional<QString> m_afterAnnouncement; // a description waiting for an announcement
 };
 
 } // namespace common

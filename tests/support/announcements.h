@@ -23,12 +23,20 @@ public:
     const QStringList &texts() const { return m_texts; }
     // The last text recorded, or an empty one.
     QString last() const { return m_texts.isEmpty() ? QString() : m_texts.last(); }
-    void clear() { m_texts.clear(); }
+    // The announcements recorded and, as "description of" and the control's object
+    // name, the accessible descriptions told, in the order the bridge was given them.
+    const QStringList &inOrder() const { return m_inOrder; }
+    void clear()
+    {
+        m_texts.clear();
+        m_inOrder.clear();
+    }
 
 private:
     static void record(QAccessibleEvent *event);
 
     QStringList m_texts;
+    QStringList m_inOrder;
     QAccessible::UpdateHandler m_previous = nullptr;
 };
 

@@ -18,11 +18,23 @@ namespace {
 QWidget *g_control = nullptr;
 QStringList *g_told = nullptr;
 
-// Records each description the control's bridge is told, as it is then.
+// Records each description the control's bridge is told, as it is then, and each
+// announcement of the control as "told " and its text.
 void record(QAccessibleEvent *event)
 {
-    if (g_told && event->type() == QAccessible::DescriptionChanged && event->object() == g_control)
+    if (!g_told)
+        return;
+    if (event->type() == QAccessible::DescriptionChanged && event->object() == g_control)
         *g_told << g_control->accessibleDescription();
+#if QT_VERSION >= QT_VERSION_CHECK(6, 8, 0)
+    if (event->type() == QAccessible::Announcement && event->object() == g_control)
+        *g_told << QStringLiteral("told ") + static_cast<QAccessibleAnnouncementEvent *>(event)->message();
+#else
+    // Before Qt 6.8 an announcement is the window's notification, shown with the text as its name.
+    if (event->type() == QAccessible::ObjectShow && event->object() && event->object()->parent() == g_control
+        && event->object()->objectName() == QLatin1String("announcement"))
+        *g_told << QStringLiteral("told ") + static_cast<QWidget *>(event->object())->accessibleName();
+#endif
 }
 
 // Until the updater has been idle long enough to tell what waits.
@@ -102,6 +114,48 @@ private slots:
         QCOMPARE(m_told, onceQuiet);
         // What is shown is what was set last.
         QCOMPARE(m_control->accessibleDescription(), steps.last());
+    }
+
+    // `steps`: "!" and a text announce it from the control, "~" waits until the program
+    // is idle, anything else is set as the description. Nothing is told at once while an
+    // announcement waits; then the announcement, and after it the latest description.
+    void announcementFirst_data()
+    {
+        QTest::addColumn<QStringList>("steps");
+        QTest::addColumn<QStringList>("told");
+
+        QTest::newRow("a key's value, then the description")
+            << QStringList{"!R 1.11", "a"} << QStringList{"told R 1.11", "a"};
+        QTest::newRow("quick keys: the last value, then the last description only")
+            << QStringList{"!x 1", "a", "!x 2", "b", "!x 3", "c"} << QStringList{"told x 3", "c"};
+        QTest::newRow("an announcement not told again still lets the description through")
+            << QStringList{"!R 1.11", "~", "!R 1.11", "a"} << QStringList{"told R 1.11", "a"};
+        QTest::newRow("signs as words in both")
+            << QStringList{"!Yc -0.02", "центр (0.10; -0.02)"}
+            << QStringList{"told Yc минус 0.02", "центр (0.10; минус 0.02)"};
+    }
+
+    void announcementFirst()
+    {
+        QFETCH(QStringList, steps);
+        QFETCH(QStringList, told);
+
+        m_control->show();
+        QVERIFY(QTest::qWaitForWindowExposed(m_control.get()));
+        QStringList atOnce;
+        for (const QString &step : steps) {
+            if (step == QLatin1String("~")) {
+                const qsizetype before = m_told.size();
+                QTRY_VERIFY(m_told.size() > before);
+                atOnce = m_told;
+            } else if (step.startsWith(QLatin1Char('!'))) {
+                common::announce(m_control.get(), step.mid(1));
+            } else {
+                m_updater->setDescription(step);
+            }
+        }
+        QCOMPARE(m_told, atOnce);
+        QTRY_COMPARE(m_told, told);
     }
 
 private:
