@@ -9,6 +9,7 @@
 #include "common/fixedtext.h"
 #include "common/qt/fonts.h"
 #include "iterview/formulapicture.h"
+#include "iterview/spokenpress.h"
 #include "common/qt/keyboardfocus.h"
 #include "common/qt/pagecontrol.h"
 
@@ -152,9 +153,9 @@ void IterWindow::prepareWindow()
 
 void IterWindow::startOrIncreaseClicked()
 {
-    const QStringList before = shownTexts();
-    const auto told = qScopeGuard([&] { announceChanges(sender(), before); });
+    const BeforePress before = beforePress(*m_model);
     BatchScope scope(*m_series);
+    const auto told = qScopeGuard([&] { tell(Press::StartOrIncrease, before); });
     m_verdict->setCaption(QStringLiteral(" "));
     m_verdictTail->setCaption(QStringLiteral(" "));
     if (m_model->firstStart) {
@@ -171,9 +172,9 @@ void IterWindow::startOrIncreaseClicked()
 
 void IterWindow::decreaseClicked()
 {
-    const QStringList before = shownTexts();
-    const auto told = qScopeGuard([&] { announceChanges(sender(), before); });
+    const BeforePress before = beforePress(*m_model);
     BatchScope scope(*m_series);
+    const auto told = qScopeGuard([&] { tell(Press::Decrease, before); });
     m_verdict->setCaption(QStringLiteral(" "));
     m_verdictTail->setCaption(QStringLiteral(" "));
     m_model->decreaseAndRun(m_autoMode);
@@ -200,9 +201,9 @@ void IterWindow::applyButtonStates()
 
 void IterWindow::stepClicked()
 {
-    const QStringList before = shownTexts();
-    const auto told = qScopeGuard([&] { announceChanges(sender(), before); });
+    const BeforePress before = beforePress(*m_model);
     BatchScope scope(*m_series);
+    const auto told = qScopeGuard([&] { tell(Press::Step, before); });
     m_model->step();
     showCoefficient();
     if (m_model->iterCount > 2)
@@ -211,22 +212,14 @@ void IterWindow::stepClicked()
     applyButtonStates();
 }
 
-QStringList IterWindow::shownTexts() const
+void IterWindow::tell(Press press, const BeforePress &before)
 {
-    return {m_startButton->text(), m_coefficient->text(), m_verdict->text(), m_verdictTail->text()};
-}
-
-void IterWindow::announceChanges(QObject *source, const QStringList &before)
-{
-    const QStringList after = shownTexts();
-    QStringList parts;
-    for (qsizetype i = 0; i < after.size(); ++i) {
-        const QString text = after[i].simplified();
-        if (after[i] != before.value(i) && !text.isEmpty())
-            parts << text;
-    }
-    if (!parts.isEmpty())
-        announce(source ? source : this, parts.join(QStringLiteral(", ")));
+    // Every press says what it did, also when it says what it said before. It is told
+    // before the chart's new description, which waits for it, as the press's series
+    // batch ends after it.
+    QObject *source = sender() ? sender() : this;
+    announce(source, QString::fromStdString(spokenPress(press, before, *m_model, m_autoMode)),
+             AnnouncementRepeat::Speak);
 }
 
 void IterWindow::modeClicked()

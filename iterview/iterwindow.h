@@ -4,9 +4,9 @@
 #include "iterview/buttonstates.h"
 #include "common/commandline.h"
 #include "iterview/iterationmodel.h"
+#include "iterview/spokenpress.h"
 #include "common/qt/seriesbatch.h"
 
-#include <QStringList>
 #include <QWidget>
 
 #include <memory>
@@ -73,10 +73,8 @@ private:
     // Gives the three buttons the states of m_buttonStates; a button that loses its
     // state while it has the focus hands the focus to ШАГ.
     void applyButtonStates();
-    // The texts a press can change, as shown: the start button's caption, b and the verdict.
-    QStringList shownTexts() const;
-    // Tells a screen reader those of the shown texts that differ from `before`.
-    void announceChanges(QObject *source, const QStringList &before);
+    // Tells a screen reader what `press` did, from the model as it left it.
+    void tell(Press press, const BeforePress &before);
 
     common::Panel *m_buttonPanel;           // the buttons and the mode
     common::RadioGroup *m_modeGroup;        // automatic or step by step

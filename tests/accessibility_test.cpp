@@ -150,11 +150,10 @@ private slots:
         QAccessibleInterface *argument = find(&form, "Преобразование Жуковского - аргумент Z", QAccessible::Chart);
         QAccessibleInterface *function = find(&form, "Преобразование Жуковского - функция W", QAccessible::Chart);
         QVERIFY(argument && function);
-        // The first picture's description, once the program has rested: the last of a
-        // run of changes at start waits for that.
-        testsupport::restFor(2 * common::kAnnouncementDelayMs);
+        // Told once the announcements still waiting have been told.
+        QTRY_VERIFY2(function->text(QAccessible::Description).contains("профиль занимает"),
+                     qPrintable(function->text(QAccessible::Description)));
         const QString profile = function->text(QAccessible::Description);
-        QVERIFY2(profile.contains("профиль занимает"), qPrintable(profile));
 
         // F2 with the focus on Button1: Xc is rewritten where the tree reads it (the line
         // edit tells an attached screen reader of the change itself).
@@ -174,6 +173,12 @@ private slots:
         QTRY_VERIFY2(argument->text(QAccessible::Description).contains("центр (0.12; 0.10), радиус 1.10"),
                      qPrintable(argument->text(QAccessible::Description)));
         QTRY_VERIFY(function->text(QAccessible::Description) != profile);
+        // With the focus on the Z chart, whose description a screen reader reads out when
+        // it changes, the value the key changed is heard first, the planes' stories after.
+        form.findChild<QWidget *>("Chart1")->setFocus();
+        m_told->clear();
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_F6);
+        QTRY_COMPARE(m_told->inOrder(), (QStringList{"R 1.11", "description of Chart1", "description of Chart2"}));
     }
 
     void iterviewModeByToggleAndSpokenPath()
@@ -215,17 +220,30 @@ private slots:
         QTRY_VERIFY(chart->text(QAccessible::Description).contains("процесс расходится"));
     }
 
-    void iterviewTellsCaptionCoefficientAndVerdict()
+    void iterviewTellsWhatEveryPressDid()
     {
         iterview::IterWindow form;
         form.show();
         QVERIFY(QTest::qWaitForWindowExposed(&form));
-        auto *start = form.findChild<QPushButton *>("Button1");
-        m_told->clear();
-        start->click();
-        QTRY_COMPARE(m_told->texts(), QStringList{"Увеличить, b = 0.00"});
-        // Automatic mode shows no verdict. Step mode: the verdict is told with the step
-        // that shows it, not before.
+        auto *increase = form.findChild<QPushButton *>("Button1");
+        auto *decrease = form.findChild<QPushButton *>("Button2");
+        // Automatic mode: b and where the path goes, also when the screen shows no verdict;
+        // Уменьшить at b = 0.00 says so, each time it is pressed.
+        const std::pair<QPushButton *, QString> automatic[] = {
+            {increase, "Увеличить, b = 0.00, процесс расходится"},
+            {decrease, "b = 0.00, это наименьшее значение, процесс расходится"},
+            {decrease, "b = 0.00, это наименьшее значение, процесс расходится"},
+            {increase, "b = 0.10, процесс расходится"},
+            {increase, "b = 0.20, процесс расходится"},
+            {increase, "b = 0.30, процесс сходится"},
+        };
+        for (const auto &[button, spoken] : automatic) {
+            m_told->clear();
+            button->click();
+            QTRY_COMPARE(m_told->texts(), QStringList{spoken});
+        }
+        // Step mode: each ШАГ its step and the point it reached, the verdict with the
+        // step that shows it, not before.
         iterview::IterWindow stepping;
         stepping.show();
         QVERIFY(QTest::qWaitForWindowExposed(&stepping));
@@ -233,18 +251,12 @@ private slots:
             ->actionInterface()
             ->doAction(QAccessibleActionInterface::toggleAction());
         auto *step = stepping.findChild<QPushButton *>("Button3");
-        QStringList told;
-        for (int i = 0; i < 3; ++i) {
+        for (const char *spoken : {"b = 0.00, шаг 1: u = 10.00", "шаг 2: u = минус 20.00",
+                                   "шаг 3: u = 40.00, процесс расходится", "шаг 4: u = минус 80.00, процесс расходится"}) {
             m_told->clear();
             step->click();
-            // What a step tells, if anything (the second changes no text), is delivered
-            // once the program rests.
-            testsupport::restFor(2 * common::kAnnouncementDelayMs);
-            QVERIFY2(m_told->texts().size() <= 1, qPrintable(m_told->texts().join(" | ")));
-            told << m_told->last();
+            QTRY_COMPARE(m_told->texts(), QStringList{QString::fromUtf8(spoken)});
         }
-        QCOMPARE(told.last(), QString("процесс расходится"));
-        QVERIFY2(!told[0].contains("процесс") && !told[1].contains("процесс"), qPrintable(told.join(" | ")));
     }
 
     // The pieces a screen reader asks of a one-line text: always within the text, at its
