@@ -6,6 +6,8 @@ Run inside a D-Bus session and on an X display of its own:
     tools/x11/dbus-session.sh tools/x11/run-under-xvfb.sh tests/atspi_smoke.py BINDIR
 Starts wingmap, closes its title window through its OK buttons' actions, presses
 F2 with real X input and reads Xc, then five quick F2 and each plane's description;
+starts derivview, steps a1 by keys and holds its up button, reading which texts are
+told as changed;
 starts iterview and sets step mode through the radio item's action, then reads that
 ШАГ became usable.
 """
@@ -15,7 +17,8 @@ import sys
 
 import pyatspi
 
-from atspi_helpers import ACCESSIBLE_ENV, act, application, fail, find, nodes, press, running, settle, sources_of, text, until
+from atspi_helpers import (ACCESSIBLE_ENV, act, application, fail, find, listening, nodes, press, running, settle,
+                           sources_of, text, until)
 
 BINDIR = sys.argv[1]
 ENV = dict(os.environ, **ACCESSIBLE_ENV)
@@ -86,6 +89,44 @@ def derivview():
         if set(told) != expected:
             fail(f"Up on a1 sent text changes from {sorted(set(told))}, not from {sorted(expected)}")
         print("atspi: derivview's second Up on a1 sends text changes of the field and Y' only")
+        held_up_button(a1)
+
+
+def held_up_button(a1):
+    """a1's up button held down with the mouse for 3 s repeats its step some 26 times;
+    each edit starts its undo history anew every 21 changes, which must not tell a
+    screen reader of a text that did not change."""
+    up = next((n for n in nodes(a1.parent) if n.name == "Увеличить" and n.getRole() == pyatspi.ROLE_PUSH_BUTTON),
+              None)
+    if up is None:
+        fail("a1 has no up button in the tree")
+    x, y, width, height = up.queryComponent().getExtents(pyatspi.DESKTOP_COORDS)
+    before = text(a1)
+    changes = []  # (object, "insert" or "delete", offset, text), as sent
+
+    def heard(event):
+        changes.append((event.source.name, event.type.split(":")[-1], event.detail1, event.any_data))
+
+    with listening(heard, "object:text-changed:insert", "object:text-changed:delete"):
+        subprocess.run(["xdotool", "mousemove", str(x + width // 2), str(y + height // 2), "mousedown", "1"],
+                       check=True)
+        time.sleep(3)
+        subprocess.run(["xdotool", "mouseup", "1"], check=True)
+        until(lambda: text(a1) != before, f"a1 still reads {before!r} after its up button was held")
+        settle()
+    field = [c for c in changes if c[0] == a1.name and c[1] == "insert"]
+    if len(field) < 21:
+        fail(f"a held up button changed a1 {len(field)} times, too few to start its undo history anew")
+    # A removal followed by the insertion of the same text at the same place is a
+    # change that did not happen.
+    last = {}
+    for name, kind, offset, inserted in changes:
+        if kind == "delete":
+            last[name] = (offset, inserted)
+            continue
+        if last.pop(name, None) == (offset, inserted):
+            fail(f"{name!r} was told its text {inserted!r} changed into itself")
+    print(f"atspi: a1's up button held 3 s: {len(field)} changes of a1, each a new text")
 
 
 def iterview():

@@ -3,12 +3,22 @@
 
 #include "common/qt/controls.h"
 
+#include <QAccessible>
 #include <QSignalBlocker>
 
 #include <algorithm>
 #include <memory>
 
 namespace common {
+
+namespace {
+
+// Takes the accessibility bridge's place while an edit's history is cleared.
+void untold(QAccessibleEvent *)
+{
+}
+
+} // namespace
 
 qsizetype editedCharacters(const QString &before, const QString &after)
 {
@@ -44,15 +54,19 @@ void boundUndoHistory(QLineEdit *edit)
         state->edits = 0;
         state->held = 0;
         // Setting the same text again clears the history; keep the cursor and selection.
+        // Nothing a screen reader sees changes, so it is told nothing: the line edit
+        // would tell it of a new text, and of a caret moved to the end and back.
         const int cursor = edit->cursorPosition();
         const int start = edit->selectionStart();
         const int length = edit->selectionLength();
         const QSignalBlocker blocker(edit);
+        const QAccessible::UpdateHandler bridge = QAccessible::installUpdateHandler(untold);
         edit->setText(text);
         if (start >= 0)
             edit->setSelection(start, length);
         else
             edit->setCursorPosition(cursor);
+        QAccessible::installUpdateHandler(bridge);
     });
 }
 
