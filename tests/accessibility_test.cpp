@@ -220,6 +220,33 @@ private slots:
         QTRY_VERIFY(chart->text(QAccessible::Description).contains("процесс расходится"));
     }
 
+    void mainWindowTellsItsKeysAtStart()
+    {
+#if QT_VERSION < QT_VERSION_CHECK(6, 8, 0)
+        QSKIP("before Qt 6.8 a screen reader reads a main window's keys in its description");
+#else
+        // The keys are told once, as the window is first activated, not each time.
+        iterview::IterWindow form;
+        form.show();
+        QVERIFY(QTest::qWaitForWindowActive(&form));
+        const QString keys = common::spokenSigns(form.accessibleDescription());
+        QVERIFY(keys.contains(QStringLiteral("стрелки выбирают режим")));
+        QTRY_COMPARE(m_told->texts(), QStringList{keys});
+        auto *start = form.findChild<QPushButton *>("Button1");
+        start->click();
+        QTRY_COMPARE(m_told->texts().size(), 2);
+        QWidget other;
+        other.show();
+        other.activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&other));
+        form.activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&form));
+        start->click();
+        QTRY_COMPARE(m_told->texts().size(), 3);
+        QCOMPARE(m_told->texts().count(keys), 1);
+#endif
+    }
+
     void iterviewTellsWhatEveryPressDid()
     {
         iterview::IterWindow form;

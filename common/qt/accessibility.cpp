@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "common/qt/accessibility.h"
 
+#include "common/qt/announcement.h"
 #include "common/qt/lineeditaccessible.h"
 #include "common/qt/memoaccessible.h"
 #include "common/qt/spinedit.h"
@@ -8,6 +9,7 @@
 
 #include <QAccessibleWidget>
 #include <QChartView>
+#include <QEvent>
 #include <QLineEdit>
 #include <QTextEdit>
 #include <QWidget>
@@ -44,6 +46,28 @@ QAccessibleInterface *accessibleFactory(const QString &, QObject *object)
     return nullptr;
 }
 
+#if QT_VERSION >= QT_VERSION_CHECK(6, 8, 0)
+// Orca 48, the screen reader beside Qt 6.8 (Debian 13), presents a window that takes
+// the focus by its name alone, never by its description, so a student would never
+// hear the keys it lists. They are announced once, as the window is first activated.
+// Orca 43, beside Qt 6.4, reads the description itself.
+class KeysAtStart : public QObject
+{
+public:
+    using QObject::QObject;
+
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        if (event->type() == QEvent::WindowActivate && watched->isWidgetType()) {
+            watched->removeEventFilter(this);
+            announce(watched, static_cast<QWidget *>(watched)->accessibleDescription());
+            deleteLater();
+        }
+        return false;
+    }
+};
+#endif
+
 } // namespace
 
 void installAccessibility()
@@ -59,6 +83,9 @@ void markMainWindow(QWidget *form)
 {
     installAccessibility();
     form->setProperty(kMainWindow, true);
+#if QT_VERSION >= QT_VERSION_CHECK(6, 8, 0)
+    form->installEventFilter(new KeysAtStart(form));
+#endif
 }
 
 void markNotification(QWidget *w)

@@ -10,7 +10,9 @@ namespace common {
 // behind its viewport), and a main window is a window, not a filler.
 void installAccessibility();
 
-// Marks `form` as a main window for the accessible interfaces.
+// Marks `form` as a main window for the accessible interfaces; where a screen reader
+// would not read its description (the keys) as it takes the focus, the description is
+// announced when it is first activated.
 void markMainWindow(QWidget *form);
 
 // Marks `w` as a notification for the accessible interfaces: a screen reader reads
