@@ -58,7 +58,7 @@ def log_text():
 
 
 # One utterance; a memo read whole spans lines.
-SPEECH = re.compile(r"SPEECH OUTPUT: '(.*?)' ?\{'established'", re.S)
+SPEECH = re.compile(r"SPEECH OUTPUT: '(.*?)' ?\{'[\w-]+': ", re.S)
 
 
 def spoken(since=0):
@@ -98,6 +98,8 @@ def speech_dispatcher():
 # wait in the buffer for seconds). And it neither kills other Orcas of this user, as
 # --replace does, nor refuses to start beside them, nor takes the process name
 # "orca": other screen readers on this machine are left alone, and they leave it.
+# Orca 43 reaches its settings through orca.getSettingsManager(), Orca 48 through
+# settings_manager.get_manager().
 ORCA_LAUNCHER = """
 import sys
 prefs, log = sys.argv[1], sys.argv[2]
@@ -106,10 +108,17 @@ from orca import debug
 debug.debugLevel = debug.LEVEL_ALL
 debug.eventDebugLevel = debug.LEVEL_OFF
 debug.debugFile = open(log, "w", buffering=1)
+from orca import settings_manager
+if hasattr(settings_manager, "get_manager"):
+    manager = settings_manager.get_manager()
+    manager.activate(prefs, {})
+    sys.path.insert(0, manager.get_prefs_dir())
+else:
+    from orca import orca
+    manager = orca.getSettingsManager()
+    manager.activate(prefs, {})
+    sys.path.insert(0, manager.getPrefsDir())
 from orca import orca
-manager = orca.getSettingsManager()
-manager.activate(prefs, {})
-sys.path.insert(0, manager.getPrefsDir())
 sys.exit(orca.main())
 """
 
@@ -126,9 +135,28 @@ def key(*names):
     subprocess.run(["xdotool", "key", "--delay", "60", *names], check=True, env=APP_ENV)
 
 
+def words(text):
+    """`text` with its blanks and line breaks as single blanks: Orca's log indents the
+    lines of a long utterance after the first."""
+    return " ".join(text.split())
+
+
+def says(line, what):
+    """Whether the utterance `line` holds the whole phrase `what`, not a piece of a
+    longer number or word."""
+    line, what = words(line), words(what)
+    at = line.find(what)
+    while at >= 0:
+        end = at + len(what)
+        if (at == 0 or not line[at - 1].isalnum()) and (end == len(line) or not line[end].isalnum()):
+            return True
+        at = line.find(what, at + 1)
+    return False
+
+
 def hears(what, since, timeout=8):
     """Waits until one utterance after `since` contains `what`."""
-    until(lambda: any(what in line for line in spoken(since)),
+    until(lambda: any(says(line, what) for line in spoken(since)),
           f"{what!r} was never spoken; after the keys Orca said {spoken(since)}", timeout)
 
 
@@ -148,19 +176,76 @@ def tab_to(name, most=10):
     for _ in range(most):
         mark = len(log_text())
         key("Tab")
-        if waits(lambda: any(line.startswith(name) for line in spoken(mark)), timeout=2):
+        if waits(lambda: any(words(line).startswith(words(name)) for line in spoken(mark)), timeout=2):
             return
     fail(f"Tab never reached {name!r}")
 
 
-def hear(expected):
-    """`expected` is spoken, and only once: no utterance repeats it."""
+def hear(*expected):
+    """The phrases `expected` are spoken whole, in this order, each once."""
+    def check(since):
+        for phrase in expected:
+            hears(phrase, since)
+        settle()
+        lines = spoken(since)
+        at = []
+        for phrase in expected:
+            times = [i for i, line in enumerate(lines) if says(line, phrase)]
+            if len(times) > 1:
+                fail(f"{phrase!r} was spoken {len(times)} times: {[lines[i] for i in times]}")
+            at.append(times[0])
+        if at != sorted(at):
+            fail(f"{list(expected)} were not spoken in this order: {lines}")
+    return check
+
+
+def first_heard(expected, key):
+    """After the key `key`, the first utterance (Orca's echo of the key aside) says
+    `expected`."""
     def check(since):
         hears(expected, since)
+        said = [line for line in spoken(since) if words(line).lower() != key.lower()]
+        if not says(said[0], expected):
+            fail(f"{expected!r} was not heard first: Orca said {said}")
+        hear(expected)(since)
+    return check
+
+
+# espeak-ng, the voice speech-dispatcher speaks with here, turned into phonemes: what the
+# student hears, whatever characters Orca sent.
+_espeak = None
+
+
+def phonemes(text):
+    global _espeak
+    import ctypes
+    if _espeak is None:
+        _espeak = ctypes.CDLL("libespeak-ng.so.1")
+        _espeak.espeak_TextToPhonemes.restype = ctypes.c_char_p
+        _espeak.espeak_TextToPhonemes.argtypes = [ctypes.POINTER(ctypes.c_void_p), ctypes.c_int, ctypes.c_int]
+        # Retrieval only, no sound; then the Russian voice.
+        if _espeak.espeak_Initialize(1, 0, None, 0) < 0 or _espeak.espeak_SetVoiceByName(b"ru") != 0:
+            fail("espeak-ng's Russian voice did not start")
+    encoded = ctypes.create_string_buffer(text.encode())
+    pointer = ctypes.c_void_p(ctypes.addressof(encoded))
+    clauses = []
+    while pointer.value:
+        # UTF-8 text in, IPA phonemes out.
+        clauses.append(_espeak.espeak_TextToPhonemes(ctypes.byref(pointer), 1, 0x02).decode())
+    return " ".join(" ".join(clauses).split())
+
+
+def sounds(start, phrase):
+    """The utterance that begins with `start` (after Orca's own words) sounds as
+    `phrase` does: judged on espeak-ng's phonemes, not on the characters sent."""
+    def check(since):
+        hears(start, since)
         settle()
-        times = [line for line in spoken(since) if expected in line]
-        if len(times) > 1:
-            fail(f"{expected!r} was spoken {len(times)} times: {times}")
+        wanted = phonemes(phrase)
+        lines = [line for line in spoken(since) if start in line]
+        heard = [phonemes(line) for line in lines]
+        if not any(wanted in h for h in heard):
+            fail(f"{phrase!r} [{wanted}] was not heard: Orca sent {lines}, heard as {heard}")
     return check
 
 
@@ -175,29 +260,27 @@ def whole_number(number):
     return check
 
 
-def held(name, seconds, words):
+def held(name, seconds, words_):
     """Holds key `name` down for `seconds` (the server repeats it some twenty times):
     the first step is spoken, before the repeat starts, and the value it ends at
-    after the release; no utterance with `words` for each repeat, and none twice.
-    A step is told once the program has rested for a moment: where a busy machine
-    holds the program up that long in the middle of the hold, a value between is told
-    too, so a few more than the two are allowed, far fewer than the repeats."""
+    after the release; no utterance with `words_` for each repeat, and none twice."""
     def check(since):
         mark = len(log_text())
         subprocess.run(["xdotool", "keydown", name], check=True, env=APP_ENV)
         time.sleep(seconds)
         subprocess.run(["xdotool", "keyup", name], check=True, env=APP_ENV)
-        hears(words, mark)
+        hears(words_, mark)
         settle()
-        times = [line for line in spoken(mark) if words in line]
+        times = [line for line in spoken(mark) if words_ in line]
         if len(times) > HELD_MOST or len(set(times)) != len(times):
             fail(f"a held {name} was spoken {len(times)} times: {times}")
     return check
 
 
-# What a held key may be heard at most: its first step, the value it ends at, and a
-# few values between where the program was held up (one per repeat would be twenty).
-HELD_MOST = 5
+# What a held key may be heard at most: its first step and the value it ends at (the
+# program holds a held key's announcements until its release).
+HELD_MOST = 2
+app_name = [""]
 
 
 def session(program, close_title, cases):
@@ -207,6 +290,7 @@ def session(program, close_title, cases):
     mark = len(log_text())
     proc = start([os.path.join(BINDIR, program)], APP_ENV)
     app = application(program, proc)
+    app_name[0] = app.name
     close_title(app)
     for name, steps in cases:
         for step in steps:
@@ -219,12 +303,26 @@ def session(program, close_title, cases):
     stop(proc)
 
 
+# Where in the log the main window's speech begins: before the title window's last
+# OK is pressed, after what the title window said (its name begins as the main
+# window's does in wingmap).
+main_window_since = {}
+
+
 def press_ok(*descriptions):
     """Presses the OK buttons of a title window, told apart by their descriptions."""
     def close(app):
         for description in descriptions:
+            main_window_since[app.name] = len(log_text())
             press(app, "OK", description)
     return close
+
+
+def from_main_window(check):
+    """`check` on what was said since the main window's speech began."""
+    def run(since):
+        check(max(since, main_window_since.get(app_name[0], 0)))
+    return run
 
 
 def help_page_read_whole(app):
@@ -240,19 +338,26 @@ def help_page_read_whole(app):
 
 
 # The cases, each a list of steps: a key name is pressed for real, a function waits
-# for what Orca must say after the last key. Orca speaks Russian here, so a window
-# is "<name> рамка", a spin field "<name> <value> кнопка вращения".
+# for what Orca must say after the last key. The phrases are the programs' own, not
+# the words Orca adds for roles ("рамка", "кнопка вращения"), which differ between
+# Orca 43 and 48.
 CASES = {
     "derivview": (press_ok("Закрыть титульное окно"), [
-        ("the main window gets the focus", [hear("Геометрический смысл производных рамка")]),
+        ("the main window at start: its name and its keys", [
+            from_main_window(hear("Геометрический смысл производных",
+                                  "Стрелки вверх и вниз меняют коэффициент в поле на один шаг"))]),
         ("Tab onto the instruction memo, read whole", [
             lambda since: tab_to("Указание"),
             hear("Меняйте значения параметров (кнопками вверх-вниз) и следите, как меняется при этом вид "
                  "кривой и касательной к ней.")]),
         ("Tab onto a1, a spin button of its coefficient", [
-            lambda since: tab_to("Коэффициент a1"), hear("Коэффициент a1: 1-я производная Y' 0.60 кнопка вращения")]),
+            lambda since: tab_to("Коэффициент a1"), hear("Коэффициент a1: 1-я производная Y' 0.60")]),
         ("Up on a1", [lambda since: settle(), "Up", hear("a1 = 0.70; 1-я производная Y' 0.70")]),
         ("Page Up on a1, ten steps", [lambda since: settle(), "Prior", hear("a1 = 1.70; 1-я производная Y' 1.70")]),
+        ("a1 down to -0.60, heard with «минус»", [
+            lambda since: settle(), "Next", "Next", "Down", "Down", "Down",
+            hear("a1 = минус 0.60; 1-я производная Y' минус 0.60"),
+            sounds("a1 = ", "a1 = минус 0.60; 1-я производная Y' минус 0.60")]),
         ("Down held on a1", [held("Down", 1.5, "a1 = ")]),
         ("Tab onto Y‴", [lambda since: settle(), lambda since: tab_to("3-я производная"),
                          whole_number("0.0012")]),
@@ -261,29 +366,37 @@ CASES = {
                                        "Escape"]),
     ]),
     "wingmap": (help_page_read_whole, [
-        ("the main window gets the focus", [hear("Преобразование Жуковского рамка")]),
-        ("F2", [lambda since: settle(), "F2", hear("0.12")]),
-        ("F2 with the focus in Xc", [lambda since: tab_to("Xc"), lambda since: settle(), "F2", hear("0.14")]),
-        ("F6 on the Z chart", [lambda since: tab_to("Преобразование Жуковского - аргумент Z", most=20),
-                               lambda since: settle(), "F6", hear("1.11")]),
+        ("the main window at start: its name and its keys", [
+            from_main_window(hear("Преобразование Жуковского",
+                                  "F1 и F2 сдвигают центр окружности влево и вправо на 0.02"))]),
+        ("F2", [lambda since: settle(), "F2", hear("Xc 0.12")]),
+        ("F2 with the focus in Xc", [lambda since: tab_to("Xc"), lambda since: settle(), "F2", hear("Xc 0.14")]),
+        ("F6 on the Z chart: the value before anything else", [
+            lambda since: tab_to("Преобразование Жуковского - аргумент Z", most=20),
+            lambda since: settle(), "F6", first_heard("R 1.11", "F6")]),
     ]),
     "iterview": (lambda app: None, [
-        ("the main window gets the focus", [hear("Сходимость итераций рамка")]),
-        ("step mode, the third ШАГ", [lambda since: tab_to("автоматический"), "Down", hear("пошаговый"),
-                                      lambda since: tab_to("ШАГ"), "space", "space", "space",
-                                      hear("процесс расходится")]),
-        ("automatic mode, Return on Старт (b is shown already), then on Увеличить", [
+        ("the main window at start: its name and its keys", [
+            hear("Сходимость итераций", "Пробел или Enter нажимает кнопку в фокусе")]),
+        ("step mode, four single ШАГ, each with its result", [
+            lambda since: tab_to("автоматический"), "Down", hear("пошаговый"),
+            lambda since: tab_to("ШАГ"), lambda since: settle(),
+            "space", hear("b = 0.00, шаг 1: u = 10.00"),
+            "space", hear("шаг 2: u = минус 20.00"),
+            "space", hear("шаг 3: u = 40.00, процесс расходится"),
+            "space", hear("шаг 4: u = минус 80.00, процесс расходится")]),
+        ("automatic mode, Старт, then Увеличить up to b = 0.30: b and the verdict", [
             lambda since: tab_to("пошаговый"), "Up", hear("автоматический"),
-            lambda since: tab_to(" Старт "), "Return", hear("уведомление Увеличить"),
-            lambda since: settle(), "Return", hear("b = 0.10")]),
+            lambda since: tab_to(" Старт "), "Return", hear("Увеличить, b = 0.00, процесс расходится"),
+            lambda since: settle(), "Return", hear("b = 0.10, процесс расходится"),
+            lambda since: settle(), "Return", hear("b = 0.20, процесс расходится"),
+            lambda since: settle(), "Return", hear("b = 0.30, процесс сходится")]),
     ]),
 }
 
 
-# The phrases awaited here are those of Orca 43, the Orca of Debian 12, and Orca is
-# started through its 43 internals; Orca 44 and later name their settings and speak
-# roles otherwise, so with another Orca the case is not run (ctest reports it skipped).
-KNOWN_ORCA = "43"
+# The Orcas of Debian 12 and 13, whose internals the launcher knows.
+KNOWN_ORCAS = ("43", "48")
 NOT_RUN = 77
 
 
@@ -297,9 +410,10 @@ def orca_version():
 
 def main():
     version = orca_version()
-    if not version or version.split(".")[0] != KNOWN_ORCA:
-        print(f"orca: Orca {version}: the speech awaited here is Orca {KNOWN_ORCA}'s; not run")
+    if not version or version.split(".")[0] not in KNOWN_ORCAS:
+        print(f"orca: Orca {version}: started here are Orca {' and '.join(KNOWN_ORCAS)} only; not run")
         sys.exit(NOT_RUN)
+    print(f"orca: Orca {version}")
     speech_dispatcher()
     orca()
     only = sys.argv[2:] or list(CASES)
