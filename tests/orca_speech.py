@@ -108,8 +108,12 @@ from orca import debug
 debug.debugLevel = debug.LEVEL_ALL
 debug.eventDebugLevel = debug.LEVEL_OFF
 debug.debugFile = open(log, "w", buffering=1)
-from orca import settings_manager
-if hasattr(settings_manager, "get_manager"):
+try:
+    # Orca 48, in the order /usr/bin/orca imports them: its modules import each other.
+    from orca import debugging_tools_manager, messages, settings, script_manager, settings_manager
+except ImportError:
+    settings_manager = None
+if settings_manager is not None and hasattr(settings_manager, "get_manager"):
     manager = settings_manager.get_manager()
     manager.activate(prefs, {})
     sys.path.insert(0, manager.get_prefs_dir())
@@ -126,9 +130,13 @@ sys.exit(orca.main())
 def orca():
     prefs = os.path.join(WORK, "orca-prefs")
     os.makedirs(prefs)
-    start([sys.executable, "-c", ORCA_LAUNCHER, prefs, LOG],
-          BASE_ENV, stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
-    until(lambda: spoken(), "Orca did not start", timeout=30)
+    errors = os.path.join(WORK, "orca.err")
+    with open(errors, "w") as err:
+        proc = start([sys.executable, "-c", ORCA_LAUNCHER, prefs, LOG], BASE_ENV, stdout=subprocess.DEVNULL,
+                     stderr=err)
+    if not waits(lambda: spoken() or proc.poll() is not None, timeout=30) or not spoken():
+        with open(errors, encoding="utf-8", errors="replace") as err:
+            fail("Orca did not start; it wrote:\n" + "".join(err.readlines()[-30:]))
 
 
 def key(*names):
