@@ -207,6 +207,15 @@ def hear(*expected):
     return check
 
 
+def together(name, value):
+    """A control is spoken with its name and its value in one utterance (Orca 43 says
+    the role after the value, Orca 48 between the two)."""
+    def check(since):
+        until(lambda: any(says(line, name) and says(line, value) for line in spoken(since)),
+              f"{name!r} was never spoken with {value!r}; Orca said {spoken(since)}", 8)
+    return check
+
+
 def first_heard(expected, key):
     """After the key `key`, the first utterance (Orca's echo of the key aside) says
     `expected`."""
@@ -359,7 +368,7 @@ CASES = {
             hear("Меняйте значения параметров (кнопками вверх-вниз) и следите, как меняется при этом вид "
                  "кривой и касательной к ней.")]),
         ("Tab onto a1, a spin button of its coefficient", [
-            lambda since: tab_to("Коэффициент a1"), hear("Коэффициент a1: 1-я производная Y' 0.60")]),
+            lambda since: tab_to("Коэффициент a1"), together("Коэффициент a1: 1-я производная Y'", "0.60")]),
         ("Up on a1", [lambda since: settle(), "Up", hear("a1 = 0.70; 1-я производная Y' 0.70")]),
         ("Page Up on a1, ten steps", [lambda since: settle(), "Prior", hear("a1 = 1.70; 1-я производная Y' 1.70")]),
         ("a1 down to -0.60, heard with «минус»", [
