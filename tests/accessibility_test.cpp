@@ -21,6 +21,7 @@
 
 #include <QAccessible>
 #include <QChartView>
+#include <QKeyEvent>
 #include <QLineEdit>
 #include <QMenu>
 #include <QPushButton>
@@ -132,6 +133,35 @@ private slots:
         QTRY_VERIFY2(chart->text(QAccessible::Description)
                          .contains("левая вертикаль длиннее правой, обе выходят за край графика"),
                      qPrintable(chart->text(QAccessible::Description)));
+    }
+
+    // A held key: its first step is told, then nothing until it is released, even where
+    // the program takes longer between two repeats than an announcement waits.
+    void aHeldKeyIsToldAtItsFirstStepAndWhereItEnds()
+    {
+        testsupport::closeTitleWindowSoon();
+        derivview::DerivWindow form;
+        form.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&form));
+        auto *a1 = form.findChild<common::SpinEdit *>("SpinEdit1");
+        QWidget *field = a1->field();
+        const auto key = [field](QEvent::Type type, bool repeated) {
+            QKeyEvent event(type, Qt::Key_Up, Qt::NoModifier, QString(), repeated);
+            QApplication::sendEvent(field, &event);
+        };
+        key(QEvent::KeyPress, false);
+        QTRY_COMPARE(m_told->texts(), QStringList{"a1 = 0.70; 1-я производная Y' 0.70"});
+        for (int i = 0; i < 3; ++i) {
+            key(QEvent::KeyRelease, true);
+            key(QEvent::KeyPress, true);
+            // A repeat late by more than an announcement's delay, as on a busy machine.
+            QTest::qWait(2 * common::kAnnouncementDelayMs);
+            QCOMPARE(m_told->texts().size(), 1);
+        }
+        QCOMPARE(a1->value(), 2000);
+        key(QEvent::KeyRelease, false);
+        QTRY_COMPARE(m_told->texts(),
+                     (QStringList{"a1 = 0.70; 1-я производная Y' 0.70", "a1 = 1.00; 1-я производная Y' 1.00"}));
     }
 
     void wingmapValuesAreInTheTree()

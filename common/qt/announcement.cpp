@@ -6,6 +6,8 @@
 
 #include <QAccessible>
 #include <QApplication>
+#include <QElapsedTimer>
+#include <QKeyEvent>
 #include <QPointer>
 #include <QTimer>
 #include <QWidget>
@@ -18,9 +20,39 @@ namespace common {
 
 namespace {
 
+// How long after its last repeat a key still counts as held, should its release be
+// lost (the focus moved to another program meanwhile).
+constexpr int kHeldKeyMs = 600;
+
+// Whether a key is held down: between a key's first repeat and its release. A held
+// key's steps come some 30 ms apart, but a busy program (a screen reader asking much
+// of it) may take longer than kAnnouncementDelayMs between two, which would tell a
+// stale value in the middle of the hold.
+class HeldKey : public QObject
+{
+public:
+    bool held() const { return m_held && m_sinceRepeat.isValid() && m_sinceRepeat.elapsed() < kHeldKeyMs; }
+
+    bool eventFilter(QObject *, QEvent *event) override
+    {
+        if (event->type() == QEvent::KeyPress && static_cast<QKeyEvent *>(event)->isAutoRepeat()) {
+            m_held = true;
+            m_sinceRepeat.start();
+        } else if (event->type() == QEvent::KeyRelease && !static_cast<QKeyEvent *>(event)->isAutoRepeat()) {
+            m_held = false;
+        }
+        return false;
+    }
+
+private:
+    bool m_held = false;
+    QElapsedTimer m_sinceRepeat;
+};
+
 struct Announcer
 {
     QTimer timer;
+    HeldKey heldKey;
     QPointer<QObject> source;
     QString text;
     bool repeat = false;
@@ -73,7 +105,13 @@ Announcer &announcer()
         auto *created = new Announcer;
         created->timer.setSingleShot(true);
         created->timer.setInterval(kAnnouncementDelayMs);
+        qApp->installEventFilter(&created->heldKey);
         QObject::connect(&created->timer, &QTimer::timeout, [created] {
+            // A held key's last step is told once it is released.
+            if (created->heldKey.held()) {
+                created->timer.start();
+                return;
+            }
             const QString text = std::exchange(created->text, QString());
             QObject *source = created->source;
             created->source = nullptr;

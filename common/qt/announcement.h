@@ -20,9 +20,10 @@ enum class AnnouncementRepeat { Skip, Speak };
 // latest is delivered once the program has been idle for a short moment
 // (kAnnouncementDelayMs), so a held key that steps a value twenty times a second
 // is heard at its first step and then with its last value, rather than queueing
-// stale numbers.
-// Its signs are said as words (spokenSigns). An empty text is not delivered, nor, unless `repeat` asks for it, the very text
-// delivered last from the same source: a point cursor says its point again when a
+// stale numbers. While a key is held (from its first repeat to its release) the
+// latest waits for the release, however long the program takes between two repeats.
+// Its signs are said as words (spokenSigns). An empty text is not delivered, nor,
+// unless `repeat` asks for it, the very text delivered last from the same source: a point cursor says its point again when a
 // key finds it at the end of its line. Nothing is sent while no assistive technology listens.
 //
 // Qt 6.8 and later deliver it as an announcement event. Before 6.8 Qt has none;
