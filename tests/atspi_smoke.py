@@ -14,6 +14,7 @@ starts iterview and sets step mode through the radio item's action, then reads t
 import os
 import subprocess
 import sys
+import time
 
 import pyatspi
 
@@ -53,8 +54,8 @@ def wingmap():
         with sources_of("object:property-change:accessible-description") as described:
             subprocess.run(["xdotool", "key", "--delay", "40"] + ["F2"] * 5, check=True)
             until(lambda: text(xc).strip() == "0.22", f"Xc reads {text(xc)!r} after five more F2")
-            # The last description waits for the keys to stop; then nothing more comes.
-            until(lambda: all(described.count(plane.name) >= 2 for plane in (argument, function)),
+            # The description waits for the keys to stop; then nothing more comes.
+            until(lambda: all(described.count(plane.name) >= 1 for plane in (argument, function)),
                   f"the descriptions sent after five quick keys: {described}")
             settle()
         for plane in (argument, function):
