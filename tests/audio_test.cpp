@@ -21,6 +21,7 @@
 #include <QFile>
 #include <QTest>
 
+#include <algorithm>
 #include <memory>
 
 namespace {
@@ -43,7 +44,9 @@ class AudioTest : public QObject
     // try again a few seconds after they lost it).
     bool qtConnected() const
     {
-        return m_server.clients().contains(QStringLiteral("QtPulseAudio:%1").arg(QCoreApplication::applicationPid()));
+        // The sound module's own short question for the default output is "mathviews".
+        const QStringList ours = m_server.clientsOf(QCoreApplication::applicationPid());
+        return std::any_of(ours.begin(), ours.end(), [](const QString &name) { return name != "mathviews"; });
     }
 
     // Plays the whole trace with one Space; what each sink heard of it, in seconds.

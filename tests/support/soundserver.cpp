@@ -99,15 +99,20 @@ bool SoundServer::setDefaultSink(const QString &sink)
     return pactl(environment(), {QStringLiteral("set-default-sink"), sink});
 }
 
-QStringList SoundServer::clients() const
+QStringList SoundServer::clientsOf(qint64 pid) const
 {
     QString listed;
     if (!pactl(environment(), {QStringLiteral("list"), QStringLiteral("clients")}, &listed))
         return {};
+    // One block a client, "Client #N" first; its name and its process among its properties.
     QStringList names;
     static const QRegularExpression name(QStringLiteral("application\\.name = \"([^\"]*)\""));
-    for (auto match = name.globalMatch(listed); match.hasNext();)
-        names << match.next().captured(1);
+    const QString process = QStringLiteral("application.process.id = \"%1\"").arg(pid);
+    for (const QString &block : listed.split(QStringLiteral("Client #"), Qt::SkipEmptyParts)) {
+        const auto match = name.match(block);
+        if (block.contains(process) && match.hasMatch())
+            names << match.captured(1);
+    }
     return names;
 }
 

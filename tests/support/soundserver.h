@@ -28,9 +28,9 @@ public:
     void stop();
     // Makes `sink` the default output, as a desktop's sound settings do.
     bool setDefaultSink(const QString &sink);
-    // The names of the programs connected to the server now (Qt's sound devices of
-    // this process are "QtPulseAudio:PID").
-    QStringList clients() const;
+    // The names of the clients of process `pid` connected to the server now (Qt's
+    // sound devices are one, named "QtPulseAudio:PID" by Qt 6.4, otherwise by 6.8).
+    QStringList clientsOf(qint64 pid) const;
 
     // The environment in which pactl and parec reach this server.
     QProcessEnvironment environment() const;
