@@ -100,8 +100,14 @@ private:
         const long end = testsupport::Monkey::residentKb();
         qInfo("pastes: %d rounds over %d texts, the slowest %lld ms, resident %ld kB after 20 rounds, %ld kB at "
               "the end", n, int(targets.size()), slowest, warm, end);
+#if defined(__SANITIZE_ADDRESS__)
+        // AddressSanitizer's quarantine keeps freed blocks on purpose, the more the
+        // larger the pastes; LeakSanitizer judges leaks there, as for the monkeys.
+        qInfo("pastes: memory not judged under AddressSanitizer");
+#else
         // What one round may leave behind, at most: the texts held for undo.
         QVERIFY2(end - warm < 16 * 1024, qPrintable(QString("memory grew from %1 to %2 kB").arg(warm).arg(end)));
+#endif
     }
 
 private slots:
