@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "common/commandline.h"
 
+#include "common/translatedtext.h"
 #include "common/version.h"
 
 #include <charconv>
@@ -51,7 +52,9 @@ namespace {
 
 std::string badScale(std::string_view text)
 {
-    return "неверный масштаб «" + std::string(text) + "»: нужно число от 1 до 4 с точкой, например 1.5, или fit";
+    return withArguments(
+        translatedText("CommandLine", "неверный масштаб «%1»: нужно число от 1 до 4 с точкой, например 1.5, или fit"),
+        {text});
 }
 
 } // namespace
@@ -70,9 +73,28 @@ CommandLine parseCommandLine(int argc, const char *const argv[], const char *env
             line.version = true;
             continue;
         }
+        if (arg == "--lang" || arg.starts_with("--lang=")) {
+            std::string_view value;
+            if (arg == "--lang") {
+                if (i + 1 >= argc) {
+                    line.error = translatedText("CommandLine", "после --lang нужен язык: ru или en");
+                    return line;
+                }
+                value = argv[++i];
+            } else {
+                value = arg.substr(7);
+            }
+            if (value == "ru" || value == "en") {
+                line.language = languageNamed(value);
+            } else {
+                line.error = withArguments(translatedText("CommandLine", "неверный язык «%1»: нужно ru или en"), {value});
+                return line;
+            }
+            continue;
+        }
         if (arg == "--scale") {
             if (i + 1 >= argc) {
-                line.error = "после --scale нужен масштаб, например --scale 1.5";
+                line.error = translatedText("CommandLine", "после --scale нужен масштаб, например --scale 1.5");
                 return line;
             }
             line.scale = argv[++i];
@@ -94,9 +116,28 @@ CommandLine parseCommandLine(int argc, const char *const argv[], const char *env
     // The fonts' resolution alone: at 2000 dpi the title window's texts no longer fit
     // any screen, at 1 none can be read. No option replaces it.
     else if (environmentFontDpi && *environmentFontDpi && !parseFontDpi(environmentFontDpi))
-        line.error = "QT_FONT_DPI: неверное разрешение шрифтов «" + std::string(environmentFontDpi) +
-                     "»: нужно целое число от 48 до 384, например 144";
+        line.error = "QT_FONT_DPI: " +
+                     withArguments(translatedText("CommandLine",
+                                                  "неверное разрешение шрифтов «%1»: нужно целое число от 48 до 384, например 144"),
+                                   {environmentFontDpi});
     return line;
+}
+
+std::optional<Language> requestedLanguage(int argc, const char *const argv[])
+{
+    std::optional<Language> language;
+    for (int i = 1; i < argc; ++i) {
+        const std::string_view arg = argv[i];
+        std::string_view value;
+        if (arg == "--lang" && i + 1 < argc)
+            value = argv[++i];
+        else if (arg.starts_with("--lang="))
+            value = arg.substr(7);
+        else
+            continue;
+        language = value == "ru" || value == "en" ? languageNamed(value) : std::nullopt;
+    }
+    return language;
 }
 
 std::optional<double> fitScale(ScreenRoom room, std::span<const WindowExtent> windows)
@@ -142,17 +183,19 @@ std::string scaleText(double scale)
 
 std::string usage(std::string_view program, std::string_view summary)
 {
-    std::string text = "Использование: ";
-    text += program;
-    text += " [--scale F]\n";
+    std::string text = withArguments(translatedText("CommandLine", "Использование: %1 [--scale F] [--lang L]"), {program});
+    text += "\n";
     text += summary;
-    text += "\n\n"
-            "  --scale F   увеличить окна программы в F раз, от 1 до 4;\n"
-            "              для проектора подходит 1.5 (так же действует QT_SCALE_FACTOR)\n"
-            "  --scale fit крупно, насколько позволяет экран: до 1.5, чтобы все окна\n"
-            "              программы помещались на экране целиком\n"
-            "  -h, --help  показать эту справку\n"
-            "  --version   показать версию программы и её лицензию\n";
+    text += "\n\n";
+    text += translatedText("CommandLine",
+                           "  --scale F   увеличить окна программы в F раз, от 1 до 4;\n"
+                           "              для проектора подходит 1.5 (так же действует QT_SCALE_FACTOR)\n"
+                           "  --scale fit крупно, насколько позволяет экран: до 1.5, чтобы все окна\n"
+                           "              программы помещались на экране целиком\n"
+                           "  --lang L    язык окон: ru (русский) или en (английский);\n"
+                           "              без него — язык системы, а если его нет среди этих — русский\n"
+                           "  -h, --help  показать эту справку\n"
+                           "  --version   показать версию программы и её лицензию\n");
     return text;
 }
 
@@ -162,10 +205,11 @@ std::string versionText(std::string_view program)
     text += " (mathviews) ";
     text += kVersion;
     text += "\n"
-            "Copyright (C) 2026 The mathviews team\n"
-            "Лицензия GPLv3+: GNU GPL версии 3 или новее <https://gnu.org/licenses/gpl.html>.\n"
-            "Это свободное ПО: вы можете изменять и распространять его.\n"
-            "Нет НИКАКИХ ГАРАНТИЙ в пределах, допускаемых законом.\n";
+            "Copyright (C) 2026 The mathviews team\n";
+    text += translatedText("CommandLine",
+                           "Лицензия GPLv3+: GNU GPL версии 3 или новее <https://gnu.org/licenses/gpl.html>.\n"
+                           "Это свободное ПО: вы можете изменять и распространять его.\n"
+                           "Нет НИКАКИХ ГАРАНТИЙ в пределах, допускаемых законом.\n");
     return text;
 }
 
@@ -173,13 +217,15 @@ std::optional<int> applyCommandLine(int argc, const char *const argv[], const Pr
 {
     std::string program = argc > 0 ? argv[0] : "";
     program = program.substr(program.find_last_of('/') + 1);
+    if (about.chooseLanguage)
+        about.chooseLanguage(requestedLanguage(argc, argv));
     const CommandLine line = parseCommandLine(argc, argv, std::getenv("QT_SCALE_FACTOR"), std::getenv("QT_FONT_DPI"));
     if (!line.error.empty()) {
         std::fprintf(stderr, "%s: %s\n", program.c_str(), line.error.c_str());
         return 2;
     }
     if (line.help) {
-        std::fputs(usage(program, about.summary).c_str(), stdout);
+        std::fputs(usage(program, translatedText("Program", std::string(about.summary).c_str())).c_str(), stdout);
         return 0;
     }
     if (line.version) {

@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include "common/language.h"
+
 #include <functional>
 #include <optional>
 #include <span>
@@ -43,16 +45,21 @@ struct CommandLine {
     bool version = false; // --version: print versionText() and stop
     std::string scale;    // the text of --scale F or --scale=F, checked by parseScale
     bool fit = false;     // --scale fit: the largest scale at which the windows fit the screen
-    std::string error;    // a message in Russian when an option is wrong, then exit code 2
+    std::optional<Language> language; // --lang ru|en or --lang=ru|en; nothing: as the locale says
+    std::string error;    // a message when an option is wrong, then exit code 2
 };
 
-// Reads --help, -h, --version, --scale F, --scale=F and --scale fit from argv; other
+// Reads --help, -h, --version, --scale F, --scale=F, --scale fit and --lang L from argv; other
 // arguments are Qt's. Without --scale, `environmentScale` (the value of QT_SCALE_FACTOR,
 // or null when it is not set) must pass parseScale as --scale's value does; an empty
 // value counts as not set. So must `environmentFontDpi` (QT_FONT_DPI) pass
 // parseFontDpi, whatever the options say.
 CommandLine parseCommandLine(int argc, const char *const argv[], const char *environmentScale = nullptr,
                              const char *environmentFontDpi = nullptr);
+
+// The language the last --lang L or --lang=L asks for; nothing without one, or when
+// its value is neither ru nor en (parseCommandLine reports that).
+std::optional<Language> requestedLanguage(int argc, const char *const argv[]);
 
 // A window of a program as --scale fit sees it.
 struct WindowExtent {
@@ -92,11 +99,15 @@ std::string versionText(std::string_view program);
 
 // What a program is made of, for --help and --scale fit.
 struct Program {
-    std::string_view summary;          // the subject, printed by --help
+    std::string_view summary;          // the subject, printed by --help, translated in context "Program"
     std::span<const WindowExtent> windows; // all its windows
     // The screen's available area and frame at scale 1, asked only for --scale fit;
     // nothing when they cannot be read.
     std::function<std::optional<ScreenRoom>()> screenRoom;
+    // Told the language --lang asks for (nothing without the option, or when its value
+    // is wrong) once the options are read, before anything is printed: it chooses the
+    // interface's language and installs its texts.
+    std::function<void(std::optional<Language>)> chooseLanguage;
 };
 
 // Handles the options before Qt starts, so that --help and --version need no display:

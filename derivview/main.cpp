@@ -2,14 +2,15 @@
 #include "derivview/derivwindow.h"
 
 #include "common/qt/startup.h"
+#include "common/translatedtext.h"
 
 int main(int argc, char *argv[])
 {
     return common::runProgram(
         argc, argv,
         {.name = "derivview",
-         .displayName = "Геометрический смысл производных",
-         .summary = "Геометрический смысл производных: кубический многочлен, касательная в точке x = 0 и три производные.",
+         .displayName = MATHVIEWS_TRANSLATE_NOOP("Program", "Геометрический смысл производных"),
+         .summary = MATHVIEWS_TRANSLATE_NOOP("Program", "Геометрический смысл производных: кубический многочлен, касательная в точке x = 0 и три производные."),
          .windows = derivview::kWindowSizes,
          .mainWindow = [] { return std::make_unique<derivview::DerivWindow>(); }});
 }

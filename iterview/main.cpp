@@ -2,14 +2,15 @@
 #include "iterview/iterwindow.h"
 
 #include "common/qt/startup.h"
+#include "common/translatedtext.h"
 
 int main(int argc, char *argv[])
 {
     return common::runProgram(
         argc, argv,
         {.name = "iterview",
-         .displayName = "Демпфирование итераций",
-         .summary = "Расходящийся итерационный процесс и его сходящийся демпфированный двойник.",
+         .displayName = MATHVIEWS_TRANSLATE_NOOP("Program", "Демпфирование итераций"),
+         .summary = MATHVIEWS_TRANSLATE_NOOP("Program", "Расходящийся итерационный процесс и его сходящийся демпфированный двойник."),
          .windows = iterview::kWindowSizes,
          // iterview keeps the classic look of controls without a visual style.
          .classicStyle = true,

@@ -2,9 +2,11 @@
 #include "common/qt/startup.h"
 
 #include "common/qt/translations.h"
+#include "common/translatedtext.h"
 
 #include <QElapsedTimer>
 #include <QGuiApplication>
+#include <QLocale>
 #include <QScreen>
 #include <QStyleFactory>
 #include <QThread>
@@ -37,8 +39,9 @@ std::string g_program;
 void holdMessage(QtMsgType type, const QMessageLogContext &context, const QString &text)
 {
     if (type == QtFatalMsg) {
-        std::fprintf(stderr, "%s: нужен графический сеанс (X11 или Wayland), а экран недоступен\n",
-                     g_program.c_str());
+        const std::string message =
+            translatedText("Startup", "нужен графический сеанс (X11 или Wayland), а экран недоступен");
+        std::fprintf(stderr, "%s: %s\n", g_program.c_str(), message.c_str());
         std::fflush(stderr);
         std::_Exit(1);
     }
@@ -107,17 +110,24 @@ std::optional<ScreenRoom> probeScreenRoom(int argc, char **argv)
 
 int runProgram(int argc, char **argv, const ProgramStart &program)
 {
-    const Program options{program.summary, program.windows, [&] { return probeScreenRoom(argc, argv); }};
+    const auto chooseLanguage = [&program](std::optional<Language> requested) {
+        std::vector<std::string> languages;
+        for (const QString &name : QLocale::system().uiLanguages())
+            languages.push_back(name.toStdString());
+        loadInterfaceTexts(interfaceLanguage(languages, requested), {"common", program.name});
+    };
+    const Program options{program.summary, program.windows, [&] { return probeScreenRoom(argc, argv); },
+                          chooseLanguage};
     if (const auto stop = applyCommandLine(argc, argv, options))
         return *stop;
     const auto app = startApplication(argc, argv);
-    installRussianQtTexts(*app);
+    installInterfaceTexts(*app);
     if (program.classicStyle)
         if (QStyle *classic = QStyleFactory::create(QStringLiteral("Windows")))
             QApplication::setStyle(classic);
     QApplication::setApplicationName(QString::fromUtf8(program.name));
     QGuiApplication::setDesktopFileName(QStringLiteral("org.mathviews.") + QString::fromUtf8(program.name));
-    QApplication::setApplicationDisplayName(QString::fromUtf8(program.displayName));
+    QApplication::setApplicationDisplayName(QString::fromStdString(translatedText("Program", program.displayName)));
     // The window, and what it owns (derivview's hidden title window), ends before the application.
     const std::unique_ptr<QWidget> form1 = program.mainWindow();
     form1->show();

@@ -28,6 +28,7 @@ std::optional<ScreenRoom> probeScreenRoom(int argc, char **argv);
 // What a program tells runProgram about itself.
 struct ProgramStart {
     const char *name;               // the application name; its desktop entry is org.mathviews.NAME
+    // Both in Russian, marked MATHVIEWS_TRANSLATE_NOOP("Program", ...) and translated here.
     const char *displayName;        // the name the desktop shows beside the window titles
     std::string_view summary;       // the subject, printed by --help
     std::span<const WindowExtent> windows; // all its windows, as --scale fit fits them
@@ -36,7 +37,8 @@ struct ProgramStart {
 };
 
 // Runs a program: its command line (which may end it at once, see applyCommandLine),
-// the application object with Qt's Russian texts and the program's names, then its
+// the interface's language (--lang, else the system's languages, else Russian), the
+// application object with that language's texts and the program's names, then its
 // main window, shown until the event loop ends. Returns the program's exit code.
 int runProgram(int argc, char **argv, const ProgramStart &program);
 

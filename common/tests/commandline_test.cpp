@@ -76,6 +76,43 @@ INSTANTIATE_TEST_SUITE_P(Table, ParseCommandLine,
                     LineCase{"scaleComma", {"--scale", "1,5"}, false, "1,5", true}),
     [](const testing::TestParamInfo<LineCase> &info) { return std::string(info.param.name); });
 
+// --lang chooses the interface's language; the last one counts, a wrong value stops.
+struct LanguageOptionCase {
+    const char *name;
+    std::vector<const char *> args;
+    std::optional<common::Language> language;
+    bool error;
+};
+
+class LanguageOption : public testing::TestWithParam<LanguageOptionCase> {};
+
+TEST_P(LanguageOption, IsReadBeforeEverythingElse)
+{
+    std::vector<const char *> argv{"iterview"};
+    argv.insert(argv.end(), GetParam().args.begin(), GetParam().args.end());
+    const common::CommandLine line = common::parseCommandLine(int(argv.size()), argv.data());
+    EXPECT_EQ(!line.error.empty(), GetParam().error) << line.error;
+    if (!GetParam().error) {
+        EXPECT_EQ(line.language, GetParam().language);
+    }
+    // What chooses the language before any message is printed sees the same.
+    EXPECT_EQ(common::requestedLanguage(int(argv.size()), argv.data()), GetParam().language);
+}
+
+INSTANTIATE_TEST_SUITE_P(Table, LanguageOption,
+    testing::Values(LanguageOptionCase{"none", {}, std::nullopt, false},
+                    LanguageOptionCase{"english", {"--lang", "en"}, common::Language::English, false},
+                    LanguageOptionCase{"russianJoined", {"--lang=ru"}, common::Language::Russian, false},
+                    LanguageOptionCase{"besideScale", {"--scale", "2", "--lang", "en"}, common::Language::English, false},
+                    LanguageOptionCase{"lastWins", {"--lang", "en", "--lang=ru"}, common::Language::Russian, false},
+                    // the cases that must fail
+                    LanguageOptionCase{"missing", {"--lang"}, std::nullopt, true},
+                    LanguageOptionCase{"unknown", {"--lang", "de"}, std::nullopt, true},
+                    LanguageOptionCase{"localeName", {"--lang=en_US"}, std::nullopt, true},
+                    LanguageOptionCase{"empty", {"--lang="}, std::nullopt, true},
+                    LanguageOptionCase{"upperCase", {"--lang", "EN"}, std::nullopt, true}),
+    [](const testing::TestParamInfo<LanguageOptionCase> &info) { return std::string(info.param.name); });
+
 // QT_SCALE_FACTOR is held to what --scale takes, and --scale replaces it.
 struct EnvironmentCase {
     const char *name;
