@@ -47,8 +47,9 @@ inline constexpr const char *CursorKeysHelp =
     "На графике в фокусе: стрелки влево и вправо ведут по точкам линии, Home и End — к её концам, "
     "стрелки вверх и вниз выбирают линию; пробел играет линию звуком (высота тона — y), "
     "повторное нажатие останавливает звук.";
-// Said once when there is no sound device.
+// Said once when there is no sound device, and shown as long on the chart.
 inline constexpr const char *NoSoundDeviceText = "Звука нет: не найдено звуковое устройство.";
+inline constexpr int NoSoundNoticeMs = 10000;
 
 // A point the trace plays: its coordinates in the chart's units.
 struct TracePoint
