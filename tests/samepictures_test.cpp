@@ -105,9 +105,12 @@ int missing(const Ink &a, const Ink &b, QImage *map, QRgb mark, QString *first)
     return count;
 }
 
+// The kept pictures: PICTURES_REFERENCE_DIR, for a test binary run away from its
+// source tree, or the source tree's.
 QString referenceFolder()
 {
-    return QStringLiteral(MATHVIEWS_SOURCE_DIR "/tests/pictures");
+    const QString given = qEnvironmentVariable("PICTURES_REFERENCE_DIR");
+    return given.isEmpty() ? QStringLiteral(MATHVIEWS_SOURCE_DIR "/tests/pictures") : given;
 }
 
 } // namespace
