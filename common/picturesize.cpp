@@ -20,6 +20,10 @@ constexpr double kColumnA4Mm = 170;
 constexpr double kColumnA5Mm = 120;
 constexpr double kPageA4HeightMm = 257;
 constexpr double kPageA5HeightMm = 182;
+constexpr double kSheetA4WidthMm = 210;
+constexpr double kSheetA4HeightMm = 297;
+constexpr double kSheetA5WidthMm = 148;
+constexpr double kSheetA5HeightMm = 210;
 
 } // namespace
 
@@ -50,6 +54,16 @@ PictureSize pictureSize(int width, int height, PictureScale scale, double screen
     }
     size.widthMm = widthMm;
     size.heightMm = widthMm * height / width;
+    size.pageWidthMm = size.widthMm;
+    size.pageHeightMm = size.heightMm;
+    if (scale == PictureScale::ColumnA4 || scale == PictureScale::ColumnA5) {
+        const bool a4 = scale == PictureScale::ColumnA4;
+        size.pageWidthMm = a4 ? kSheetA4WidthMm : kSheetA5WidthMm;
+        size.pageHeightMm = a4 ? kSheetA4HeightMm : kSheetA5HeightMm;
+        const double marginMm = (size.pageWidthMm - (a4 ? kColumnA4Mm : kColumnA5Mm)) / 2;
+        size.leftMm = (size.pageWidthMm - size.widthMm) / 2;
+        size.topMm = marginMm;
+    }
     size.pixelsWide = std::max(1, int(std::lround(width * size.pixelScale)));
     size.pixelsHigh = std::max(1, int(std::lround(height * size.pixelScale)));
     // The tag states the pixels actually there over the physical width.

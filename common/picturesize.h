@@ -21,6 +21,13 @@ struct PictureSize {
     int pixelsHigh = 0;
     double pixelScale = 1; // raster pixels per design pixel
     double dotsPerInch = 96; // the raster copy's resolution tag
+    // The page of a PDF copy: for a page size that page, portrait, with the picture
+    // at the top of its text area, in the middle of the area's width; otherwise the
+    // picture's own size.
+    double pageWidthMm = 0;
+    double pageHeightMm = 0;
+    double leftMm = 0;
+    double topMm = 0;
 };
 
 // The sizes of a picture at `scale` from a screen with `screenScale` device pixels

@@ -49,12 +49,14 @@ inline constexpr const char *CursorKeysHelp = MATHVIEWS_TRANSLATE_NOOP(
     "PointCursor", "На графике в фокусе: стрелки влево и вправо ведут по точкам линии, Home и End — к её концам, "
                    "стрелки вверх и вниз выбирают линию; пробел играет линию звуком (высота тона — y), "
                    "повторное нажатие останавливает звук.");
-// Said once when there is no sound device; noSoundDeviceText() translates it.
+// Said once when there is no sound device, and shown as long on the chart;
+// noSoundDeviceText() translates it.
 inline constexpr const char *NoSoundDeviceText =
     MATHVIEWS_TRANSLATE_NOOP("PointCursor", "Звука нет: не найдено звуковое устройство.");
 
 std::string cursorKeysHelp();
 std::string noSoundDeviceText();
+inline constexpr int NoSoundNoticeMs = 10000;
 
 // A point the trace plays: its coordinates in the chart's units.
 struct TracePoint

@@ -1,7 +1,59 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 # Installs BUILD into the staging folder STAGE and validates what it put there:
 # desktop-file-validate on each desktop entry, appstreamcli on each metainfo file,
-# the icons at each size in ICON_SIZES, and the manual pages.
+# the icons at each size in ICON_SIZES, and the manual pages. SOURCE is the source tree.
+include(${CMAKE_CURRENT_LIST_DIR}/metainfo.cmake)
+
+# appstreamcli validate --pedantic on the metainfo file of ID at PATH, made with the
+# homepage HOMEPAGE (or none): clean but for what one release cannot help, and only
+# that: AppStream 0.16 knows no <developer> element and tells it as an info, and
+# without a homepage AppStream 1.0 warns url-homepage-missing, taken here as an info.
+# With a homepage, its screenshots are pictures of docs/ under it; without, none.
+function(validate_metainfo id path homepage)
+  execute_process(COMMAND appstreamcli --version OUTPUT_VARIABLE version)
+  string(REGEX MATCH "[0-9]+\\.[0-9]+(\\.[0-9]+)?" version "${version}")
+  set(args --no-net --pedantic)
+  if(version VERSION_LESS 1.0)
+    set(allowed "unknown-tag developer")
+  elseif(NOT homepage)
+    list(APPEND args --override=url-homepage-missing=info)
+    set(allowed "url-homepage-missing")
+  else()
+    set(allowed "")
+  endif()
+  execute_process(COMMAND appstreamcli validate ${args} ${path}
+                  RESULT_VARIABLE code OUTPUT_VARIABLE out ERROR_VARIABLE out)
+  set(rest "${out}")
+  if(allowed)
+    string(REGEX REPLACE "(^|\n)I: ${id}(:[0-9~]+)?: ${allowed}(\n|$)" "\n" rest "${out}")
+  endif()
+  if(NOT code EQUAL 0 OR rest MATCHES "(^|\n)[EWIP]: ")
+    message(FATAL_ERROR "appstreamcli ${version} validate ${path} (homepage '${homepage}'): ${out}")
+  endif()
+  file(READ ${path} metainfo)
+  string(REGEX MATCHALL "<image>[^<]*</image>" images "${metainfo}")
+  if(NOT homepage)
+    if(images OR metainfo MATCHES "<screenshots>|<url ")
+      message(FATAL_ERROR "${path}: screenshots or a URL without a homepage")
+    endif()
+    return()
+  endif()
+  string(REGEX REPLACE "/+$" "" base "${homepage}")
+  if(NOT metainfo MATCHES "<url type=\"homepage\">${homepage}</url>" OR NOT images
+     OR NOT metainfo MATCHES "<screenshot type=\"default\">")
+    message(FATAL_ERROR "${path}: no homepage or no default screenshot with the homepage ${homepage}")
+  endif()
+  foreach(image ${images})
+    string(REGEX REPLACE "^<image>(.*)</image>$" "\\1" url "${image}")
+    string(FIND "${url}" "${base}/docs/" at)
+    string(LENGTH "${base}/docs/" prefix)
+    string(SUBSTRING "${url}" ${prefix} -1 name)
+    if(NOT at EQUAL 0 OR NOT name MATCHES "^[a-z0-9-]+\\.png$" OR NOT EXISTS ${SOURCE}/docs/${name})
+      message(FATAL_ERROR "${path}: the screenshot ${url} is no picture of docs/ under ${base}")
+    endif()
+  endforeach()
+endfunction()
+
 file(REMOVE_RECURSE ${STAGE})
 set(ENV{DESTDIR} ${STAGE})
 execute_process(COMMAND ${CMAKE_COMMAND} --install ${BUILD} --prefix /usr
@@ -61,29 +113,17 @@ foreach(id ${IDS})
       message(FATAL_ERROR "missing from the staged install: /usr/share/mathviews/translations/${catalog}_en.qm")
     endif()
   endforeach()
-  # Pedantic, and clean but for what one release cannot help, and only that: AppStream
-  # 0.16 knows no <developer> element and tells it as an info, and without a homepage
-  # AppStream 1.0 warns url-homepage-missing, taken here as an info.
-  execute_process(COMMAND appstreamcli --version OUTPUT_VARIABLE version)
-  string(REGEX MATCH "[0-9]+\\.[0-9]+(\\.[0-9]+)?" version "${version}")
-  set(args --no-net --pedantic)
-  if(version VERSION_LESS 1.0)
-    set(allowed "unknown-tag developer")
-  elseif(NOT HOMEPAGE)
-    list(APPEND args --override=url-homepage-missing=info)
-    set(allowed "url-homepage-missing")
+  validate_metainfo(${id} ${STAGE}/usr/share/metainfo/${id}.metainfo.xml "${HOMEPAGE}")
+  # The other case too, from the same source: with a homepage where the build has none
+  # (one under a folder, with a trailing slash), and without one where it has one.
+  if(HOMEPAGE)
+    set(other "")
   else()
-    set(allowed "")
+    set(other "https://mathviews.example/lessons/")
   endif()
-  execute_process(COMMAND appstreamcli validate ${args} ${STAGE}/usr/share/metainfo/${id}.metainfo.xml
-                  RESULT_VARIABLE code OUTPUT_VARIABLE out ERROR_VARIABLE out)
-  set(rest "${out}")
-  if(allowed)
-    string(REGEX REPLACE "(^|\n)I: ${id}(:[0-9~]+)?: ${allowed}(\n|$)" "\n" rest "${out}")
-  endif()
-  if(NOT code EQUAL 0 OR rest MATCHES "(^|\n)[EWIP]: ")
-    message(FATAL_ERROR "appstreamcli ${version} validate ${id}: ${out}")
-  endif()
+  mathviews_metainfo(${id} ${SOURCE}/packaging/${id}.metainfo.xml "${other}" text)
+  file(WRITE ${STAGE}/other/${id}.metainfo.xml "${text}")
+  validate_metainfo(${id} ${STAGE}/other/${id}.metainfo.xml "${other}")
   file(READ ${STAGE}/usr/share/metainfo/${id}.metainfo.xml metainfo)
   if(NOT metainfo MATCHES "<project_license>GPL-3.0-or-later</project_license>")
     message(FATAL_ERROR "${id}.metainfo.xml does not name the programs' licence, GPL-3.0-or-later")

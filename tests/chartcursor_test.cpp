@@ -21,7 +21,10 @@
 #include <QAccessible>
 #include <QChart>
 #include <QChartView>
+#include <QGuiApplication>
+#include <QLabel>
 #include <QPushButton>
+#include <QScreen>
 #include <QTest>
 #include <QXYSeries>
 
@@ -371,6 +374,28 @@ private slots:
         QTRY_COMPARE(g_spoken->texts(), QStringList{QString::fromUtf8(common::NoSoundDeviceText)});
         testsupport::restFor(2 * common::kAnnouncementDelayMs);
         QCOMPARE(g_spoken->texts(), QStringList{QString::fromUtf8(common::NoSoundDeviceText)});
+        // And shown, one notice over the chart, on the X screen: its pale background
+        // with the dark strokes of its text.
+        const QList<QLabel *> notices = w.form->findChildren<QLabel *>("noSoundNotice");
+        QCOMPARE(notices.size(), 1);
+        QLabel *notice = notices.first();
+        const QRect onScreen(notice->mapToGlobal(QPoint()), notice->size());
+        const auto shown = [&] {
+            const QImage grab = QGuiApplication::primaryScreen()->grabWindow(0, onScreen.x(), onScreen.y(),
+                                                                            onScreen.width(), onScreen.height()).toImage();
+            if (const QByteArray keep = qgetenv("PICTURES_KEEP"); !keep.isEmpty())
+                grab.save(QString::fromLocal8Bit(keep) + "/no-sound-notice.png");
+            int pale = 0, dark = 0;
+            for (int y = 0; y < grab.height(); ++y)
+                for (int x = 0; x < grab.width(); ++x) {
+                    const QColor c = grab.pixelColor(x, y);
+                    pale += c == QColor(255, 255, 225);
+                    dark += c.lightness() < 80;
+                }
+            const int all = grab.width() * grab.height();
+            return all > 0 && pale > all / 2 && dark > all / 50;
+        };
+        QTRY_VERIFY(shown());
         QTest::keyClick(w.chart, Qt::Key_Space);
         // Leaving the chart stops its sound.
         w.chart->clearFocus();

@@ -290,21 +290,23 @@ private slots:
     }
 
     // The page sizes: one physical size for every format at each choice, the PNG's
-    // pixels and tag matching it.
+    // pixels and tag matching it; a PDF of a page size is that page.
     void thePageSizesAgree_data()
     {
         QTest::addColumn<int>("scale");
         QTest::addColumn<double>("widthMm");
-        QTest::newRow("as on the screen") << int(PictureScale::Screen) << 580 * 25.4 / 96;
-        QTest::newRow("twice the pixels") << int(PictureScale::Twice) << 580 * 25.4 / 96;
-        QTest::newRow("A4 column") << int(PictureScale::ColumnA4) << 170.0;
-        QTest::newRow("A5 column") << int(PictureScale::ColumnA5) << 120.0;
+        QTest::addColumn<QSizeF>("pageMm"); // of the PDF, or none for the picture's own
+        QTest::newRow("as on the screen") << int(PictureScale::Screen) << 580 * 25.4 / 96 << QSizeF();
+        QTest::newRow("twice the pixels") << int(PictureScale::Twice) << 580 * 25.4 / 96 << QSizeF();
+        QTest::newRow("A4 column") << int(PictureScale::ColumnA4) << 170.0 << QSizeF(210, 297);
+        QTest::newRow("A5 column") << int(PictureScale::ColumnA5) << 120.0 << QSizeF(148, 210);
     }
 
     void thePageSizesAgree()
     {
         QFETCH(int, scale);
         QFETCH(double, widthMm);
+        QFETCH(QSizeF, pageMm);
         std::unique_ptr<QWidget> form = testsupport::openWindow("derivview");
         form->show();
         QVERIFY(QTest::qWaitForWindowExposed(form.get()));
@@ -319,7 +321,8 @@ private slots:
         const double heightMm = widthMm * 700 / 580;
         for (const char *name : {"p.png", "p.svg", "p.pdf"}) {
             const QSizeF paper = paperSize(dir.filePath(name));
-            QVERIFY2(std::abs(paper.width() - widthMm) < 0.18 && std::abs(paper.height() - heightMm) < 0.18,
+            const QSizeF wanted = QByteArray(name) == "p.pdf" && pageMm.isValid() ? pageMm : QSizeF(widthMm, heightMm);
+            QVERIFY2(std::abs(paper.width() - wanted.width()) < 0.18 && std::abs(paper.height() - wanted.height()) < 0.18,
                      qPrintable(QString("%1: %2 × %3 mm").arg(name).arg(paper.width()).arg(paper.height())));
         }
     }

@@ -7,9 +7,12 @@
 #include <QChart>
 #include <QChartView>
 #include <QKeyEvent>
+#include <QLabel>
 #include <QPainter>
 #include <QValueAxis>
 #include <QXYSeries>
+
+#include <algorithm>
 
 namespace common {
 
@@ -146,11 +149,38 @@ void ChartCursor::toggleTrace()
         m_playing = true;
         return;
     }
-    static bool told = false; // said once a run, then the program goes on in silence
+    static bool told = false; // said and shown once a run, then the program goes on in silence
     if (!told) {
         told = true;
         announce(m_view, QString::fromStdString(noSoundDeviceText()));
+        showNoSoundNotice();
     }
+}
+
+void ChartCursor::showNoSoundNotice()
+{
+    // A line over the top of the plot area, where the eyes are while the key is
+    // pressed: it goes by itself, lets the mouse through and is never in the
+    // chart's picture.
+    auto *notice = new QLabel(QString::fromStdString(noSoundDeviceText()), m_viewport);
+    notice->setObjectName(QStringLiteral("noSoundNotice"));
+    notice->setProperty("screenOnly", true);
+    notice->setAttribute(Qt::WA_TransparentForMouseEvents);
+    notice->setFocusPolicy(Qt::NoFocus);
+    notice->setWordWrap(true);
+    notice->setMargin(3);
+    notice->setFrameShape(QFrame::Box);
+    notice->setAutoFillBackground(true);
+    QPalette palette = notice->palette();
+    palette.setColor(QPalette::Window, QColor(255, 255, 225));
+    palette.setColor(QPalette::WindowText, Qt::black);
+    notice->setPalette(palette);
+    const QRect plot = m_view->mapFromScene(m_view->chart()->plotArea()).boundingRect() & m_viewport->rect();
+    const int width = std::max(plot.width() - 8, 120);
+    notice->setFixedSize(width, notice->heightForWidth(width));
+    notice->move(std::max(plot.left() + 4, 0), std::max(plot.top() + 4, 0));
+    notice->show();
+    QTimer::singleShot(NoSoundNoticeMs, notice, &QObject::deleteLater);
 }
 
 void ChartCursor::speak()

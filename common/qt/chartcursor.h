@@ -41,6 +41,7 @@ private:
     void moved(bool repeated);
     void speak();
     void placeMarker();
+    void showNoSoundNotice();
 
     QChartView *m_view;
     QWidget *m_viewport; // the view's, kept: the view cannot be asked for it while it is destroyed

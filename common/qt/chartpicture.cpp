@@ -568,6 +568,9 @@ PictureSize ChartPicture::sizeFor(const Options &options) const
         size.widthMm = design.width() * 25.4 / 96;
         size.heightMm = design.height() * 25.4 / 96;
         size.dotsPerInch = size.pixelsWide / (size.widthMm / 25.4);
+        size.pageWidthMm = size.widthMm;
+        size.pageHeightMm = size.heightMm;
+        size.leftMm = size.topMm = 0;
     }
     return size;
 }
@@ -777,17 +780,21 @@ bool ChartPicture::save(const QString &path, Format format, const Options &optio
         case Format::Pdf: {
             const QSize design = designSize();
             const PictureSize size = sizeFor(chosen);
+            constexpr int kPdfDpi = 1200;
+            const auto dots = [](double mm) { return mm / 25.4 * kPdfDpi; };
             QPdfWriter pdf(&file);
-            pdf.setResolution(1200);
-            pdf.setPageSize(QPageSize(QSizeF(size.widthMm, size.heightMm), QPageSize::Millimeter));
+            pdf.setResolution(kPdfDpi);
+            // A page of a standard size (A4, A5) is named so in the file.
+            pdf.setPageSize(QPageSize(QSizeF(size.pageWidthMm, size.pageHeightMm), QPageSize::Millimeter));
             pdf.setPageMargins(QMarginsF(0, 0, 0, 0));
             pdf.setTitle(m_view->accessibleName());
             pdf.setCreator(QCoreApplication::applicationName());
             QPainter painter;
             drawn = painter.begin(&pdf);
             if (drawn) {
-                // A design pixel is 1/96 inch of the page at the chosen size.
-                painter.scale(qreal(pdf.width()) / design.width(), qreal(pdf.height()) / design.height());
+                // The picture in its place on the page, at the chosen size.
+                painter.translate(dots(size.leftMm), dots(size.topMm));
+                painter.scale(dots(size.widthMm) / design.width(), dots(size.heightMm) / design.height());
                 const PictureStyle style(m_view->chart(), chosen, true);
                 drawChart(painter, Layers::All, chosen.withControls);
             }

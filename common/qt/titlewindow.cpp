@@ -6,6 +6,7 @@
 #include "common/qt/keyboardfocus.h"
 #include "common/qt/pagecontrol.h"
 #include "common/qt/qtcolor.h"
+#include "common/qt/x11compositing.h"
 #include "common/version.h"
 
 #include <QFontMetrics>
@@ -80,9 +81,11 @@ TitleWindow::TitleWindow(Variant variant, QWidget *parent)
     setFont(designFont(DesignFamily::MsSansSerif, 11));
     setBackground(this, kWindowColour);
     // A Wayland compositor takes the mask for the input region only and shows the
-    // whole rectangle: there the window is drawn on a transparent background, which
-    // stays clear outside the mask. An X server cuts the window along the mask itself.
-    if (QGuiApplication::platformName().startsWith(QLatin1String("wayland")))
+    // whole rectangle, and so may an X compositing manager (XWayland's under weston
+    // shows an X window's whole rectangle): there the window is drawn on a
+    // transparent background, which stays clear outside the mask. An X server
+    // without a compositor cuts the window along the mask itself.
+    if (QGuiApplication::platformName().startsWith(QLatin1String("wayland")) || x11CompositingActive())
         setAttribute(Qt::WA_TranslucentBackground);
     const int width = variant == Variant::Wingmap ? 900 : 700;
     setFixedSize(width, kHeight);

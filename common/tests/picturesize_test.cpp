@@ -41,6 +41,18 @@ TEST_P(PictureSizeTest, Sizes)
     EXPECT_NEAR(size.dotsPerInch, c.dpi, 0.01);
     // The tag and the pixels give the physical size back.
     EXPECT_NEAR(size.pixelsWide / size.dotsPerInch * 25.4, size.widthMm, 0.001);
+    // A PDF's page: A4 or A5 portrait with the picture in its text area, at the top and
+    // in the middle of the width; for the other choices the picture's own size.
+    const bool a4 = c.scale == PictureScale::ColumnA4, a5 = c.scale == PictureScale::ColumnA5;
+    const double pageWidth = a4 ? 210 : a5 ? 148 : c.widthMm;
+    const double pageHeight = a4 ? 297 : a5 ? 210 : c.heightMm;
+    const double margin = a4 ? 20 : a5 ? 14 : 0;
+    EXPECT_NEAR(size.pageWidthMm, pageWidth, 0.001);
+    EXPECT_NEAR(size.pageHeightMm, pageHeight, 0.001);
+    EXPECT_NEAR(size.topMm, margin, 0.001);
+    EXPECT_NEAR(size.leftMm, (pageWidth - c.widthMm) / 2, 0.001);
+    EXPECT_GE(size.leftMm, margin - 0.001);
+    EXPECT_LE(size.topMm + size.heightMm, pageHeight - margin + 0.001);
 }
 
 // derivview's chart is 580 × 700, wingmap's 500 wide, iterview's as high as its window.

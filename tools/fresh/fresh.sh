@@ -4,7 +4,10 @@
 # default, or trixie; debootstrap minbase, plus git and sudo), a newcomer's account in it with sudo, a clone of the
 # current commit, and then, with an empty environment, the README's commands:
 # ./dev test, and ./dev run derivview on an Xvfb display of its own until the
-# title window shows. Prints the time of each step.
+# title window shows. On a release other than this machine's, the charts' picture
+# test built here (against this machine's Qt) also runs in the root, against its
+# Qt, as a package built here and installed there would. Prints the time of each
+# step.
 #
 # The pristine root is built once per release and kept in CACHE/RELEASE (default
 # ~/.cache/mathviews/fresh/RELEASE); each run works on a copy of it, so every run
@@ -150,10 +153,32 @@ as_newcomer() {
     PATH=/usr/local/bin:/usr/bin:/bin LANG=C.UTF-8 TERM=dumb bash -c "cd ~/mathviews && $1"
 }
 
+# The picture test built on this machine, from the same commit, for the root's run.
+host_test=
+if [[ $suite != "$host_suite" ]]; then
+  step "building the picture test on this machine ($host_suite) for the $suite root"
+  host_build=$cache/host-build
+  { cmake -S "$src" -B "$host_build" -DMATHVIEWS_TESTS=ON -DCMAKE_BUILD_TYPE=RelWithDebInfo &&
+    cmake --build "$host_build" -j4 --target test-gui-samepictures; } >"$cache/host-build.log" 2>&1 ||
+    { tail -20 "$cache/host-build.log" >&2; echo "fresh: the picture test did not build here" >&2; exit 1; }
+  host_test=$host_build/tests/test-gui-samepictures
+  step_done
+fi
+
 step "./dev test"
 as_newcomer './dev test' >"$cache/test.log" 2>&1 || { tail -40 "$cache/test.log" >&2; echo "fresh: ./dev test failed (log: $cache/test.log)" >&2; exit 1; }
 grep -E 'tests passed|tests failed' "$cache/test.log" || true
 step_done
+
+if [[ -n $host_test ]]; then
+  step "the $host_suite build's picture test against $suite's Qt"
+  install -m 755 "$host_test" "$work$home/test-gui-samepictures-$host_suite"
+  as_newcomer "QT_QPA_PLATFORM=offscreen PICTURES_REFERENCE_DIR=\$HOME/mathviews/tests/pictures \
+    ~/test-gui-samepictures-$host_suite" >"$cache/host-pictures.log" 2>&1 ||
+    { cat "$cache/host-pictures.log" >&2; echo "fresh: the $host_suite build draws other pictures on $suite" >&2; exit 1; }
+  grep -E '^Totals' "$cache/host-pictures.log" || true
+  step_done
+fi
 
 step "./dev run derivview on a display of its own"
 as_newcomer '. tools/x11/xvfb.sh && start_xvfb && { ./dev run derivview >/dev/null 2>&1 & } &&

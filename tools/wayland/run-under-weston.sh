@@ -10,7 +10,9 @@
 # maximised window starts at the output's top left. The socket lies in a runtime
 # folder of its own, so its name is free. The command gets WAYLAND_DISPLAY,
 # XDG_RUNTIME_DIR, QT_QPA_PLATFORM=wayland, and DISPLAY for its X input and
-# screenshots.
+# screenshots. With WESTON_XWAYLAND=1 weston also serves X clients through XWayland,
+# and the command gets its display as XWAYLAND_DISPLAY (an X client of weston runs
+# with DISPLAY=$XWAYLAND_DISPLAY QT_QPA_PLATFORM=xcb).
 #   tools/wayland/run-under-weston.sh COMMAND [ARGS...]
 set -uo pipefail
 . "$(dirname "$0")/../x11/xvfb.sh"
@@ -39,8 +41,10 @@ repeat-rate=30
 repeat-delay=400
 INI
 socket=mathviews-$$
+xwayland=()
+[[ ${WESTON_XWAYLAND:-0} == 1 ]] && xwayland=(--xwayland)
 XDG_RUNTIME_DIR=$runtime weston --config="$runtime/weston.ini" --backend=x11-backend.so --socket="$socket" \
-  --width="$width" --height="$height" --use-pixman --log="$runtime/weston.log" &
+  --width="$width" --height="$height" --use-pixman --log="$runtime/weston.log" "${xwayland[@]}" &
 weston_pid=$!
 for ((i = 0; i < 200; i++)); do
   [[ -S $runtime/$socket ]] && break
@@ -48,5 +52,15 @@ for ((i = 0; i < 200; i++)); do
   sleep 0.05
 done
 [[ -S $runtime/$socket ]] || { echo "weston: no socket after 10 s" >&2; exit 1; }
+if ((${#xwayland[@]})); then
+  # weston takes a free X display for XWayland and names it in its log.
+  for ((i = 0; i < 200; i++)); do
+    XWAYLAND_DISPLAY=$(sed -n 's/.*xserver listening on display \(:[0-9]\+\).*/\1/p' "$runtime/weston.log" | head -1)
+    [[ -n $XWAYLAND_DISPLAY ]] && break
+    sleep 0.05
+  done
+  [[ -n $XWAYLAND_DISPLAY ]] || { echo "weston: no XWayland display" >&2; cat "$runtime/weston.log" >&2; exit 1; }
+  export XWAYLAND_DISPLAY
+fi
 export XDG_RUNTIME_DIR=$runtime WAYLAND_DISPLAY=$socket QT_QPA_PLATFORM=wayland
 "$@"

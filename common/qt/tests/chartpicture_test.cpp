@@ -18,6 +18,8 @@
 #include <QMenu>
 #include <QMessageBox>
 #include <QPainter>
+#include <QProcess>
+#include <QStandardPaths>
 #include <QRegularExpression>
 #include <QSvgRenderer>
 #include <QTemporaryDir>
@@ -191,6 +193,87 @@ private slots:
         }
         // Nothing but the picture is left in the folder.
         QCOMPARE(QDir(dir.path()).entryList(QDir::Files), QStringList{name});
+    }
+
+    // A PDF of a page size is that page, portrait, with the chart in its text area;
+    // the other sizes give a page of the chart's own size.
+    void pdfPagesHaveTheirSize_data()
+    {
+        QTest::addColumn<int>("scale");
+        QTest::addColumn<QSizeF>("pagePt");
+        QTest::addColumn<QRectF>("chartMm"); // where the 400 × 300 chart lies on the page
+        const double pt = 72 / 25.4;
+        QTest::newRow("as on the screen") << int(common::PictureScale::Screen) << QSizeF(300, 225)
+                                          << QRectF(0, 0, 300 / pt, 225 / pt);
+        QTest::newRow("twice the dots") << int(common::PictureScale::Twice) << QSizeF(300, 225)
+                                        << QRectF(0, 0, 300 / pt, 225 / pt);
+        QTest::newRow("A4") << int(common::PictureScale::ColumnA4) << QSizeF(210 * pt, 297 * pt)
+                            << QRectF(20, 20, 170, 127.5);
+        QTest::newRow("A5") << int(common::PictureScale::ColumnA5) << QSizeF(148 * pt, 210 * pt)
+                            << QRectF(14, 14, 120, 90);
+    }
+
+    void pdfPagesHaveTheirSize()
+    {
+        QFETCH(int, scale);
+        QFETCH(QSizeF, pagePt);
+        QFETCH(QRectF, chartMm);
+        Fixture f;
+        QTemporaryDir dir;
+        const QString path = dir.filePath("chart.pdf");
+        ChartPicture::Options options;
+        options.scale = common::PictureScale(scale);
+        QString error;
+        QVERIFY2(f.picture()->save(path, ChartPicture::Format::Pdf, options, &error), qPrintable(error));
+        const QString text = QString::fromLatin1(contentsOf(path));
+        const QRegularExpressionMatch box =
+            QRegularExpression(R"(/MediaBox \[0 0 ([0-9.]+) ([0-9.]+)\])").match(text);
+        QVERIFY2(box.hasMatch(), qPrintable(text.mid(text.indexOf("MediaBox"), 60)));
+        QCOMPARE_LT(qAbs(box.captured(1).toDouble() - pagePt.width()), 0.5);
+        QCOMPARE_LT(qAbs(box.captured(2).toDouble() - pagePt.height()), 0.5);
+        QCOMPARE(text.count("/Type /Page\n") + text.count("/Type /Page\r") + text.count("/Type /Page "), 1);
+
+        // The page as a reader shows it, at 4 pixels a millimetre: the red line lies
+        // where the chart's own lies, scaled into its place, and nothing is drawn
+        // outside the chart's place.
+        const QString pdftoppm = QStandardPaths::findExecutable("pdftoppm");
+        if (pdftoppm.isEmpty())
+            QSKIP("pdftoppm (poppler-utils) is needed to read the page; ./dev test installs it");
+        QProcess render;
+        render.start(pdftoppm, {"-png", "-r", "101.6", "-singlefile", path, dir.filePath("page")});
+        QVERIFY(render.waitForFinished(30000));
+        QCOMPARE(render.exitCode(), 0);
+        const QImage page(dir.filePath("page.png"));
+        QVERIFY(!page.isNull());
+        const double perMm = 4;
+        QCOMPARE_LT(qAbs(page.width() - pagePt.width() / 72 * 25.4 * perMm), 2);
+        // The line is the row with the most red (the legend's marker is red too).
+        QRect drawn, red;
+        int mostRed = 0;
+        for (int y = 0; y < page.height(); ++y) {
+            QRect row;
+            for (int x = 0; x < page.width(); ++x) {
+                const QColor c = page.pixelColor(x, y);
+                if (c != Qt::white)
+                    drawn |= QRect(x, y, 1, 1);
+                if (c.red() > 200 && c.green() < 120 && c.blue() < 120)
+                    row |= QRect(x, y, 1, 1);
+            }
+            if (row.width() > mostRed) {
+                mostRed = row.width();
+                red = row;
+            }
+        }
+        const QRectF place(chartMm.topLeft() * perMm, chartMm.size() * perMm);
+        QVERIFY2(place.adjusted(-1, -1, 1, 1).contains(drawn),
+                 qPrintable(QString("drawn %1,%2 %3x%4").arg(drawn.x()).arg(drawn.y()).arg(drawn.width()).arg(drawn.height())));
+        const double toPage = place.width() / 400;
+        const QPointF from = place.topLeft() + QPointF(f.at(0, 5)) * toPage;
+        const QPointF to = place.topLeft() + QPointF(f.at(10, 5)) * toPage;
+        QVERIFY(!red.isEmpty());
+        QCOMPARE_LT(qAbs(red.center().y() - from.y()), 2 + toPage);
+        QCOMPARE_LT(qAbs(red.left() - from.x()), 2 + toPage);
+        QCOMPARE_LT(qAbs(red.right() - to.x()), 2 + toPage);
     }
 
     // A save that cannot be done says why in Russian, and an existing file keeps its bytes.

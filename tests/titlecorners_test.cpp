@@ -1,0 +1,108 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The title window's rounded corners as the screen shows them: on an X server
+// without a compositor, which cuts the window along its mask, and as an X client
+// of weston through XWayland, whose compositor shows an X window's whole rectangle.
+// The screen is read pixel by pixel from a screenshot of the X display that shows
+// it (SCREEN_DISPLAY, or the client's own).
+
+#include "common/qt/titlewindow.h"
+
+#include <QApplication>
+#include <QElapsedTimer>
+#include <QProcess>
+#include <QTest>
+
+namespace {
+
+constexpr QRgb kTitleRed = qRgb(240, 0, 0); // the title window's own colour
+
+QImage screenshot()
+{
+    QProcess import;
+    QStringList arguments;
+    if (const QByteArray screen = qgetenv("SCREEN_DISPLAY"); !screen.isEmpty())
+        arguments << QStringLiteral("-display") << QString::fromLocal8Bit(screen);
+    arguments << QStringLiteral("-window") << QStringLiteral("root") << QStringLiteral("png:-");
+    import.start(QStringLiteral("import"), arguments);
+    // The event loop runs meanwhile: a compositor waits for our frames.
+    QElapsedTimer clock;
+    clock.start();
+    while (import.state() != QProcess::NotRunning && clock.elapsed() < 10000)
+        QTest::qWait(20);
+    return QImage::fromData(import.readAllStandardOutput(), "PNG").convertToFormat(QImage::Format_RGB32);
+}
+
+// The box around the title window's red, which frames wingmap's page control.
+QRect titleRect(const QImage &shot)
+{
+    QRect found;
+    for (int y = 0; y < shot.height(); ++y) {
+        const auto *line = reinterpret_cast<const QRgb *>(shot.constScanLine(y));
+        for (int x = 0; x < shot.width(); ++x)
+            if ((line[x] & 0xFFFFFF) == (kTitleRed & 0xFFFFFF))
+                found |= QRect(x, y, 1, 1);
+    }
+    return found;
+}
+
+QString hex(QRgb c)
+{
+    return QStringLiteral("#%1").arg(c & 0xFFFFFF, 6, 16, QLatin1Char('0'));
+}
+
+// Whether two colours differ by at most `tolerance` in each channel (a compositor's
+// shadow darkens the background a little from one pixel to the next).
+bool near(QRgb a, QRgb b, int tolerance)
+{
+    return std::abs(qRed(a) - qRed(b)) <= tolerance && std::abs(qGreen(a) - qGreen(b)) <= tolerance &&
+           std::abs(qBlue(a) - qBlue(b)) <= tolerance;
+}
+
+} // namespace
+
+class TitleCornersTest : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void cornersShowWhatLiesBehind()
+    {
+        common::TitleWindow box(common::Variant::Wingmap);
+        box.applyRoundedOutline();
+        box.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&box));
+        // Until the window is on the screen whole, at its size.
+        QImage shot;
+        QRect title;
+        QElapsedTimer clock;
+        clock.start();
+        do {
+            QTest::qWait(100);
+            shot = screenshot();
+            title = titleRect(shot);
+        } while (title.size() != QSize(900, 396) && clock.elapsed() < 10000);
+        if (const QByteArray keep = qgetenv("PICTURES_KEEP"); !keep.isEmpty())
+            shot.save(QString::fromLocal8Bit(keep) + "/title-corners.png");
+        QCOMPARE(title.size(), QSize(900, 396));
+        // Each corner, outside the quarter circle of radius 25, shows what lies just
+        // outside the window, not the window's own colour nor an unpainted black.
+        struct Corner {
+            QPoint at, outward;
+        };
+        const Corner corners[] = {{title.topLeft() + QPoint(1, 1), QPoint(-3, -3)},
+                                  {title.topRight() + QPoint(-1, 1), QPoint(3, -3)},
+                                  {title.bottomLeft() + QPoint(1, -1), QPoint(-3, 3)},
+                                  {title.bottomRight() + QPoint(-1, -1), QPoint(3, 3)}};
+        for (const Corner &c : corners) {
+            const QRgb corner = shot.pixel(c.at), behind = shot.pixel(c.at + c.outward);
+            QVERIFY2(near(corner, behind, 24) && !near(corner, kTitleRed, 24),
+                     qPrintable(QString("the corner at %1,%2 is %3, the screen beside the window %4")
+                                    .arg(c.at.x()).arg(c.at.y()).arg(hex(corner), hex(behind))));
+        }
+        // And just inside the outline, the window's own colour.
+        QCOMPARE(hex(shot.pixel(title.topLeft() + QPoint(10, 30))), hex(kTitleRed));
+    }
+};
+
+QTEST_MAIN(TitleCornersTest)
+#include "titlecorners_test.moc"
