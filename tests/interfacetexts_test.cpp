@@ -21,6 +21,7 @@
 #include "common/qt/translations.h"
 #include "common/qt/announcement.h"
 #include "tests/support/announcements.h"
+#include "tests/support/interfacelanguage.h"
 #include "tests/support/openwindow.h"
 #include "tests/support/titlewindowparts.h"
 
@@ -352,15 +353,13 @@ private slots:
         }
     }
 
-    void cleanup() { common::loadInterfaceTexts(Language::Russian, {}); }
-
     void mainWindows_data()
     {
         QTest::addColumn<QString>("program");
         QTest::addColumn<Language>("language");
         for (const Language language : {Language::Russian, Language::English}) {
             for (const char *program : {"derivview", "wingmap", "iterview"}) {
-                QTest::addRow("%s %s", program, common::languageCode(language).data())
+                QTest::addRow("%s %s", program, qPrintable(testsupport::languageCode(language)))
                     << QString::fromLatin1(program) << language;
             }
         }
@@ -370,7 +369,8 @@ private slots:
     {
         QFETCH(QString, program);
         QFETCH(Language, language);
-        switchTo(language, program);
+        const testsupport::InterfaceLanguage speaking(language, program);
+        QVERIFY(speaking.loaded());
         std::unique_ptr<QWidget> form = testsupport::openWindow(program);
         QVERIFY(form);
         form->show();
@@ -445,8 +445,8 @@ private slots:
         QTest::addColumn<common::Variant>("variant");
         QTest::addColumn<Language>("language");
         for (const Language language : {Language::Russian, Language::English}) {
-            QTest::addRow("derivview %s", common::languageCode(language).data()) << common::Variant::Derivview << language;
-            QTest::addRow("wingmap %s", common::languageCode(language).data()) << common::Variant::Wingmap << language;
+            QTest::addRow("derivview %s", qPrintable(testsupport::languageCode(language))) << common::Variant::Derivview << language;
+            QTest::addRow("wingmap %s", qPrintable(testsupport::languageCode(language))) << common::Variant::Wingmap << language;
         }
     }
 
@@ -456,7 +456,8 @@ private slots:
         QFETCH(Language, language);
         const bool derivview = variant == common::Variant::Derivview;
         const QString program = derivview ? QStringLiteral("derivview") : QStringLiteral("wingmap");
-        switchTo(language, program);
+        const testsupport::InterfaceLanguage speaking(language, program);
+        QVERIFY(speaking.loaded());
         common::TitleWindow box(variant);
         box.applyRoundedOutline();
         box.show();
@@ -473,13 +474,6 @@ private slots:
     }
 
 private:
-    void switchTo(Language language, const QString &program)
-    {
-        const QByteArray catalog = program.toLatin1();
-        QVERIFY(common::loadInterfaceTexts(language, {"common", catalog.constData()}));
-        common::installInterfaceTexts(*qApp);
-    }
-
     // Whether `texts` are what the scenario's state shows once it has settled.
     bool settled(const QString &scenario, const Texts &texts, Language language) const
     {
