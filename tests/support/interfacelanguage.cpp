@@ -1,7 +1,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "tests/support/interfacelanguage.h"
 
+#include "common/commandline.h"
 #include "common/qt/translations.h"
+
+#include <cstring>
 
 #include <QCoreApplication>
 
@@ -19,6 +22,20 @@ InterfaceLanguage::InterfaceLanguage(common::Language language, const QString &p
 InterfaceLanguage::~InterfaceLanguage()
 {
     common::loadInterfaceTexts(common::Language::Russian, {}); // and out of the application
+}
+
+common::Language takeLanguageArgument(std::vector<char *> &args)
+{
+    const std::optional<common::Language> language = common::requestedLanguage(int(args.size()), args.data());
+    for (auto at = args.begin(); at != args.end();) {
+        if (std::strcmp(*at, "--lang") == 0)
+            at = args.erase(at, at + 1 < args.end() ? at + 2 : at + 1);
+        else if (std::strncmp(*at, "--lang=", 7) == 0)
+            at = args.erase(at);
+        else
+            ++at;
+    }
+    return language.value_or(common::Language::Russian);
 }
 
 QString languageCode(common::Language language)

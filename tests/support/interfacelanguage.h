@@ -5,6 +5,8 @@
 
 #include <QString>
 
+#include <vector>
+
 namespace testsupport {
 
 // While it lives, the interface speaks `language`: the texts of common and of
@@ -26,6 +28,10 @@ public:
 private:
     bool m_loaded = false;
 };
+
+// The language --lang L or --lang=L asks for among `args` (a test's own arguments,
+// before QtTest's), taken out of them; Russian without one.
+common::Language takeLanguageArgument(std::vector<char *> &args);
 
 // "ru" or "en" as a QString, for data rows and test names.
 QString languageCode(common::Language language);
