@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "common/picturesize.h"
 
+#include "common/translatedtext.h"
+
 #include <algorithm>
 #include <cmath>
 
@@ -59,13 +61,13 @@ std::string pictureScaleText(PictureScale scale)
 {
     switch (scale) {
     case PictureScale::Screen:
-        return "как на экране";
+        return translatedText("PictureSize", "как на экране");
     case PictureScale::Twice:
-        return "тот же размер, вдвое больше точек";
+        return translatedText("PictureSize", "тот же размер, вдвое больше точек");
     case PictureScale::ColumnA4:
-        return "по странице A4: в поле 17 × 25,7 см, 300 точек на дюйм";
+        return translatedText("PictureSize", "по странице A4: в поле 17 × 25,7 см, 300 точек на дюйм");
     case PictureScale::ColumnA5:
-        return "по странице A5: в поле 12 × 18,2 см, 300 точек на дюйм";
+        return translatedText("PictureSize", "по странице A5: в поле 12 × 18,2 см, 300 точек на дюйм");
     }
     return {};
 }

@@ -27,7 +27,7 @@ struct PictureSize {
 // per design pixel; the aspect of width and height is kept.
 PictureSize pictureSize(int width, int height, PictureScale scale, double screenScale);
 
-// The choice's text in the save dialog.
+// The choice's text in the save dialog, in the interface's language.
 std::string pictureScaleText(PictureScale scale);
 
 } // namespace common

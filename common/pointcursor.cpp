@@ -174,7 +174,7 @@ std::string PointCursor::spokenText() const
     const CursorTrack &t = currentTrack();
     const std::optional<ChartPoint> p = point();
     if (!p)
-        return t.name + ": нет точек";
+        return withArguments(translatedText("PointCursor", "%1: нет точек"), {t.name});
     const auto coordinates = [this](double x, double y) { return "x = " + number(x) + "; y = " + number(y); };
     if (t.ownCurve && t.pairCurve) {
         const std::vector<ChartPoint> &own = t.ownCurve->points;
@@ -185,13 +185,23 @@ std::string PointCursor::spokenText() const
             std::string first = t.ownPlane + " " + coordinates(p->x, p->y);
             std::string second = drawablePoint(pair[i])
                                      ? t.pairPlane + " " + coordinates(pair[i].x, pair[i].y)
-                                     : t.pairPlane + " вне плоскости";
+                                     : withArguments(translatedText("PointCursor", "%1 вне плоскости"), {t.pairPlane});
             if (t.pairFirst)
                 std::swap(first, second);
             return t.name + ": " + first + ", " + second;
         }
     }
     return t.name + ": " + coordinates(p->x, p->y);
+}
+
+std::string cursorKeysHelp()
+{
+    return translatedText("PointCursor", CursorKeysHelp);
+}
+
+std::string noSoundDeviceText()
+{
+    return translatedText("PointCursor", NoSoundDeviceText);
 }
 
 std::vector<TracePoint> PointCursor::tracePoints() const

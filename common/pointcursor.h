@@ -2,6 +2,7 @@
 #pragma once
 
 #include "common/recordingchart.h"
+#include "common/translatedtext.h"
 
 #include <functional>
 #include <optional>
@@ -42,13 +43,18 @@ struct CursorPlan
 // The chart's series by index, as the chart holds them.
 using SeriesPoints = std::function<const RecordedSeries *(int series)>;
 
-// The keys of a chart, for its tooltip and the window's description.
-inline constexpr const char *CursorKeysHelp =
-    "На графике в фокусе: стрелки влево и вправо ведут по точкам линии, Home и End — к её концам, "
-    "стрелки вверх и вниз выбирают линию; пробел играет линию звуком (высота тона — y), "
-    "повторное нажатие останавливает звук.";
-// Said once when there is no sound device.
-inline constexpr const char *NoSoundDeviceText = "Звука нет: не найдено звуковое устройство.";
+// The keys of a chart, for its tooltip and the window's description, as written;
+// cursorKeysHelp() gives it in the interface's language.
+inline constexpr const char *CursorKeysHelp = MATHVIEWS_TRANSLATE_NOOP(
+    "PointCursor", "На графике в фокусе: стрелки влево и вправо ведут по точкам линии, Home и End — к её концам, "
+                   "стрелки вверх и вниз выбирают линию; пробел играет линию звуком (высота тона — y), "
+                   "повторное нажатие останавливает звук.");
+// Said once when there is no sound device; noSoundDeviceText() translates it.
+inline constexpr const char *NoSoundDeviceText =
+    MATHVIEWS_TRANSLATE_NOOP("PointCursor", "Звука нет: не найдено звуковое устройство.");
+
+std::string cursorKeysHelp();
+std::string noSoundDeviceText();
 
 // A point the trace plays: its coordinates in the chart's units.
 struct TracePoint

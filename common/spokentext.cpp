@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "common/spokentext.h"
 
+#include "common/translatedtext.h"
+
 namespace common {
 
 namespace {
@@ -22,9 +24,20 @@ bool followsWord(std::string_view text, std::size_t at)
     return isDigit(char(c)) || (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || c == '_' || c >= 0x80;
 }
 
+// The word a voice of `language` says for a minus sign, a blank after it.
+std::string_view minusWord(Language language)
+{
+    return language == Language::English ? "minus " : "минус ";
+}
+
 } // namespace
 
 std::string spokenSigns(std::string_view text)
+{
+    return spokenSigns(text, textLanguage());
+}
+
+std::string spokenSigns(std::string_view text, Language language)
 {
     std::string spoken;
     spoken.reserve(text.size() + 16);
@@ -47,7 +60,7 @@ std::string spokenSigns(std::string_view text)
             ++end;
         }
         if (!zero)
-            spoken += "минус ";
+            spoken += minusWord(language);
         spoken += text.substr(digits, end - digits);
         i = end;
     }

@@ -8,6 +8,7 @@ namespace common {
 namespace {
 
 std::atomic<TextTranslator> g_translator{nullptr};
+std::atomic<Language> g_language{Language::Russian};
 
 } // namespace
 
@@ -21,6 +22,16 @@ std::string translatedText(const char *context, const char *source)
     if (const TextTranslator translator = g_translator.load(std::memory_order_acquire))
         return translator(context, source);
     return source;
+}
+
+void setTextLanguage(Language language)
+{
+    g_language.store(language, std::memory_order_release);
+}
+
+Language textLanguage()
+{
+    return g_language.load(std::memory_order_acquire);
 }
 
 std::string withArguments(std::string_view pattern, std::initializer_list<std::string_view> arguments)

@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include "common/language.h"
+
 #include <initializer_list>
 #include <string>
 #include <string_view>
@@ -21,6 +23,11 @@ using TextTranslator = std::string (*)(const char *context, const char *source);
 void setTextTranslator(TextTranslator translator);
 
 std::string translatedText(const char *context, const char *source);
+
+// The language translatedText() answers in, set with its translator; Russian before.
+// What is composed for speech (spokenSigns) follows it.
+void setTextLanguage(Language language);
+Language textLanguage();
 
 // `pattern` with %1 .. %9 replaced by the arguments, each once, as QString::arg does
 // with several arguments: a translation may put them in another order. A marker

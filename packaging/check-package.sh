@@ -5,7 +5,9 @@
 # (apt-get install ./PACKAGE.deb), then starts each program there on an Xvfb display
 # of this machine's, checking that its first window appears. A library or plugin the
 # programs need and the package does not depend on fails here, not on a school's
-# machine. Then the package is purged, and nothing of it may be left.
+# machine. Each program's help is asked for in English, by --lang and by the locale,
+# and in Russian, the default: the English shows that the installed program finds its
+# compiled texts. Then the package is purged, and nothing of it may be left.
 #   packaging/check-package.sh PACKAGE.deb [RELEASE...]
 # Needs root (debootstrap, chroot, mount); see tools/roots/bareroot.sh for the roots.
 set -euo pipefail
@@ -22,6 +24,13 @@ trap 'exit 130' INT TERM
 
 status=0
 fail() { echo "check-package: $release: $*" >&2; status=1; }
+# help_of PROGRAM LANG=… [OPTION…]: the help PROGRAM gives in the root, as nobody.
+help_of() {
+  local name=$1 locale=$2; shift 2
+  chroot --userspec=nobody:nogroup "$ROOT_DIR" /usr/bin/env -i PATH=/usr/bin:/bin HOME=/tmp "$locale" \
+    "/usr/bin/$name" "$@" --help 2>&1 </dev/null
+}
+cyrillic() { LC_ALL=C.UTF-8 grep -qP '\p{Cyrillic}' <<<"$1"; }
 start_xvfb
 for release in "${releases[@]}"; do
   new_root "$release"
@@ -33,6 +42,22 @@ for release in "${releases[@]}"; do
   fi
   echo "check-package: $release: installed $(in_root dpkg-query -W -f='${Package} ${Version}' mathviews)," \
     "$(grep -c '^Setting up' "$ROOT_DIR/tmp/install.log") packages set up"
+  for name in derivview wingmap iterview; do
+    for catalog in common "$name"; do
+      [[ -s $ROOT_DIR/usr/share/mathviews/translations/${catalog}_en.qm ]] ||
+        fail "the package has no /usr/share/mathviews/translations/${catalog}_en.qm"
+    done
+    for how in "LANG=C.UTF-8 --lang en" "LANG=en_US.UTF-8"; do
+      read -r -a env_and_option <<<"$how"
+      text=$(help_of "$name" "${env_and_option[@]}") || true
+      if [[ $text != "Usage: $name "* ]] || cyrillic "$text"; then
+        fail "$name's help under $how is not English: $(head -c 600 <<<"$text")"
+      fi
+    done
+    text=$(help_of "$name" LANG=C.UTF-8) || true
+    [[ $text == "Использование: $name "* ]] || fail "$name's help under C.UTF-8 is not Russian: $(head -c 600 <<<"$text")"
+  done
+  echo "check-package: $release: the help speaks English by --lang en and by the locale, Russian by default"
   # The X server is this machine's; a client in the root reaches it through its
   # abstract socket, which a chroot shares.
   for prog in derivview:About wingmap:About iterview:Form1; do

@@ -82,7 +82,7 @@ ChartCursor::ChartCursor(QChartView *view, CursorPlan plan)
 {
     setObjectName(QStringLiteral("ChartCursor"));
     view->setFocusPolicy(Qt::StrongFocus);
-    view->setToolTip(QString::fromUtf8(CursorKeysHelp));
+    view->setToolTip(QString::fromStdString(cursorKeysHelp()));
     view->installEventFilter(this);
     m_viewport->installEventFilter(this);
     m_speech.setSingleShot(true);
@@ -149,7 +149,7 @@ void ChartCursor::toggleTrace()
     static bool told = false; // said once a run, then the program goes on in silence
     if (!told) {
         told = true;
-        announce(m_view, QString::fromUtf8(NoSoundDeviceText));
+        announce(m_view, QString::fromStdString(noSoundDeviceText()));
     }
 }
 

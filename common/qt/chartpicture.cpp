@@ -64,17 +64,18 @@ struct FormatChoice {
     const char *suffix;
 };
 
-// The formats the save dialog offers, in its order.
+// The formats the save dialog offers, in its order; their filters are shown translated.
 constexpr FormatChoice kFormats[] = {
-    {ChartPicture::Format::Png, "Рисунок PNG (*.png)", "png"},
-    {ChartPicture::Format::PngForPrint, "Рисунок PNG, вдвое больше точек (*.png)", "png"},
-    {ChartPicture::Format::Svg, "Векторный рисунок SVG (*.svg)", "svg"},
-    {ChartPicture::Format::Pdf, "Документ PDF (*.pdf)", "pdf"},
+    {ChartPicture::Format::Png, QT_TRANSLATE_NOOP("common::ChartPicture", "Рисунок PNG (*.png)"), "png"},
+    {ChartPicture::Format::PngForPrint,
+     QT_TRANSLATE_NOOP("common::ChartPicture", "Рисунок PNG, вдвое больше точек (*.png)"), "png"},
+    {ChartPicture::Format::Svg, QT_TRANSLATE_NOOP("common::ChartPicture", "Векторный рисунок SVG (*.svg)"), "svg"},
+    {ChartPicture::Format::Pdf, QT_TRANSLATE_NOOP("common::ChartPicture", "Документ PDF (*.pdf)"), "pdf"},
 };
 
 // Whether `path` may be written over: nothing there yet, or a regular file (also
 // behind a symbolic link). Anything else, a folder, a device, a FIFO, a socket or a
-// link that leads nowhere, a picture never replaces; `why` says so in Russian.
+// link that leads nowhere, a picture never replaces; `why` says so.
 enum class Target { New, RegularFile, Refused };
 
 Target targetOf(const QString &path, QString *why)
@@ -85,20 +86,20 @@ Target targetOf(const QString &path, QString *why)
         return Target::New; // or unreachable, which writing it will tell
     struct stat target {};
     if (::stat(name.constData(), &target) != 0) {
-        *why = errno == ELOOP ? QStringLiteral("это символьная ссылка, замкнутая в кольцо")
-                              : QStringLiteral("это символьная ссылка, которая никуда не ведёт");
+        *why = errno == ELOOP ? ChartPicture::tr("это символьная ссылка, замкнутая в кольцо")
+                              : ChartPicture::tr("это символьная ссылка, которая никуда не ведёт");
         return Target::Refused;
     }
     if (S_ISREG(target.st_mode))
         return Target::RegularFile;
     if (S_ISDIR(target.st_mode))
-        *why = QStringLiteral("это папка");
+        *why = ChartPicture::tr("это папка");
     else if (S_ISFIFO(target.st_mode))
-        *why = QStringLiteral("это не обычный файл, а канал (FIFO); рисунок заменяет только обычный файл");
+        *why = ChartPicture::tr("это не обычный файл, а канал (FIFO); рисунок заменяет только обычный файл");
     else if (S_ISCHR(target.st_mode) || S_ISBLK(target.st_mode))
-        *why = QStringLiteral("это не обычный файл, а устройство; рисунок заменяет только обычный файл");
+        *why = ChartPicture::tr("это не обычный файл, а устройство; рисунок заменяет только обычный файл");
     else
-        *why = QStringLiteral("это не обычный файл; рисунок заменяет только обычный файл");
+        *why = ChartPicture::tr("это не обычный файл; рисунок заменяет только обычный файл");
     return Target::Refused;
 }
 
@@ -109,7 +110,7 @@ int accessError(const QString &path, int mode)
     return ::faccessat(AT_FDCWD, QFile::encodeName(path).constData(), mode, AT_EACCESS) == 0 ? 0 : errno;
 }
 
-// Why a file could not be written to `path`, in Russian. Writing failed with `error`
+// Why a file could not be written to `path`. Writing failed with `error`
 // (`errorText`); that alone does not tell a file one may not write from a full disk,
 // so the folder and the file are looked at again.
 QString failureReason(const QString &path, QFileDevice::FileError error, const QString &errorText)
@@ -118,32 +119,32 @@ QString failureReason(const QString &path, QFileDevice::FileError error, const Q
     const QFileInfo folder(info.absolutePath());
     const QString folderName = QDir::toNativeSeparators(folder.filePath());
     if (!folder.exists())
-        return QStringLiteral("папки «%1» нет").arg(folderName);
+        return ChartPicture::tr("папки «%1» нет").arg(folderName);
     if (!folder.isDir())
-        return QStringLiteral("«%1» — не папка").arg(folderName);
+        return ChartPicture::tr("«%1» — не папка").arg(folderName);
     const long longest = ::pathconf(QFile::encodeName(folder.filePath()).constData(), _PC_NAME_MAX);
     if (longest > 0 && QFile::encodeName(info.fileName()).size() > longest)
-        return QStringLiteral("имя файла слишком длинное");
-    const QString readOnlyMedium = QStringLiteral("папка «%1» лежит на носителе, доступном только для чтения");
+        return ChartPicture::tr("имя файла слишком длинное");
+    const QString readOnlyMedium = ChartPicture::tr("папка «%1» лежит на носителе, доступном только для чтения");
     if (const int folderError = accessError(folder.filePath(), W_OK | X_OK))
         return folderError == EROFS ? readOnlyMedium.arg(folderName)
-                                    : QStringLiteral("нет права записи в папку «%1»").arg(folderName);
+                                    : ChartPicture::tr("нет права записи в папку «%1»").arg(folderName);
     if (info.exists()) {
         if (const int fileError = accessError(path, W_OK))
             return fileError == EROFS ? readOnlyMedium.arg(folderName)
-                                      : QStringLiteral("файл защищён от записи или принадлежит другому пользователю");
+                                      : ChartPicture::tr("файл защищён от записи или принадлежит другому пользователю");
     }
     switch (error) {
     case QFileDevice::OpenError:
     case QFileDevice::PermissionsError:
-        return QStringLiteral("нет права записи в папку «%1» или в этот файл").arg(folderName);
+        return ChartPicture::tr("нет права записи в папку «%1» или в этот файл").arg(folderName);
     case QFileDevice::WriteError:
     case QFileDevice::ResourceError:
-        return QStringLiteral("файл не удалось записать до конца; может быть, диск заполнен");
+        return ChartPicture::tr("файл не удалось записать до конца; может быть, диск заполнен");
     case QFileDevice::RenameError:
-        return QStringLiteral("прежний файл не удалось заменить: папка не даёт заменять чужие файлы");
+        return ChartPicture::tr("прежний файл не удалось заменить: папка не даёт заменять чужие файлы");
     default:
-        return QStringLiteral("файл не удалось записать (%1)").arg(errorText);
+        return ChartPicture::tr("файл не удалось записать (%1)").arg(errorText);
     }
 }
 
@@ -807,8 +808,8 @@ bool ChartPicture::saveReporting(const QString &path, Format format, const Optio
     QString error;
     if (save(path, format, options, &error))
         return true;
-    QMessageBox::warning(m_view->window(), QStringLiteral("Рисунок не сохранён"),
-                         QStringLiteral("Не удалось сохранить рисунок в файл «%1»: %2.")
+    QMessageBox::warning(m_view->window(), tr("Рисунок не сохранён"),
+                         tr("Не удалось сохранить рисунок в файл «%1»: %2.")
                              .arg(QDir::toNativeSeparators(path), error));
     return false;
 }
@@ -822,11 +823,11 @@ void ChartPicture::saveWithDialog()
         folder = QDir::homePath();
     QStringList filters;
     for (const FormatChoice &choice : kFormats)
-        filters << QString::fromUtf8(choice.filter);
+        filters << tr(choice.filter);
     // One dialog for the chart, shown again each time: a dialog built anew for every
     // save leaves a few kilobytes behind in Qt each time.
     if (!m_dialog) {
-        m_dialog = new QFileDialog(m_view->window(), QStringLiteral("Сохранить рисунок"));
+        m_dialog = new QFileDialog(m_view->window(), tr("Сохранить рисунок"));
         m_dialog->setObjectName(QStringLiteral("SaveDialog"));
         m_dialog->setAcceptMode(QFileDialog::AcceptSave);
         m_dialog->setNameFilters(filters);
@@ -883,7 +884,7 @@ void ChartPicture::addDialogOptions()
     if (!grid)
         return;
     const int row = grid->rowCount();
-    auto sizeLabel = new QLabel(QStringLiteral("Размер:"), m_dialog);
+    auto sizeLabel = new QLabel(tr("Размер:"), m_dialog);
     m_scaleChoice = new QComboBox(m_dialog);
     m_scaleChoice->setObjectName(QStringLiteral("PictureScale"));
     for (PictureScale scale :
@@ -892,10 +893,10 @@ void ChartPicture::addDialogOptions()
     sizeLabel->setBuddy(m_scaleChoice);
     grid->addWidget(sizeLabel, row, 0);
     grid->addWidget(m_scaleChoice, row, 1);
-    m_transparentChoice = new QCheckBox(QStringLiteral("Прозрачный фон (PNG и SVG)"), m_dialog);
+    m_transparentChoice = new QCheckBox(tr("Прозрачный фон (PNG и SVG)"), m_dialog);
     m_transparentChoice->setObjectName(QStringLiteral("Transparent"));
     grid->addWidget(m_transparentChoice, row + 1, 1);
-    m_printChoice = new QCheckBox(QStringLiteral("Для печати: чёрным по белому, линии разного вида"), m_dialog);
+    m_printChoice = new QCheckBox(tr("Для печати: чёрным по белому, линии разного вида"), m_dialog);
     m_printChoice->setObjectName(QStringLiteral("PrintStyle"));
     grid->addWidget(m_printChoice, row + 2, 1);
     // Only where the window lays edits over the chart.
@@ -903,7 +904,7 @@ void ChartPicture::addDialogOptions()
     for (QWidget *child : m_view->findChildren<QWidget *>(Qt::FindDirectChildrenOnly))
         controls = controls || qobject_cast<QLineEdit *>(child) || child->findChild<QLineEdit *>();
     if (controls) {
-        m_controlsChoice = new QCheckBox(QStringLiteral("С полями ввода поверх графика"), m_dialog);
+        m_controlsChoice = new QCheckBox(tr("С полями ввода поверх графика"), m_dialog);
         m_controlsChoice->setObjectName(QStringLiteral("WithControls"));
         grid->addWidget(m_controlsChoice, row + 3, 1);
     }
@@ -929,8 +930,8 @@ void ChartPicture::copyForPrint() const
 
 bool ChartPicture::confirmReplace(const QString &path)
 {
-    QMessageBox question(QMessageBox::Question, QStringLiteral("Сохранить рисунок"),
-                         QStringLiteral("Файл «%1» уже есть. Заменить его?").arg(QFileInfo(path).fileName()),
+    QMessageBox question(QMessageBox::Question, tr("Сохранить рисунок"),
+                         tr("Файл «%1» уже есть. Заменить его?").arg(QFileInfo(path).fileName()),
                          QMessageBox::Yes | QMessageBox::No, m_view->window());
     question.setObjectName(QStringLiteral("ReplaceQuestion"));
     question.setDefaultButton(QMessageBox::No);
@@ -970,12 +971,12 @@ QMenu *ChartPicture::createMenu()
     auto menu = new QMenu(m_view);
     menu->setObjectName(QStringLiteral("ChartMenu"));
     menu->setAttribute(Qt::WA_DeleteOnClose);
-    QAction *copyAction = menu->addAction(QStringLiteral("Копировать рисунок"), this, [this] { copy(); });
+    QAction *copyAction = menu->addAction(tr("Копировать рисунок"), this, [this] { copy(); });
     copyAction->setShortcut(QKeySequence::Copy);
     copyAction->setShortcutContext(Qt::WidgetShortcut);
-    menu->addAction(QStringLiteral("Копировать для печати (чёрно-белый)"), this, &ChartPicture::copyForPrint);
+    menu->addAction(tr("Копировать для печати (чёрно-белый)"), this, &ChartPicture::copyForPrint);
     // Queued: the menu closes before the dialog opens.
-    menu->addAction(QStringLiteral("Сохранить рисунок…"), this, &ChartPicture::saveWithDialog, Qt::QueuedConnection);
+    menu->addAction(tr("Сохранить рисунок…"), this, &ChartPicture::saveWithDialog, Qt::QueuedConnection);
     return menu;
 }
 

@@ -60,7 +60,7 @@ public:
     void copyForPrint() const;
     void copy(const Options &options) const;
     // Writes the picture to `path`, which must be new or a regular file; on failure
-    // leaves a file already there as it was, sets `error` to the reason in Russian
+    // leaves a file already there as it was, sets `error` to the reason
     // and returns false. Every format has the same size on paper.
     bool save(const QString &path, Format format, QString *error) const;
     bool save(const QString &path, Format format, const Options &options, QString *error) const;

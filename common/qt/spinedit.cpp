@@ -56,8 +56,8 @@ SpinEdit::SpinEdit(QWidget *parent)
         b->setFocusPolicy(Qt::NoFocus);
         b->setIconSize(QSize(7, 7));
     }
-    m_up->setAccessibleName(QStringLiteral("Увеличить"));
-    m_down->setAccessibleName(QStringLiteral("Уменьшить"));
+    m_up->setAccessibleName(tr("Увеличить"));
+    m_down->setAccessibleName(tr("Уменьшить"));
     setFocusProxy(m_field);
     // The guard first: filters run last-installed first, and the spin edit opens the
     // menu of a right click on the release itself.

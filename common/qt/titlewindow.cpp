@@ -91,15 +91,15 @@ TitleWindow::TitleWindow(Variant variant, QWidget *parent)
         auto panel = addTitlePanel(this, "Panel1", QRect(0, 0, 700, 396), kAmber);
         buildTitlePanel(panel);
         addCentredLabel(panel, "Label5", QRect(69, 18, 555, 58), QStringLiteral("Tangentia"), title, clPurple);
-        addCentredLabel(panel, "Label6", QRect(207, 90, 235, 48), QStringLiteral("наглядно"), title, clPurple);
-        addCentredLabel(panel, "Label7", QRect(145, 168, 380, 43), QStringLiteral("смысл производных"),
+        addCentredLabel(panel, "Label6", QRect(207, 90, 235, 48), tr("наглядно"), title, clPurple);
+        addCentredLabel(panel, "Label7", QRect(145, 168, 380, 43), tr("смысл производных"),
                         designFont(DesignFamily::Tahoma, 42), clBlue);
         m_ok = addOkButton(panel, "OKButton", 264, 336);
         connect(m_ok, &QPushButton::clicked, this, &TitleWindow::close);
         // A screen reader reads the window's titles as it opens, and what OK does.
-        setAccessibleName(QStringLiteral("Tangentia наглядно: смысл производных"));
-        setAccessibleDescription(QStringLiteral("Титульное окно; закрывается кнопкой OK или само через 15 секунд."));
-        m_ok->setAccessibleDescription(QStringLiteral("Закрыть титульное окно"));
+        setAccessibleName(tr("Tangentia наглядно: смысл производных"));
+        setAccessibleDescription(tr("Титульное окно; закрывается кнопкой OK или само через 15 секунд."));
+        m_ok->setAccessibleDescription(tr("Закрыть титульное окно"));
         m_timer = new QTimer(this);
         m_timer->setObjectName(QStringLiteral("Timer1"));
         m_timer->setInterval(15000);
@@ -113,13 +113,13 @@ TitleWindow::TitleWindow(Variant variant, QWidget *parent)
 
     m_pages = new PageControl(this);
     place(m_pages, "PageControl1", 20, 0, 860, 380);
-    m_pages->setAccessibleName(QStringLiteral("Титул и справка"));
+    m_pages->setAccessibleName(tr("Титул и справка"));
     QWidget *page1 = m_pages->addPage("TabSheet1", QStringLiteral("TabSheet1"));
     QWidget *page2 = m_pages->addPage("TabSheet2", QStringLiteral("TabSheet2"));
-    m_pages->setAccessiblePageName(0, QStringLiteral("Титул (TabSheet1)"));
-    m_pages->setAccessiblePageName(1, QStringLiteral("Справка (TabSheet2)"));
-    setAccessibleName(QStringLiteral("Преобразование Жуковского на плоскости комплексного переменного"));
-    setAccessibleDescription(QStringLiteral("Титульное окно; OK открывает страницу справки, OK справки — главное окно."));
+    m_pages->setAccessiblePageName(0, tr("Титул (TabSheet1)"));
+    m_pages->setAccessiblePageName(1, tr("Справка (TabSheet2)"));
+    setAccessibleName(tr("Преобразование Жуковского на плоскости комплексного переменного"));
+    setAccessibleDescription(tr("Титульное окно; OK открывает страницу справки, OK справки — главное окно."));
 
     // The title panel fills its page.
     auto panel1 = addTitlePanel(page1, "Panel1", QRect(0, 0, 852, 352), kAmber);
@@ -127,24 +127,24 @@ TitleWindow::TitleWindow(Variant variant, QWidget *parent)
     fill->setContentsMargins(0, 0, 0, 0);
     fill->addWidget(panel1);
     buildTitlePanel(panel1);
-    addCentredLabel(panel1, "Label5", QRect(77, 18, 737, 58), QStringLiteral("Преобразование Жуковского"), title,
+    addCentredLabel(panel1, "Label5", QRect(77, 18, 737, 58), tr("Преобразование Жуковского"), title,
                     clPurple);
-    addCentredLabel(panel1, "Label6", QRect(271, 95, 345, 58), QStringLiteral("на плоскости "), title, clPurple);
-    addCentredLabel(panel1, "Label2", QRect(98, 170, 699, 58), QStringLiteral("комплексного переменного"), title,
+    addCentredLabel(panel1, "Label6", QRect(271, 95, 345, 58), tr("на плоскости "), title, clPurple);
+    addCentredLabel(panel1, "Label2", QRect(98, 170, 699, 58), tr("комплексного переменного"), title,
                     clPurple);
     m_ok = addOkButton(panel1, "OKButton", 392, 299);
     connect(m_ok, &QPushButton::clicked, this, &TitleWindow::okClicked);
-    m_ok->setAccessibleDescription(QStringLiteral("Открыть страницу справки"));
+    m_ok->setAccessibleDescription(tr("Открыть страницу справки"));
 
     auto panel2 = addTitlePanel(page2, "Panel2", QRect(20, 0, 850, 368), clYellow);
     m_helpText = new Memo(panel2);
     place(m_helpText, "Memo1", 32, 20, 800, 320);
     m_helpText->setFont(designFont(DesignFamily::MsSansSerif, 24));
     m_helpText->setText(QStringLiteral("Memo1"));
-    m_helpText->setAccessibleName(QStringLiteral("Справка"));
+    m_helpText->setAccessibleName(tr("Справка"));
     m_helpOk = addOkButton(panel2, "Button1", 376, 307);
     connect(m_helpOk, &QPushButton::clicked, this, &TitleWindow::closeHelp);
-    m_helpOk->setAccessibleDescription(QStringLiteral("Закрыть справку и открыть главное окно"));
+    m_helpOk->setAccessibleDescription(tr("Закрыть справку и открыть главное окно"));
     m_pages->setCurrentIndex(0);
     m_ok->setFocus();
     KeyboardFocus::install(this, m_ok);
@@ -169,7 +169,7 @@ void TitleWindow::buildTitlePanel(Panel *panel)
     if (below > 0)
         for (StaticText *row : {comments, label4})
             row->move(row->x(), row->y() - below);
-    addLabel(panel, "Label1", 107, 304, QStringLiteral(" команда mathviews"),
+    addLabel(panel, "Label1", 107, 304, tr(" команда mathviews"),
              designFont(DesignFamily::MsSansSerif, 16, true), clPurple);
 }
 
@@ -240,15 +240,18 @@ void TitleWindow::timeUp()
 
 QString TitleWindow::helpText()
 {
-    const QString crlf = QStringLiteral("\r\n");
-    return crlf + QStringLiteral("   Преобразование Жуковского на плоскости комплексного") + crlf +
-           QStringLiteral("   переменного  при определенных значениях параметров ") + crlf +
-           QStringLiteral("   преобразует окружность в профиль крыла самолета ") + crlf +
-           QStringLiteral("   и позволяет варьировать его форму. ") + crlf +
-           QStringLiteral("        Для этого нажимайте функциональные клавиши ") + crlf +
-           QStringLiteral("          F1, F2, F3, F4, F5, F6.") + QString(33, QLatin1Char(' ')) + crlf +
-           QStringLiteral("  Метки на окружности нанесены для показа соответствия") + crlf +
-           QStringLiteral("  между точками на плоскостях аргумента и функции.");
+    // One text, its lines parted by "\n", so that a translation may break its lines
+    // where its words need; the memo's lines end in CR LF.
+    QString text = QLatin1Char('\n') +
+                   tr("   Преобразование Жуковского на плоскости комплексного\n"
+                      "   переменного  при определенных значениях параметров \n"
+                      "   преобразует окружность в профиль крыла самолета \n"
+                      "   и позволяет варьировать его форму. \n"
+                      "        Для этого нажимайте функциональные клавиши \n"
+                      "          F1, F2, F3, F4, F5, F6.                                 \n"
+                      "  Метки на окружности нанесены для показа соответствия\n"
+                      "  между точками на плоскостях аргумента и функции.");
+    return text.replace(QLatin1Char('\n'), QStringLiteral("\r\n"));
 }
 
 void TitleWindow::fillHelpText()

@@ -66,6 +66,7 @@ bool loadInterfaceTexts(Language language, std::initializer_list<const char *> c
     texts.ours.clear();
     texts.qt.reset();
     texts.language = language;
+    setTextLanguage(language);
     if (language == Language::Russian)
         return true;
 

@@ -32,12 +32,18 @@ TEST_P(InterfaceLanguage, IsTheFirstTheProgramsHave)
 INSTANTIATE_TEST_SUITE_P(
     Locales, InterfaceLanguage,
     testing::Values(LanguageCase{"none", {}, {}, Language::Russian},
+                    // C, C.UTF-8, POSIX, an empty LANG, LC_MESSAGES=C: Qt 6.4 and 6.8 both say "C".
                     LanguageCase{"C", {"C"}, {}, Language::Russian},
                     LanguageCase{"russian", {"ru-RU", "ru-Cyrl-RU", "ru"}, {}, Language::Russian},
                     LanguageCase{"english", {"en-US", "en-Latn-US", "en"}, {}, Language::English},
                     LanguageCase{"british", {"en-GB", "en-Latn-GB"}, {}, Language::English},
                     LanguageCase{"german", {"de-DE", "de-Latn-DE", "de"}, {}, Language::Russian},
-                    LanguageCase{"frenchThenEnglish", {"fr", "fr-FR", "en", "en-US"}, {}, Language::English},
+                    LanguageCase{"frenchThenEnglish",
+                                 {"fr", "fr-Latn-FR", "fr-FR", "en", "en-Latn-US", "en-US"},
+                                 {},
+                                 Language::English},
+                    // LANGUAGE=en over LANG=C: Qt takes LANGUAGE, and so do the programs.
+                    LanguageCase{"languageOverC", {"en", "en-Latn-US", "en-US"}, {}, Language::English},
                     LanguageCase{"russianBeforeEnglish", {"uk", "ru", "en"}, {}, Language::Russian},
                     LanguageCase{"optionOverEnglish", {"en-US"}, Language::Russian, Language::Russian},
                     LanguageCase{"optionOverRussian", {"ru-RU"}, Language::English, Language::English}),

@@ -25,7 +25,10 @@ catalogs=(
 )
 
 # Models hand their texts through common::translatedText (common/translatedtext.h).
-options=(-source-language ru -target-language en -locations none -no-obsolete -no-ui-lines -silent
+# -I . finds the headers as the sources include them, "derivview/derivwindow.h": without
+# them lupdate does not know a window's namespace and files its tr() texts under
+# "DerivWindow" rather than "derivview::DerivWindow", the context tr() looks up.
+options=(-source-language ru -target-language en -locations none -no-obsolete -no-ui-lines -silent -I .
   -tr-function-alias "translate+=translatedText,QT_TRANSLATE_NOOP+=MATHVIEWS_TRANSLATE_NOOP")
 
 scratch=$(mktemp -d)
