@@ -36,9 +36,9 @@ struct SpinDesign
 };
 
 // What the chart shows; describeChart() adds what it shows now.
-constexpr const char *kChartLegend = "Красная кривая — кубический многочлен, рядом — касательная к нему в "
+constexpr const char *kChartLegend = QT_TRANSLATE_NOOP("derivview::DerivWindow", "Красная кривая — кубический многочлен, рядом — касательная к нему в "
                                      "точке x = 0, синяя точка — точка касания; две синие вертикали при "
-                                     "x = −30 и x = 30 соединяют кривую и касательную.";
+                                     "x = −30 и x = 30 соединяют кривую и касательную.");
 
 // In the order of the coefficients a0 .. a3.
 constexpr SpinDesign kSpins[4] = {
@@ -56,10 +56,10 @@ struct EditDesign
 };
 
 constexpr EditDesign kEdits[4] = {
-    {"LabeledEdit1", 8, "Функция  Y"},
-    {"LabeledEdit2", 42, "1-я производная Y'"},
-    {"LabeledEdit3", 79, "2-я производная Y''"},
-    {"LabeledEdit4", 115, "3-я производная Y'''"},
+    {"LabeledEdit1", 8, QT_TRANSLATE_NOOP("derivview::DerivWindow", "Функция  Y")},
+    {"LabeledEdit2", 42, QT_TRANSLATE_NOOP("derivview::DerivWindow", "1-я производная Y'")},
+    {"LabeledEdit3", 79, QT_TRANSLATE_NOOP("derivview::DerivWindow", "2-я производная Y''")},
+    {"LabeledEdit4", 115, QT_TRANSLATE_NOOP("derivview::DerivWindow", "3-я производная Y'''")},
 };
 
 Memo *addMemo(QWidget *parent, const char *name, QRect geometry, int pixelHeight, TColor colour)
@@ -81,8 +81,8 @@ DerivWindow::DerivWindow(QWidget *parent)
     setUpForm(this, QRect(1, 99, 888, 645 - 34));
     setProgramIcon(this, QStringLiteral("org.mathviews.derivview"));
     // The caption is the designed "Form1"; a screen reader says what the window is and its keys.
-    setAccessibleName(QStringLiteral("Геометрический смысл производных"));
-    setAccessibleDescription(QStringLiteral("Стрелки вверх и вниз меняют коэффициент в поле на один шаг, Page Up и "
+    setAccessibleName(tr("Геометрический смысл производных"));
+    setAccessibleDescription(tr("Стрелки вверх и вниз меняют коэффициент в поле на один шаг, Page Up и "
                                             "Page Down — на десять шагов. На графике клавиша контекстного меню "
                                             "открывает меню рисунка, Ctrl+C копирует рисунок."));
     // The title window comes first; the controls below are not needed until it has closed.
@@ -114,7 +114,7 @@ void DerivWindow::createControls()
         spin->setFont(designFont(DesignFamily::MsSansSerif, 16));
         setTextColour(spin->field(), clWhite);
         // The spin and its field, which has the focus, say which coefficient they set.
-        const QString name = QStringLiteral("Коэффициент a%1: %2").arg(i).arg(QString::fromUtf8(kEdits[i].label).simplified());
+        const QString name = tr("Коэффициент a%1: %2").arg(i).arg(tr(kEdits[i].label).simplified());
         spin->setAccessibleName(name);
         spin->field()->setAccessibleName(name);
         m_coefficientSpins[i] = spin;
@@ -126,18 +126,18 @@ void DerivWindow::createControls()
         edit->setReadOnly(true);
         edit->setFont(designFont(DesignFamily::MsSansSerif, 18));
         edit->label()->setFont(m_coefficientPanel->font());
-        edit->setLabel(QString::fromUtf8(d.label), LabeledEdit::lpRight);
+        edit->setLabel(tr(d.label), LabeledEdit::lpRight);
         m_readouts[i] = edit;
     }
     m_hint = addMemo(m_coefficientPanel, "Memo3", QRect(221, 4, 201, 140), 27, clBlack);
-    m_hint->setAccessibleName(QStringLiteral("Подсказка"));
+    m_hint->setAccessibleName(tr("Подсказка"));
     m_hint->hide();
 
     m_remarks = addMemo(m_leftPanel, "Memo4", QRect(3, 356, 440, 300), 19, clBlue);
-    m_remarks->setAccessibleName(QStringLiteral("Замечания"));
+    m_remarks->setAccessibleName(tr("Замечания"));
     m_remarks->hide();
-    m_heading->setAccessibleName(QStringLiteral("Заголовок"));
-    m_instruction->setAccessibleName(QStringLiteral("Указание"));
+    m_heading->setAccessibleName(tr("Заголовок"));
+    m_instruction->setAccessibleName(tr("Указание"));
 
     m_chartPanel = new Panel(this);
     place(m_chartPanel, "Panel3", kPanel1Width, 0, 434, 611);
@@ -145,8 +145,8 @@ void DerivWindow::createControls()
 
     // The chart keeps its designed size; its panel cuts it off where it is smaller.
     m_chart = addChartView(m_chartPanel, "Chart1", QRect(0, 0, 580, 700),
-                            QStringLiteral("  <br>ГЕОМЕТРИЧЕСКИЙ СМЫСЛ ВЫСШИХ ПРОИЗВОДНЫХ"),
-                            QString::fromUtf8(kChartLegend));
+                            tr("  <br>ГЕОМЕТРИЧЕСКИЙ СМЫСЛ ВЫСШИХ ПРОИЗВОДНЫХ"),
+                            tr(kChartLegend));
     m_chartDescription = new DescriptionUpdater(m_chart);
     QChart *chart = m_chart->chart();
     chart->legend()->setAlignment(Qt::AlignBottom);
@@ -155,11 +155,11 @@ void DerivWindow::createControls()
     QValueAxis *right = addAxis(chart, Qt::AlignRight, kAxisMinY, kAxisMaxY);
     // The designed pens are TColor numbers: 220 is 0x0000DC (red 220) for the curve,
     // 224 is 0x0000E0 (red 224) for the tangent, two nearly equal reds.
-    auto curve = lineSeries(QStringLiteral("Функция"), 220, 2);
-    auto tangent = lineSeries(QStringLiteral("Касат"), 224, 2);
-    auto left = lineSeries(QStringLiteral("Левая Верт "), clBlue, 2);
-    auto rightVertical = lineSeries(QStringLiteral("Правая Верт"), clBlue, 2);
-    auto point = pointSeries(QStringLiteral("Точка касания"), clSilver, 3, clBlue);
+    auto curve = lineSeries(tr("Функция"), 220, 2);
+    auto tangent = lineSeries(tr("Касат"), 224, 2);
+    auto left = lineSeries(tr("Левая Верт "), clBlue, 2);
+    auto rightVertical = lineSeries(tr("Правая Верт"), clBlue, 2);
+    auto point = pointSeries(tr("Точка касания"), clSilver, 3, clBlue);
     const QList<QXYSeries *> all{curve, tangent, left, rightVertical, point};
     const char *names[] = {"FastLineSeries2", "FastLineSeries3", "FastLineSeries4", "FastLineSeries5",
                            "FastLineSeries6"};
@@ -209,22 +209,22 @@ void DerivWindow::openTitleWindow()
 
 QString DerivWindow::remarksText()
 {
-    return QStringLiteral("     Замечания.\r\n"
-                          "     Значения функции и производных вычислены для точки касания. \r\n"
-                          "     Если значение первой производной равно нулю, касательная горизонтальна. ") +
-           QStringLiteral("\r\n     Если значение второй производной равно нулю, перегиб кривой находится в "
-                          "точке касания. ") +
-           QStringLiteral("\r\n     В примере использован полином третьего порядка, поэтому значение  третьей "
-                          "производной постоянно для всех точек графика. ") +
-           QStringLiteral("\r\n Две вертикали, симметричные относительно точки касания, указывают знак третьей "
-                          "производной.  Если они равны, y\"'=0. \r\nЕсли правая длиннее (короче), y\"'>0 ( <0). ");
+    return tr("     Замечания.\r\n"
+              "     Значения функции и производных вычислены для точки касания. \r\n"
+              "     Если значение первой производной равно нулю, касательная горизонтальна. "
+              "\r\n     Если значение второй производной равно нулю, перегиб кривой находится в "
+              "точке касания. "
+              "\r\n     В примере использован полином третьего порядка, поэтому значение  третьей "
+              "производной постоянно для всех точек графика. "
+              "\r\n Две вертикали, симметричные относительно точки касания, указывают знак третьей "
+              "производной.  Если они равны, y\"'=0. \r\nЕсли правая длиннее (короче), y\"'>0 ( <0). ");
 }
 
 void DerivWindow::fillTextsAndDraw()
 {
-    m_heading->setText(QStringLiteral("     Значения функции и ее трех производных"));
-    m_instruction->setText(QStringLiteral("Меняйте значения параметров (кнопками вверх-вниз) ") +
-                     QStringLiteral("и следите, как меняется при этом вид кривой и касательной к ней."));
+    m_heading->setText(tr("     Значения функции и ее трех производных"));
+    m_instruction->setText(tr("Меняйте значения параметров (кнопками вверх-вниз) "
+                              "и следите, как меняется при этом вид кривой и касательной к ней."));
     m_remarks->setText(remarksText());
     drawFirstPicture();
 }
@@ -347,9 +347,8 @@ void DerivWindow::describeChart()
         return points.size() == 2 ? VerticalEnds{points[0].y, points[1].y} : VerticalEnds{NAN, NAN};
     };
     const std::string verticals = describeVerticals(ends(psLeftVertical), ends(psRightVertical));
-    m_chartDescription->setDescription(QString::fromUtf8(kChartLegend) + QStringLiteral(" Сейчас наклон касательной ") +
-                                        slope + QStringLiteral(", ") + QString::fromStdString(verticals) +
-                                        QLatin1Char('.'));
+    m_chartDescription->setDescription(tr(kChartLegend) + tr(" Сейчас наклон касательной %1, %2.")
+                                                                .arg(slope, QString::fromStdString(verticals)));
 }
 
 void DerivWindow::showRemarks()

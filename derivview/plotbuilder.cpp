@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "derivview/plotbuilder.h"
 
+#include "common/translatedtext.h"
 #include "derivview/cubic.h"
 
 #include <algorithm>
@@ -41,10 +42,10 @@ void drawPlot(const Cubic &cubic, SeriesSink &chart)
 
 common::CursorPlan cursorPlan(const common::SeriesPoints &chart)
 {
-    return {{{chart(psCurve), "кривая"},
-             {chart(psTangent), "касательная"},
-             {chart(psLeftVertical), "левая вертикаль"},
-             {chart(psRightVertical), "правая вертикаль"}},
+    return {{{chart(psCurve), common::translatedText("PlotBuilder", "кривая")},
+             {chart(psTangent), common::translatedText("PlotBuilder", "касательная")},
+             {chart(psLeftVertical), common::translatedText("PlotBuilder", "левая вертикаль")},
+             {chart(psRightVertical), common::translatedText("PlotBuilder", "правая вертикаль")}},
             1};
 }
 
@@ -72,25 +73,25 @@ std::string describeVerticals(VerticalEnds left, VerticalEnds right, double minY
 {
     const Seen l = seen(left, minY, maxY), r = seen(right, minY, maxY);
     if (l == Seen::Off && r == Seen::Off)
-        return "обе вертикали вне графика";
+        return common::translatedText("PlotBuilder", "обе вертикали вне графика");
     if (l == Seen::Off)
-        return "левая вертикаль вне графика, видна только правая";
+        return common::translatedText("PlotBuilder", "левая вертикаль вне графика, видна только правая");
     if (r == Seen::Off)
-        return "правая вертикаль вне графика, видна только левая";
+        return common::translatedText("PlotBuilder", "правая вертикаль вне графика, видна только левая");
     const double leftLength = std::fabs(left.a - left.b), rightLength = std::fabs(right.a - right.b);
     std::string text;
     if (std::fabs(leftLength - rightLength) <= 1e-9 * std::max(leftLength, rightLength))
-        text = "вертикали равны";
+        text = common::translatedText("PlotBuilder", "вертикали равны");
     else if (leftLength > rightLength)
-        text = "левая вертикаль длиннее правой";
+        text = common::translatedText("PlotBuilder", "левая вертикаль длиннее правой");
     else
-        text = "правая вертикаль длиннее левой";
+        text = common::translatedText("PlotBuilder", "правая вертикаль длиннее левой");
     if (l == Seen::Partly && r == Seen::Partly)
-        text += ", обе выходят за край графика";
+        text += common::translatedText("PlotBuilder", ", обе выходят за край графика");
     else if (l == Seen::Partly)
-        text += ", левая выходит за край графика";
+        text += common::translatedText("PlotBuilder", ", левая выходит за край графика");
     else if (r == Seen::Partly)
-        text += ", правая выходит за край графика";
+        text += common::translatedText("PlotBuilder", ", правая выходит за край графика");
     return text;
 }
 

@@ -95,7 +95,7 @@ FormulaPicture::FormulaPicture(Formula formula, QWidget *parent)
     : QWidget(parent)
     , m_formula(formula)
 {
-    setAccessibleName(QStringLiteral("Формула %1").arg(int(formula) + 1));
+    setAccessibleName(tr("Формула %1").arg(int(formula) + 1));
     setAccessibleDescription(spokenText());
     setToolTip(spokenText());
 }
@@ -113,11 +113,11 @@ QSize FormulaPicture::bitmapSize() const
 QString FormulaPicture::spokenText() const
 {
     switch (m_formula) {
-    case PlainIteration: return QStringLiteral("u с индексом k плюс 1 равно f от u с индексом k");
+    case PlainIteration: return tr("u с индексом k плюс 1 равно f от u с индексом k");
     case DampedIteration:
-        return QStringLiteral("u с индексом k плюс 1 равно дроби: в числителе f от u с индексом k плюс B, "
-                              "умноженное на u с индексом k, в знаменателе 1 плюс B");
-    case Weight: return QStringLiteral("где B равно b, умноженному на модуль f штрих");
+        return tr("u с индексом k плюс 1 равно дроби: в числителе f от u с индексом k плюс B, "
+                  "умноженное на u с индексом k, в знаменателе 1 плюс B");
+    case Weight: return tr("где B равно b, умноженному на модуль f штрих");
     }
     return {};
 }
@@ -165,7 +165,7 @@ void FormulaPicture::render(QPainter &p) const
     case Weight: {
         const double size = 21;
         Line before(size);
-        before.bold(QStringLiteral("где ")).italic(QStringLiteral("B")).plain(QStringLiteral(" = "));
+        before.bold(tr("где ")).italic(QStringLiteral("B")).plain(QStringLiteral(" = "));
         before.italic(QStringLiteral("b")).plain(QStringLiteral(" ") + kDot + QStringLiteral(" "));
         Line inside(size);
         inside.italic(QStringLiteral("f")).plain(QStringLiteral("\u2032"));

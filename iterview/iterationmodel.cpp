@@ -3,6 +3,7 @@
 
 #include "common/extended.h"
 #include "common/fixedtext.h"
+#include "common/translatedtext.h"
 
 #include <cmath>
 
@@ -127,15 +128,18 @@ std::string IterationModel::coefficientText() const
 TVerdict IterationModel::verdict() const
 {
     if (damping < kVerdictThreshold)
-        return {"процесс расходится", clBlue, "", std::nullopt};
+        return {common::translatedText("IterationModel", "процесс расходится"), clBlue, "", std::nullopt};
     if (oneIteration)
-        return {"процесс сходится", clRed, "за одну итерацию", clRed};
-    return {"процесс сходится", clRed, "", std::nullopt};
+        return {common::translatedText("IterationModel", "процесс сходится"), clRed, common::translatedText("IterationModel", "за одну итерацию"), clRed};
+    return {common::translatedText("IterationModel", "процесс сходится"), clRed, "", std::nullopt};
 }
 
 common::CursorPlan cursorPlan(const common::SeriesPoints &chart)
 {
-    return {{{chart(ilPath), "путь"}, {chart(ilReference), "прямая y = x"}, {chart(ilFunction), "прямая y = \u22122x"}}, 2};
+    return {{{chart(ilPath), common::translatedText("IterationModel", "путь")},
+             {chart(ilReference), common::translatedText("IterationModel", "прямая y = x")},
+             {chart(ilFunction), common::translatedText("IterationModel", "прямая y = −2x")}},
+            2};
 }
 
 } // namespace iterview

@@ -25,8 +25,8 @@ namespace iterview {
 
 namespace {
 // What the chart shows; describeChart() adds what it shows now.
-constexpr const char *kChartLegend = "Чёрная прямая y = x, синяя прямая y = −2x и красная ломаная — путь "
-                                     "итераций между ними.";
+constexpr const char *kChartLegend = QT_TRANSLATE_NOOP("iterview::IterWindow", "Чёрная прямая y = x, синяя прямая y = −2x и красная "
+                                                                        "ломаная — путь итераций между ними.");
 } // namespace
 
 using namespace common;
@@ -46,8 +46,8 @@ IterWindow::IterWindow(QWidget *parent)
     setUpForm(this, QRect(157, 122, 851 - 8, 699 - 34));
     setProgramIcon(this, QStringLiteral("org.mathviews.iterview"));
     // The caption is the designed "Form1"; a screen reader says what the window is and its keys.
-    setAccessibleName(QStringLiteral("Сходимость итераций"));
-    setAccessibleDescription(QStringLiteral("Пробел или Enter нажимает кнопку в фокусе, стрелки выбирают режим "
+    setAccessibleName(tr("Сходимость итераций"));
+    setAccessibleDescription(tr("Пробел или Enter нажимает кнопку в фокусе, стрелки выбирают режим "
                                             "расчета. На графике клавиша контекстного меню открывает меню рисунка, "
                                             "Ctrl+C копирует рисунок."));
 
@@ -56,17 +56,17 @@ IterWindow::IterWindow(QWidget *parent)
     m_buttonPanel->setColour(clBtnFace);
     m_modeGroup = new RadioGroup(m_buttonPanel);
     place(m_modeGroup, "RadioGroup1", 8, 32, 145, 49);
-    m_modeGroup->setTitle(QStringLiteral("              Режим расчета"));
-    m_modeGroup->setItems({QStringLiteral("автоматический"), QStringLiteral("пошаговый")});
+    m_modeGroup->setTitle(tr("              Режим расчета"));
+    m_modeGroup->setItems({tr("автоматический"), tr("пошаговый")});
     m_modeGroup->setItemIndex(0);
-    m_modeGroup->setAccessibleName(QStringLiteral("Режим расчета"));
+    m_modeGroup->setAccessibleName(tr("Режим расчета"));
     const QFont formFont = font();
     m_dampingLabel = addStaticText(m_buttonPanel, "Label1", QPoint(8, 96), QString(), formFont, clBlack);
     m_coefficientLabel =
         addStaticText(m_buttonPanel, "Label2", QPoint(16, 112), QStringLiteral(" "), formFont, clBlack);
-    m_startButton = addButton(m_buttonPanel, "Button1", QRect(16, 136, 105, 41), QStringLiteral(" Старт "));
-    m_decreaseButton = addButton(m_buttonPanel, "Button2", QRect(16, 184, 105, 41), QStringLiteral("Уменьшить"));
-    m_stepButton = addButton(m_buttonPanel, "Button3", QRect(48, 272, 57, 41), QStringLiteral("ШАГ"));
+    m_startButton = addButton(m_buttonPanel, "Button1", QRect(16, 136, 105, 41), tr(" Старт "));
+    m_decreaseButton = addButton(m_buttonPanel, "Button2", QRect(16, 184, 105, 41), tr("Уменьшить"));
+    m_stepButton = addButton(m_buttonPanel, "Button3", QRect(48, 272, 57, 41), tr("ШАГ"));
 
     m_pages = new PageControl(this);
     place(m_pages, "PageControl1", kPanelWidth, 0, 682, 664);
@@ -74,22 +74,22 @@ IterWindow::IterWindow(QWidget *parent)
     m_page->setFont(designFont(DesignFamily::MsSansSerif, 15));
     m_pages->addPage("TabSheet2", QStringLiteral("TabSheet2"));
     // The tabs' captions are the designed placeholders; a screen reader says what the pages hold.
-    m_pages->setAccessibleName(QStringLiteral("Страницы"));
-    m_pages->setAccessiblePageName(0, QStringLiteral("График итераций (TabSheet1)"));
-    m_pages->setAccessiblePageName(1, QStringLiteral("Пустая страница (TabSheet2)"));
+    m_pages->setAccessibleName(tr("Страницы"));
+    m_pages->setAccessiblePageName(0, tr("График итераций (TabSheet1)"));
+    m_pages->setAccessiblePageName(1, tr("Пустая страница (TabSheet2)"));
 
     m_chart = addChartView(m_page, "Chart1", QRect(94, 0, kChartWidth, 636), QStringLiteral("TChart"),
-                            QString::fromUtf8(kChartLegend));
+                            tr(kChartLegend));
     // The chart's title is the designed "TChart"; a screen reader says what it shows.
-    m_chart->setAccessibleName(QStringLiteral("График итераций"));
+    m_chart->setAccessibleName(tr("График итераций"));
     m_chartDescription = new DescriptionUpdater(m_chart);
     QChart *chart = m_chart->chart();
     chart->legend()->setAlignment(Qt::AlignRight);
     QValueAxis *x = addAxis(chart, Qt::AlignBottom, -135, 135);
     QValueAxis *y = addAxis(chart, Qt::AlignLeft, -200, 200);
-    auto reference = lineSeries(QStringLiteral("опорная"), clBlack, 1);
-    auto function = lineSeries(QStringLiteral("функция"), clBlue, 1);
-    auto path = lineSeries(QStringLiteral("Итерации"), clRed, 1);
+    auto reference = lineSeries(tr("опорная"), clBlack, 1);
+    auto function = lineSeries(tr("функция"), clBlue, 1);
+    auto path = lineSeries(tr("Итерации"), clRed, 1);
     reference->setObjectName(QStringLiteral("Series1"));
     function->setObjectName(QStringLiteral("Series2"));
     path->setObjectName(QStringLiteral("Series3"));
@@ -114,12 +114,12 @@ IterWindow::IterWindow(QWidget *parent)
     m_verdict = addStaticText(m_page, "Proc", QPoint(4, 150), QStringLiteral(" "), procFont, clBlue);
     m_verdictTail = addStaticText(m_page, "Proc1", QPoint(4, 180), QStringLiteral(" "), procFont, clBlue);
     const QFont labelFont = designFont(DesignFamily::MsSansSerif, 15);
-    addStaticText(m_page, "Label3", QPoint(3, 264), QStringLiteral("Расходящийся итерационный процесс "), labelFont,
+    addStaticText(m_page, "Label3", QPoint(3, 264), tr("Расходящийся итерационный процесс "), labelFont,
             clBlue);
     auto image1 = new FormulaPicture(FormulaPicture::PlainIteration, m_page);
     place(image1, "Image1", 11, 296, 137, 41);
-    addStaticText(m_page, "Label4", QPoint(170, 304), QStringLiteral("заменяется"), labelFont, clBlue);
-    addStaticText(m_page, "Label5", QPoint(11, 344), QStringLiteral("эквивалентным ему сходящимся:"), labelFont,
+    addStaticText(m_page, "Label4", QPoint(170, 304), tr("заменяется"), labelFont, clBlue);
+    addStaticText(m_page, "Label5", QPoint(11, 344), tr("эквивалентным ему сходящимся:"), labelFont,
             clBlue);
     auto image2 = new FormulaPicture(FormulaPicture::DampedIteration, m_page);
     place(image2, "Image2", 11, 376, 233, 65);
@@ -144,7 +144,7 @@ IterWindow::~IterWindow() = default;
 void IterWindow::prepareWindow()
 {
     fillWorkArea(this);
-    m_startButton->setText(QStringLiteral(" Старт "));
+    m_startButton->setText(tr(" Старт "));
     m_dampingLabel->setCaption(QString());
     readMode();
     m_buttonStates.created(m_autoMode);
@@ -160,9 +160,9 @@ void IterWindow::startOrIncreaseClicked()
     m_verdictTail->setCaption(QStringLiteral(" "));
     if (m_model->firstStart) {
         // Старт becomes Увеличить, and the coefficient gets its caption.
-        m_dampingLabel->setCaption(QStringLiteral("Демпфирующий "));
-        m_coefficientLabel->setCaption(QStringLiteral("коэффициент: "));
-        m_startButton->setText(QStringLiteral("Увеличить"));
+        m_dampingLabel->setCaption(tr("Демпфирующий "));
+        m_coefficientLabel->setCaption(tr("коэффициент: "));
+        m_startButton->setText(tr("Увеличить"));
     }
     m_model->startOrIncrease(m_autoMode);
     showCoefficient();
@@ -238,22 +238,22 @@ void IterWindow::describeChart()
 {
     QString now;
     if (!m_model->runPrepared()) {
-        now = QStringLiteral(" Путь итераций ещё не начат.");
+        now = tr(" Путь итераций ещё не начат.");
     } else {
         const std::vector<common::ChartPoint> &path = m_series->points(ilPath).points;
         const common::ChartPoint *last = nullptr;
         for (const common::ChartPoint &p : path)
             if (std::isfinite(p.x) && std::isfinite(p.y))
                 last = &p;
-        now = QStringLiteral(" Сейчас") + QString::fromStdString(m_model->coefficientText()).simplified().prepend(' ') +
-              QStringLiteral(", шагов на графике: %1").arg(path.size() / 2);
+        now = tr(" Сейчас %1, шагов на графике: %2")
+                  .arg(QString::fromStdString(m_model->coefficientText()).simplified(), QString::number(path.size() / 2));
         if (last)
-            now += QStringLiteral(", последняя точка (%1; %2)")
+            now += tr(", последняя точка (%1; %2)")
                        .arg(QString::fromStdString(common::fixedText(last->x, 0, 2)),
                             QString::fromStdString(common::fixedText(last->y, 0, 2)));
         now += QStringLiteral("; ") + QString::fromStdString(m_model->verdict().line1) + QLatin1Char('.');
     }
-    m_chartDescription->setDescription(QString::fromUtf8(kChartLegend) + now);
+    m_chartDescription->setDescription(tr(kChartLegend) + now);
 }
 
 void IterWindow::showCoefficient()

@@ -2,6 +2,7 @@
 #include "iterview/spokenpress.h"
 
 #include "common/fixedtext.h"
+#include "common/translatedtext.h"
 
 #include <vector>
 
@@ -42,10 +43,10 @@ std::string spokenPress(Press press, const BeforePress &before, const IterationM
     case Press::StartOrIncrease:
     case Press::Decrease:
         if (press == Press::StartOrIncrease && before.firstStart)
-            parts.push_back("Увеличить");
+            parts.push_back(common::translatedText("SpokenPress", "Увеличить"));
         parts.push_back(coefficient);
         if (press == Press::Decrease && before.coefStep == 0)
-            parts.push_back("это наименьшее значение");
+            parts.push_back(common::translatedText("SpokenPress", "это наименьшее значение"));
         if (automatic)
             parts.push_back(verdict(after));
         break;
@@ -54,7 +55,8 @@ std::string spokenPress(Press press, const BeforePress &before, const IterationM
             break;
         if (!before.runPrepared)
             parts.push_back(coefficient);
-        parts.push_back("шаг " + std::to_string(after.iterCount) + ": u = " + common::fixedText(after.current, 0, 2));
+        parts.push_back(common::withArguments(common::translatedText("SpokenPress", "шаг %1: u = %2"),
+                                              {std::to_string(after.iterCount), common::fixedText(after.current, 0, 2)}));
         if (after.iterCount > kVerdictShownAfter)
             parts.push_back(verdict(after));
         break;

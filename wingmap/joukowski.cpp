@@ -2,6 +2,7 @@
 #include "wingmap/joukowski.h"
 
 #include "common/fixedtext.h"
+#include "common/translatedtext.h"
 
 #include <cmath>
 
@@ -103,7 +104,7 @@ void Joukowski::drawPlanes()
 
 CursorPlan cursorPlan(bool functionPlane, const SeriesPoints &argument, const SeriesPoints &function)
 {
-    CursorTrack marks{functionPlane ? function(slMarks) : argument(slMarks), "метка"};
+    CursorTrack marks{functionPlane ? function(slMarks) : argument(slMarks), common::translatedText("Joukowski", "метка")};
     marks.ownCurve = functionPlane ? function(slCurve) : argument(slCurve);
     marks.pairCurve = functionPlane ? argument(slCurve) : function(slCurve);
     // One-letter strings built whole: GCC 12's -Wrestrict misreads an assignment of a
@@ -112,8 +113,8 @@ CursorPlan cursorPlan(bool functionPlane, const SeriesPoints &argument, const Se
     marks.pairPlane = std::string(1, functionPlane ? 'Z' : 'W');
     marks.pairFirst = functionPlane;
     if (functionPlane)
-        return {{{function(slCurve), "профиль", TraceOrder::AroundFromLeadingEdge}, marks}, 2};
-    return {{{argument(slCurve), "окружность", TraceOrder::AroundFromLeft}, marks}, 2};
+        return {{{function(slCurve), common::translatedText("Joukowski", "профиль"), TraceOrder::AroundFromLeadingEdge}, marks}, 2};
+    return {{{argument(slCurve), common::translatedText("Joukowski", "окружность"), TraceOrder::AroundFromLeft}, marks}, 2};
 }
 
 } // namespace wingmap

@@ -30,10 +30,12 @@ using namespace common;
 
 namespace {
 // What the planes show; describePlanes() adds what they show now.
-constexpr const char *kArgumentLegend = "Плоскость аргумента Z: красная окружность с центром (Xc, Yc) и радиусом R, "
-                                        "зелёные оси и семь синих меток на окружности.";
-constexpr const char *kFunctionLegend = "Плоскость функции W = Z + 1/Z: красный образ окружности (профиль крыла), "
-                                        "зелёные оси и синие образы семи меток.";
+constexpr const char *kArgumentLegend =
+    QT_TRANSLATE_NOOP("wingmap::WingWindow", "Плоскость аргумента Z: красная окружность с центром (Xc, Yc) и радиусом R, "
+                                             "зелёные оси и семь синих меток на окружности.");
+constexpr const char *kFunctionLegend =
+    QT_TRANSLATE_NOOP("wingmap::WingWindow", "Плоскость функции W = Z + 1/Z: красный образ окружности (профиль крыла), "
+                                             "зелёные оси и синие образы семи меток.");
 
 QString number(double v)
 {
@@ -95,8 +97,8 @@ WingWindow::WingWindow(QWidget *parent)
     setUpForm(this, QRect(49, 116, 944, 775));
     setProgramIcon(this, QStringLiteral("org.mathviews.wingmap"));
     // The caption is the designed "Form1"; a screen reader says what the window is and its keys.
-    setAccessibleName(QStringLiteral("Преобразование Жуковского"));
-    setAccessibleDescription(QStringLiteral("F1 и F2 сдвигают центр окружности влево и вправо на 0.02, F3 и F4 — вниз "
+    setAccessibleName(tr("Преобразование Жуковского"));
+    setAccessibleDescription(tr("F1 и F2 сдвигают центр окружности влево и вправо на 0.02, F3 и F4 — вниз "
                                             "и вверх на 0.02, F5 и F6 уменьшают и увеличивают радиус на 0.01. На "
                                             "графике клавиша контекстного меню открывает меню рисунка, Ctrl+C "
                                             "копирует рисунок."));
@@ -113,12 +115,12 @@ void WingWindow::createControls()
     // Their captions are the designed placeholders; a screen reader says what they do.
     // The idle button has no handler in the design: it lies under the Z chart, created after it,
     // and is reached only by Tab.
-    m_redrawButton->setAccessibleName(QStringLiteral("Перерисовать (Button1)"));
-    m_idleButton->setAccessibleName(QStringLiteral("Без действия (Button2)"));
+    m_redrawButton->setAccessibleName(tr("Перерисовать (Button1)"));
+    m_idleButton->setAccessibleName(tr("Без действия (Button2)"));
     const char *const argumentNames[4] = {"Series1", "Series2", "Series3", "Series4"};
     const Plane argument =
-        addPlane(this, "Chart1", QRect(10, 12, 500, 600), QStringLiteral("Преобразование Жуковского - аргумент Z"),
-                 QString::fromUtf8(kArgumentLegend),
+        addPlane(this, "Chart1", QRect(10, 12, 500, 600), tr("Преобразование Жуковского - аргумент Z"),
+                 tr(kArgumentLegend),
                  1.5, 1.82, Qt::DashLine, argumentNames);
     m_argumentChart = argument.view;
 
@@ -140,14 +142,14 @@ void WingWindow::createControls()
 
     const char *const functionNames[4] = {"Series5", "Series6", "Series7", "Series8"};
     const Plane function =
-        addPlane(this, "Chart2", QRect(510, 12, 500, 600), QStringLiteral("Преобразование Жуковского - функция W"),
-                 QString::fromUtf8(kFunctionLegend),
+        addPlane(this, "Chart2", QRect(510, 12, 500, 600), tr("Преобразование Жуковского - функция W"),
+                 tr(kFunctionLegend),
                  2.5, 3, Qt::SolidLine, functionNames);
     m_functionChart = function.view;
     m_argumentDescription = new DescriptionUpdater(m_argumentChart);
     m_functionDescription = new DescriptionUpdater(m_functionChart);
     QLineEdit *edit4 = addEdit(m_functionChart, "Edit4", QRect(168, 88, 129, 32), 19, QStringLiteral("  W = Z + 1/Z"));
-    m_titleButton = addButton(this, "Button3", QRect(168, 640, 97, 25), QStringLiteral("показать титул"));
+    m_titleButton = addButton(this, "Button3", QRect(168, 640, 97, 25), tr("показать титул"));
     // A key changes both planes and a read-out: they reach the screen in one paint.
     new ChartsPaint(this, {m_argumentChart, m_functionChart});
 
@@ -249,8 +251,8 @@ QString WingWindow::spokenTexts() const
 
 void WingWindow::describePlanes()
 {
-    m_argumentDescription->setDescription(QString::fromUtf8(kArgumentLegend) +
-                                        QStringLiteral(" Сейчас центр (%1; %2), радиус %3.")
+    m_argumentDescription->setDescription(tr(kArgumentLegend) +
+                                        tr(" Сейчас центр (%1; %2), радиус %3.")
                                             .arg(number(m_model->Xc), number(m_model->Yc), number(m_model->R)));
     double minX = INFINITY, maxX = -INFINITY, minY = INFINITY, maxY = -INFINITY;
     for (const ChartPoint &p : m_function->points(0).points) {
@@ -263,9 +265,9 @@ void WingWindow::describePlanes()
     }
     QString now;
     if (minX <= maxX)
-        now = QStringLiteral(" Сейчас профиль занимает по горизонтали от %1 до %2, по вертикали от %3 до %4.")
+        now = tr(" Сейчас профиль занимает по горизонтали от %1 до %2, по вертикали от %3 до %4.")
                   .arg(number(minX), number(maxX), number(minY), number(maxY));
-    m_functionDescription->setDescription(QString::fromUtf8(kFunctionLegend) + now);
+    m_functionDescription->setDescription(tr(kFunctionLegend) + now);
 }
 
 void WingWindow::setParameterText(int edit, const std::string &text)

@@ -2,6 +2,21 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="en" sourcelanguage="ru">
 <context>
+    <name>Joukowski</name>
+    <message>
+        <source>метка</source>
+        <translation>mark</translation>
+    </message>
+    <message>
+        <source>профиль</source>
+        <translation>profile</translation>
+    </message>
+    <message>
+        <source>окружность</source>
+        <translation>circle</translation>
+    </message>
+</context>
+<context>
     <name>Program</name>
     <message>
         <source>Преобразование Жуковского</source>
@@ -10,6 +25,53 @@
     <message>
         <source>Преобразование Жуковского W = Z + 1/Z: окружность и её образ, профиль крыла; клавиши F1..F6.</source>
         <translation>The Joukowski transform W = Z + 1/Z: a circle and its image, a wing profile; keys F1..F6.</translation>
+    </message>
+</context>
+<context>
+    <name>wingmap::WingWindow</name>
+    <message>
+        <source>Плоскость аргумента Z: красная окружность с центром (Xc, Yc) и радиусом R, зелёные оси и семь синих меток на окружности.</source>
+        <translation>The plane of the argument Z: a red circle with centre (Xc, Yc) and radius R, green axes and seven blue marks on the circle.</translation>
+    </message>
+    <message>
+        <source>Плоскость функции W = Z + 1/Z: красный образ окружности (профиль крыла), зелёные оси и синие образы семи меток.</source>
+        <translation>The plane of the function W = Z + 1/Z: the red image of the circle (a wing profile), green axes and the blue images of the seven marks.</translation>
+    </message>
+    <message>
+        <source>Преобразование Жуковского</source>
+        <translation>The Joukowski transform</translation>
+    </message>
+    <message>
+        <source>F1 и F2 сдвигают центр окружности влево и вправо на 0.02, F3 и F4 — вниз и вверх на 0.02, F5 и F6 уменьшают и увеличивают радиус на 0.01. На графике клавиша контекстного меню открывает меню рисунка, Ctrl+C копирует рисунок.</source>
+        <translation>F1 and F2 move the centre of the circle left and right by 0.02, F3 and F4 down and up by 0.02, F5 and F6 decrease and increase the radius by 0.01. On the chart the context menu key opens the picture menu, Ctrl+C copies the picture.</translation>
+    </message>
+    <message>
+        <source>Перерисовать (Button1)</source>
+        <translation>Redraw (Button1)</translation>
+    </message>
+    <message>
+        <source>Без действия (Button2)</source>
+        <translation>No action (Button2)</translation>
+    </message>
+    <message>
+        <source>Преобразование Жуковского - аргумент Z</source>
+        <translation>Joukowski transform - argument Z</translation>
+    </message>
+    <message>
+        <source>Преобразование Жуковского - функция W</source>
+        <translation>Joukowski transform - function W</translation>
+    </message>
+    <message>
+        <source>показать титул</source>
+        <translation>show title page</translation>
+    </message>
+    <message>
+        <source> Сейчас центр (%1; %2), радиус %3.</source>
+        <translation> Now the centre is (%1; %2), the radius %3.</translation>
+    </message>
+    <message>
+        <source> Сейчас профиль занимает по горизонтали от %1 до %2, по вертикали от %3 до %4.</source>
+        <translation> Now the profile spans from %1 to %2 horizontally, from %3 to %4 vertically.</translation>
     </message>
 </context>
 </TS>
