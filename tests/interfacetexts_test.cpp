@@ -11,7 +11,8 @@
 // both languages share (the designed placeholders, the formulas' symbols).
 //
 // With MATHVIEWS_WRITE_TEXTS=FILE the Russian rows write what the windows show to FILE
-// instead, to be read through and compared with the reference before it replaces it.
+// instead, to be read through and compared with the reference before it replaces it;
+// the English rows write theirs to FILE.en, for reading the translation as a whole.
 
 #include "common/qt/chartpicture.h"
 #include "common/qt/memo.h"
@@ -347,9 +348,11 @@ private slots:
         m_told.reset();
         common::loadInterfaceTexts(Language::Russian, {});
         if (!m_write.isEmpty()) {
-            QFile file(m_write);
-            QVERIFY2(file.open(QIODevice::WriteOnly | QIODevice::Text), qPrintable(file.errorString()));
-            file.write(m_written.join(QLatin1Char('\n')).toUtf8() + '\n');
+            for (const auto &[name, lines] : {std::pair{m_write, m_written}, std::pair{m_write + ".en", m_writtenEnglish}}) {
+                QFile file(name);
+                QVERIFY2(file.open(QIODevice::WriteOnly | QIODevice::Text), qPrintable(file.errorString()));
+                file.write(lines.join(QLatin1Char('\n')).toUtf8() + '\n');
+            }
         }
     }
 
@@ -533,6 +536,11 @@ private:
             return;
         }
 
+        if (!m_write.isEmpty()) {
+            for (const Text &t : texts)
+                m_writtenEnglish.append(line(scenario, t));
+            m_writtenEnglish.append(QString());
+        }
         QMap<QString, QString> russian;
         for (const Text &t : reference)
             russian.insert(t.key, t.text);
@@ -558,6 +566,7 @@ private:
     QMap<QString, Texts> m_reference;
     QString m_write;
     QStringList m_written;
+    QStringList m_writtenEnglish;
     std::unique_ptr<testsupport::Announcements> m_told;
 };
 
