@@ -42,6 +42,8 @@ for release in "${releases[@]}"; do
   fi
   echo "check-package: $release: installed $(in_root dpkg-query -W -f='${Package} ${Version}' mathviews)," \
     "$(grep -c '^Setting up' "$ROOT_DIR/tmp/install.log") packages set up"
+  before=$status
+  status=0
   for name in derivview wingmap iterview; do
     for catalog in common "$name"; do
       [[ -s $ROOT_DIR/usr/share/mathviews/translations/${catalog}_en.qm ]] ||
@@ -57,7 +59,9 @@ for release in "${releases[@]}"; do
     text=$(help_of "$name" LANG=C.UTF-8) || true
     [[ $text == "Использование: $name "* ]] || fail "$name's help under C.UTF-8 is not Russian: $(head -c 600 <<<"$text")"
   done
-  echo "check-package: $release: the help speaks English by --lang en and by the locale, Russian by default"
+  ((status)) ||
+    echo "check-package: $release: the help speaks English by --lang en and by the locale, Russian by default"
+  status=$((status | before))
   # The X server is this machine's; a client in the root reaches it through its
   # abstract socket, which a chroot shares.
   for prog in derivview:About wingmap:About iterview:Form1; do
