@@ -173,7 +173,7 @@ void DerivWindow::createControls()
     // The keyboard explores the picture point by point and by ear.
     ChartCursor::install(m_chart, cursorPlan([this](int series) { return &m_series->points(series); }));
     // The window's own keys, then the chart's.
-    setAccessibleDescription(accessibleDescription() + QLatin1Char(' ') + QString::fromUtf8(CursorKeysHelp));
+    setAccessibleDescription(accessibleDescription() + QLatin1Char(' ') + QString::fromStdString(cursorKeysHelp()));
 
     // Tab order: the heading, the instruction, the coefficients' panel (its spin fields,
     // read-outs and hint), the remarks, then the chart (its point cursor), which the

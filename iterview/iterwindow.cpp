@@ -104,7 +104,7 @@ IterWindow::IterWindow(QWidget *parent)
     // The keyboard explores the picture point by point and by ear.
     ChartCursor::install(m_chart, cursorPlan([this](int series) { return &m_series->points(series); }));
     // The window's own keys, then the chart's.
-    setAccessibleDescription(accessibleDescription() + QLatin1Char(' ') + QString::fromUtf8(CursorKeysHelp));
+    setAccessibleDescription(accessibleDescription() + QLatin1Char(' ') + QString::fromStdString(cursorKeysHelp()));
     describeChart();
     m_page->installEventFilter(this);
 

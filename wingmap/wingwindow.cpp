@@ -171,7 +171,7 @@ void WingWindow::createControls()
     ChartCursor::install(m_argumentChart, cursorPlan(false, argumentPoints, functionPoints));
     ChartCursor::install(m_functionChart, cursorPlan(true, argumentPoints, functionPoints));
     // The window's own keys, then the chart's.
-    setAccessibleDescription(accessibleDescription() + QLatin1Char(' ') + QString::fromUtf8(CursorKeysHelp));
+    setAccessibleDescription(accessibleDescription() + QLatin1Char(' ') + QString::fromStdString(cursorKeysHelp()));
 
     connect(m_redrawButton, &QPushButton::clicked, this, &WingWindow::redrawClicked);
     connect(m_titleButton, &QPushButton::clicked, this, &WingWindow::showTitleAgain);

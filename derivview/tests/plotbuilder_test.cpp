@@ -3,17 +3,60 @@
 #include "derivview/plotbuilder.h"
 #include "common/tests/cursorcheck.h"
 #include "common/recordingchart.h"
+#include "common/translatedtext.h"
+#include "derivview/hint.h"
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <cmath>
 #include <limits>
+#include <string>
 
 using namespace derivview;
 using common::RecordingChart;
 
 namespace {
+
+// Stands in for the English catalog: each text the model hands through the translator
+// comes back in ⟦ ⟧, so a text that bypasses it shows as Russian outside the brackets.
+std::string bracketed(const char *, const char *source)
+{
+    return std::string("⟦") + source + "⟧";
+}
+
+struct BracketedTexts
+{
+    BracketedTexts() { common::setTextTranslator(bracketed); }
+    ~BracketedTexts() { common::setTextTranslator(nullptr); }
+    BracketedTexts(const BracketedTexts &) = delete;
+    BracketedTexts &operator=(const BracketedTexts &) = delete;
+};
+
+// `text` without the brackets; `stray` tells whether a Cyrillic letter (UTF-8 lead byte
+// 0xD0 or 0xD1) lies outside them.
+std::string unbracketed(const std::string &text, bool &stray)
+{
+    const std::string open = "⟦", close = "⟧";
+    std::string plain;
+    int depth = 0;
+    stray = false;
+    for (std::size_t i = 0; i < text.size();) {
+        if (text.compare(i, open.size(), open) == 0) {
+            ++depth;
+            i += open.size();
+        } else if (text.compare(i, close.size(), close) == 0) {
+            --depth;
+            i += close.size();
+        } else {
+            const auto byte = static_cast<unsigned char>(text[i]);
+            stray = stray || (depth == 0 && (byte == 0xD0 || byte == 0xD1));
+            plain += text[i++];
+        }
+    }
+    return plain;
+}
+
 
 struct Plot
 {
@@ -221,6 +264,20 @@ TEST_P(VerticalsTest, DescriptionFollowsTheDrawnSeries)
     EXPECT_EQ(describeVerticals(ends(psLeftVertical), ends(psRightVertical)), c.description);
 }
 
+// Every part of the description is looked up in the catalog, and the parts still join
+// into the same sentence.
+TEST_P(VerticalsTest, EveryPartGoesThroughTheTranslator)
+{
+    const VerticalsCase &c = GetParam();
+    const Plot p(c.v4, c.v1, c.v2, c.v3);
+    const auto ends = [&](int s) { return VerticalEnds{p[s].points[0].y, p[s].points[1].y}; };
+    const BracketedTexts english;
+    const std::string text = describeVerticals(ends(psLeftVertical), ends(psRightVertical));
+    bool stray = true;
+    EXPECT_EQ(unbracketed(text, stray), c.description);
+    EXPECT_FALSE(stray) << text;
+}
+
 INSTANTIATE_TEST_SUITE_P(Table, VerticalsTest, testing::ValuesIn(kVerticalsCases),
                          [](const testing::TestParamInfo<VerticalsCase> &info) { return std::string(info.param.name); });
 
@@ -229,4 +286,21 @@ TEST(PlotBuilder, VerticalWithAnEndThatIsNotFiniteIsOffTheChart)
     const double inf = std::numeric_limits<double>::infinity();
     EXPECT_EQ(describeVerticals({0, inf}, {0, 10}), "левая вертикаль вне графика, видна только правая");
     EXPECT_EQ(describeVerticals({0, 10}, {std::nan(""), 10}), "правая вертикаль вне графика, видна только левая");
+}
+
+// The point cursor's line names and the hints are looked up in the catalog too.
+TEST(DerivviewTexts, CursorLinesAndHintsGoThroughTheTranslator)
+{
+    const BracketedTexts english;
+    const Plot p;
+    std::vector<std::string> texts;
+    for (const common::CursorTrack &track : cursorPlan([&p](int s) { return &p[s]; }).tracks)
+        texts.push_back(track.name);
+    for (int order = 0; order <= 3; ++order)
+        texts.push_back(derivativeHint(order).text);
+    for (const std::string &text : texts) {
+        bool stray = true;
+        EXPECT_FALSE(unbracketed(text, stray).empty());
+        EXPECT_FALSE(stray) << text;
+    }
 }

@@ -2,9 +2,11 @@
 #include "iterview/spokenpress.h"
 
 #include "common/recordingchart.h"
+#include "common/translatedtext.h"
 
 #include <gtest/gtest.h>
 
+#include <string>
 #include <vector>
 
 using namespace iterview;
@@ -21,13 +23,52 @@ struct PressCase
 
 void PrintTo(const PressCase &c, std::ostream *os) { *os << c.name; }
 
+// Stands in for the English catalog: each text the model hands through the translator
+// comes back in ⟦ ⟧, so a text that bypasses it shows as Russian outside the brackets.
+std::string bracketed(const char *, const char *source)
+{
+    return std::string("⟦") + source + "⟧";
+}
+
+struct BracketedTexts
+{
+    BracketedTexts() { common::setTextTranslator(bracketed); }
+    ~BracketedTexts() { common::setTextTranslator(nullptr); }
+    BracketedTexts(const BracketedTexts &) = delete;
+    BracketedTexts &operator=(const BracketedTexts &) = delete;
+};
+
+// `text` without the brackets; `stray` tells whether a Cyrillic letter (UTF-8 lead byte
+// 0xD0 or 0xD1) lies outside them.
+std::string unbracketed(const std::string &text, bool &stray)
+{
+    const std::string open = "⟦", close = "⟧";
+    std::string plain;
+    int depth = 0;
+    stray = false;
+    for (std::size_t i = 0; i < text.size();) {
+        if (text.compare(i, open.size(), open) == 0) {
+            ++depth;
+            i += open.size();
+        } else if (text.compare(i, close.size(), close) == 0) {
+            --depth;
+            i += close.size();
+        } else {
+            const auto byte = static_cast<unsigned char>(text[i]);
+            stray = stray || (depth == 0 && (byte == 0xD0 || byte == 0xD1));
+            plain += text[i++];
+        }
+    }
+    return plain;
+}
+
 class SpokenPressTable : public testing::TestWithParam<PressCase>
 {
 };
 
-TEST_P(SpokenPressTable, SaysWhatThePressDid)
+// What the last of the case's presses says.
+std::string spokenAfter(const PressCase &c)
 {
-    const PressCase &c = GetParam();
     common::RecordingChart chart(3);
     chart.setOrderNone(ilPath);
     IterationModel model(chart);
@@ -47,7 +88,35 @@ TEST_P(SpokenPressTable, SaysWhatThePressDid)
         }
         spoken = spokenPress(press, before, model, c.automatic);
     }
-    EXPECT_EQ(spoken, c.spoken);
+    return spoken;
+}
+
+TEST_P(SpokenPressTable, SaysWhatThePressDid)
+{
+    EXPECT_EQ(spokenAfter(GetParam()), GetParam().spoken);
+}
+
+// Every part of what a press says (the verdict too) is looked up in the catalog, and
+// the parts, with their numbers, still join into the same phrase.
+TEST_P(SpokenPressTable, EveryPartGoesThroughTheTranslator)
+{
+    const BracketedTexts english;
+    const std::string spoken = spokenAfter(GetParam());
+    bool stray = true;
+    EXPECT_EQ(unbracketed(spoken, stray), GetParam().spoken);
+    EXPECT_FALSE(stray) << spoken;
+}
+
+// The point cursor's line names are looked up in the catalog too.
+TEST(IterviewTexts, CursorLinesGoThroughTheTranslator)
+{
+    const BracketedTexts english;
+    common::RecordingChart chart(3);
+    for (const common::CursorTrack &track : cursorPlan([&chart](int s) { return &chart.series(s); }).tracks) {
+        bool stray = true;
+        EXPECT_FALSE(unbracketed(track.name, stray).empty());
+        EXPECT_FALSE(stray) << track.name;
+    }
 }
 
 constexpr Press S = Press::StartOrIncrease, D = Press::Decrease, T = Press::Step;

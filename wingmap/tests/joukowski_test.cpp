@@ -2,16 +2,58 @@
 #include "wingmap/joukowski.h"
 #include "common/tests/cursorcheck.h"
 #include "common/recordingchart.h"
+#include "common/translatedtext.h"
 
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <string>
 #include <vector>
 
 using namespace wingmap;
 using common::RecordingChart;
 
 namespace {
+
+// Stands in for the English catalog: each text the model hands through the translator
+// comes back in ⟦ ⟧, so a text that bypasses it shows as Russian outside the brackets.
+std::string bracketed(const char *, const char *source)
+{
+    return std::string("⟦") + source + "⟧";
+}
+
+struct BracketedTexts
+{
+    BracketedTexts() { common::setTextTranslator(bracketed); }
+    ~BracketedTexts() { common::setTextTranslator(nullptr); }
+    BracketedTexts(const BracketedTexts &) = delete;
+    BracketedTexts &operator=(const BracketedTexts &) = delete;
+};
+
+// `text` without the brackets; `stray` tells whether a Cyrillic letter (UTF-8 lead byte
+// 0xD0 or 0xD1) lies outside them.
+std::string unbracketed(const std::string &text, bool &stray)
+{
+    const std::string open = "⟦", close = "⟧";
+    std::string plain;
+    int depth = 0;
+    stray = false;
+    for (std::size_t i = 0; i < text.size();) {
+        if (text.compare(i, open.size(), open) == 0) {
+            ++depth;
+            i += open.size();
+        } else if (text.compare(i, close.size(), close) == 0) {
+            --depth;
+            i += close.size();
+        } else {
+            const auto byte = static_cast<unsigned char>(text[i]);
+            stray = stray || (depth == 0 && (byte == 0xD0 || byte == 0xD1));
+            plain += text[i++];
+        }
+    }
+    return plain;
+}
+
 
 struct TextRecorder : ParameterTextSink
 {
@@ -246,6 +288,19 @@ TEST_P(WingmapCursor, KeysLeadTo)
     const Fixture f;
     const auto &c = GetParam();
     common::tests::expectCursorAfterKeys(planOn(f, c.functionPlane), c.keys, c.track, c.index, c.spoken);
+}
+
+// The point cursor's line names on both planes are looked up in the catalog.
+TEST(WingmapTexts, CursorLinesGoThroughTheTranslator)
+{
+    const BracketedTexts english;
+    const Fixture f;
+    for (bool functionPlane : {false, true})
+        for (const common::CursorTrack &track : planOn(f, functionPlane).tracks) {
+            bool stray = true;
+            EXPECT_FALSE(unbracketed(track.name, stray).empty());
+            EXPECT_FALSE(stray) << track.name;
+        }
 }
 
 using K = common::PointCursor::Key;
