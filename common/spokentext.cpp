@@ -10,6 +10,12 @@ namespace {
 constexpr std::string_view kHyphen = "-";
 constexpr std::string_view kMinus = "\u2212";
 
+// The word a voice of `language` says for a minus sign, a blank after it.
+std::string_view minusWord(Language language)
+{
+    return language == Language::English ? "minus " : "минус ";
+}
+
 bool isDigit(char c)
 {
     return c >= '0' && c <= '9';
@@ -22,12 +28,6 @@ bool followsWord(std::string_view text, std::size_t at)
         return false;
     const auto c = static_cast<unsigned char>(text[at - 1]);
     return isDigit(char(c)) || (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || c == '_' || c >= 0x80;
-}
-
-// The word a voice of `language` says for a minus sign, a blank after it.
-std::string_view minusWord(Language language)
-{
-    return language == Language::English ? "minus " : "минус ";
 }
 
 } // namespace

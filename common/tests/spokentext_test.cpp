@@ -5,7 +5,6 @@
 
 #include <gtest/gtest.h>
 
-using common::Language;
 using common::spokenSigns;
 
 namespace {
@@ -25,7 +24,7 @@ class SpokenSignsTest : public testing::TestWithParam<SignCase>
 
 TEST_P(SpokenSignsTest, SaysTheSignAsAWord)
 {
-    EXPECT_EQ(spokenSigns(GetParam().text, Language::Russian), GetParam().spoken);
+    EXPECT_EQ(spokenSigns(GetParam().text), GetParam().spoken);
 }
 
 // The English voice hears the English word where the Russian one hears its own.
@@ -35,24 +34,37 @@ class SpokenSignsInEnglish : public testing::TestWithParam<SignCase>
 
 TEST_P(SpokenSignsInEnglish, SaysTheEnglishWord)
 {
-    EXPECT_EQ(spokenSigns(GetParam().text, Language::English), GetParam().spoken);
+    EXPECT_EQ(spokenSigns(GetParam().text, common::Language::English), GetParam().spoken);
 }
 
 // Restores the Russian of the other tests whatever a case leaves behind.
 struct TextLanguageGuard
 {
-    ~TextLanguageGuard() { common::setTextLanguage(Language::Russian); }
+    ~TextLanguageGuard() { common::setTextLanguage(common::Language::Russian); }
 };
 
 TEST(SpokenSignsLanguage, FollowsTheInterfaceLanguage)
 {
     const TextLanguageGuard guard;
     EXPECT_EQ(spokenSigns("a1 = -0.60"), "a1 = минус 0.60");
-    common::setTextLanguage(Language::English);
+    common::setTextLanguage(common::Language::English);
     EXPECT_EQ(spokenSigns("a1 = -0.60"), "a1 = minus 0.60");
-    common::setTextLanguage(Language::Russian);
+    common::setTextLanguage(common::Language::Russian);
     EXPECT_EQ(spokenSigns("a1 = -0.60"), "a1 = минус 0.60");
 }
+
+const SignCase kEnglishCases[] = {
+    {"hyphenBeforeACoefficient", "a1 = -0.60", "a1 = minus 0.60"},
+    {"trueMinusOfThePointCursor", "curve: x = \u221212.0; y = 3.4", "curve: x = minus 12.0; y = 3.4"},
+    {"everyNumberOfAPair", "centre (-0.02; -0.10)", "centre (minus 0.02; minus 0.10)"},
+    {"roundedToZeroIsHeardAsZero", "y = \u22120.00; x = -0.0", "y = 0.00; x = 0.0"},
+    {"hyphenAfterALetterStays", "Y-1 and x-2", "Y-1 and x-2"},
+    {"dashBetweenWordsStays", "argument Z - function", "argument Z - function"},
+    {"minusBeforeAFactor", "y = \u22122x", "y = minus 2x"},
+};
+
+INSTANTIATE_TEST_SUITE_P(Texts, SpokenSignsInEnglish, testing::ValuesIn(kEnglishCases),
+                         [](const testing::TestParamInfo<SignCase> &info) { return std::string(info.param.name); });
 
 const SignCase kCases[] = {
     {"hyphenBeforeACoefficient", "a1 = -0.60", "a1 = минус 0.60"},
@@ -72,19 +84,7 @@ const SignCase kCases[] = {
     {"empty", "", ""},
 };
 
-const SignCase kEnglishCases[] = {
-    {"hyphenBeforeACoefficient", "a1 = -0.60", "a1 = minus 0.60"},
-    {"trueMinusOfThePointCursor", "curve: x = \u221212.0; y = 3.4", "curve: x = minus 12.0; y = 3.4"},
-    {"everyNumberOfAPair", "centre (-0.02; -0.10)", "centre (minus 0.02; minus 0.10)"},
-    {"roundedToZeroIsHeardAsZero", "y = \u22120.00; x = -0.0", "y = 0.00; x = 0.0"},
-    {"hyphenAfterALetterStays", "Y-1 and x-2", "Y-1 and x-2"},
-    {"dashBetweenWordsStays", "argument Z - function", "argument Z - function"},
-    {"minusBeforeAFactor", "y = \u22122x", "y = minus 2x"},
-};
-
-const auto caseName = [](const testing::TestParamInfo<SignCase> &info) { return std::string(info.param.name); };
-
-INSTANTIATE_TEST_SUITE_P(Texts, SpokenSignsTest, testing::ValuesIn(kCases), caseName);
-INSTANTIATE_TEST_SUITE_P(Texts, SpokenSignsInEnglish, testing::ValuesIn(kEnglishCases), caseName);
+INSTANTIATE_TEST_SUITE_P(Texts, SpokenSignsTest, testing::ValuesIn(kCases),
+                         [](const testing::TestParamInfo<SignCase> &info) { return std::string(info.param.name); });
 
 } // namespace
