@@ -4,8 +4,14 @@
 # expression OUTPUT. ENV (a ;-list for `cmake -E env`, such as --unset=DISPLAY or
 # NAME=VALUE) sets the environment; with SCALE_FACTORS (a ;-list) the program runs
 # once with QT_SCALE_FACTOR (or the variable VARIABLE names) set to each, and OUTPUT
-# may name the value as @VALUE@.
+# may name the value as @VALUE@. The locale is LOCALE (LANG, with LANGUAGE, LC_ALL and
+# LC_MESSAGES unset), ru_RU.UTF-8 unless given, so that the texts expected do not depend
+# on the desktop the tests run on. With NO_CYRILLIC=ON the output must hold no Cyrillic
+# letter.
 #   cmake -DPROGRAM=... -DARGS=... -DCODE=2 -DOUTPUT=... -P commandline.cmake
+if(NOT DEFINED LOCALE)
+  set(LOCALE ru_RU.UTF-8)
+endif()
 if(NOT DEFINED SCALE_FACTORS)
   set(SCALE_FACTORS "-")
 endif()
@@ -13,7 +19,7 @@ if(NOT DEFINED VARIABLE)
   set(VARIABLE QT_SCALE_FACTOR)
 endif()
 foreach(value IN LISTS SCALE_FACTORS)
-  set(env ${ENV})
+  set(env --unset=LANGUAGE --unset=LC_ALL --unset=LC_MESSAGES LANG=${LOCALE} ${ENV})
   set(expected "${OUTPUT}")
   if(NOT value STREQUAL "-")
     list(APPEND env ${VARIABLE}=${value})
@@ -26,5 +32,10 @@ foreach(value IN LISTS SCALE_FACTORS)
   endif()
   if(NOT "${out}${err}" MATCHES "${expected}")
     message(FATAL_ERROR "${env} ${PROGRAM} ${ARGS}: the output does not match '${expected}':\n${out}${err}")
+  endif()
+  # Cyrillic is U+0400 .. U+04FF: in UTF-8 the bytes D0 .. D3 lead it, and lead nothing else.
+  string(HEX "${out}${err}" hex)
+  if(NO_CYRILLIC AND hex MATCHES "^(..)*d[0-3]")
+    message(FATAL_ERROR "${env} ${PROGRAM} ${ARGS}: the output has Cyrillic letters:\n${out}${err}")
   endif()
 endforeach()

@@ -3,12 +3,15 @@
 """What a blind student hears: the programs with Orca in the loop.
 
 Run inside a D-Bus session and on an X display of its own:
-    tools/x11/dbus-session.sh tools/x11/run-under-xvfb.sh tests/orca_speech.py BINDIR [PROGRAM...]
+    tools/x11/dbus-session.sh tools/x11/run-under-xvfb.sh tests/orca_speech.py BINDIR [--lang en] [PROGRAM...]
 Starts speech-dispatcher (espeak-ng, its sound sent to libao's null device) and
 Orca with a debug log, then each program; presses real keys through xdotool and
 waits until Orca's log speaks what the case asks for (its `SPEECH OUTPUT` lines).
-With PROGRAMs (derivview, wingmap, iterview) only their cases run.
+With PROGRAMs (derivview, wingmap, iterview) only their cases run. The session is
+Russian (ru_RU.UTF-8), or English with --lang en (en_US.UTF-8): the programs, Orca and
+speech-dispatcher's voice follow it, and so do the phrases the cases expect.
 """
+import locale
 import os
 import re
 import shutil
@@ -23,12 +26,17 @@ import time
 from atspi_helpers import ACCESSIBLE_ENV, application, fail, press, report_as, until, waits
 
 BINDIR = sys.argv[1]
+ARGS = sys.argv[2:]
+LANGUAGE = "ru"
+if ARGS[:1] == ["--lang"] and len(ARGS) > 1 and ARGS[1] in ("ru", "en"):
+    LANGUAGE, ARGS = ARGS[1], ARGS[2:]
 WORK = tempfile.mkdtemp(prefix="mathviews-orca-")
 LOG = os.path.join(WORK, "orca.log")
+# The session's locale: the programs choose their texts by it, Orca its own words.
+LOCALE = {"ru": "ru_RU.UTF-8", "en": "en_US.UTF-8"}[LANGUAGE]
 BASE_ENV = dict(os.environ, HOME=WORK, XDG_RUNTIME_DIR=os.path.join(WORK, "run"),
                 XDG_CONFIG_HOME=os.path.join(WORK, "config"), XDG_DATA_HOME=os.path.join(WORK, "data"),
-                XDG_CACHE_HOME=os.path.join(WORK, "cache"), LANG="ru_RU.UTF-8", LANGUAGE="ru",
-                LC_ALL="ru_RU.UTF-8")
+                XDG_CACHE_HOME=os.path.join(WORK, "cache"), LANG=LOCALE, LANGUAGE=LANGUAGE, LC_ALL=LOCALE)
 APP_ENV = dict(BASE_ENV, **ACCESSIBLE_ENV)
 processes = []
 
@@ -82,7 +90,8 @@ def speech_dispatcher():
     shutil.copy("/etc/speech-dispatcher/modules/espeak-ng.conf", os.path.join(conf, "modules"))
     with open(os.path.join(conf, "speechd.conf"), "w") as f:
         f.write('AddModule "espeak-ng" "sd_espeak-ng" "espeak-ng.conf"\n'
-                'DefaultModule espeak-ng\nAudioOutputMethod "libao"\nDefaultLanguage "ru"\n')
+                'DefaultModule espeak-ng\nAudioOutputMethod "libao"\n'
+                f'DefaultLanguage "{LANGUAGE}"\n')
     with open(os.path.join(WORK, ".libao"), "w") as f:
         f.write("default_driver=null\n")
     socket = os.path.join(WORK, "run", "speechd.sock")
@@ -240,9 +249,9 @@ def phonemes(text):
         _espeak = ctypes.CDLL("libespeak-ng.so.1")
         _espeak.espeak_TextToPhonemes.restype = ctypes.c_char_p
         _espeak.espeak_TextToPhonemes.argtypes = [ctypes.POINTER(ctypes.c_void_p), ctypes.c_int, ctypes.c_int]
-        # Retrieval only, no sound; then the Russian voice.
-        if _espeak.espeak_Initialize(1, 0, None, 0) < 0 or _espeak.espeak_SetVoiceByName(b"ru") != 0:
-            fail("espeak-ng's Russian voice did not start")
+        # Retrieval only, no sound; then the session's voice.
+        if _espeak.espeak_Initialize(1, 0, None, 0) < 0 or _espeak.espeak_SetVoiceByName(LANGUAGE.encode()) != 0:
+            fail(f"espeak-ng's voice {LANGUAGE!r} did not start")
     encoded = ctypes.create_string_buffer(text.encode())
     pointer = ctypes.c_void_p(ctypes.addressof(encoded))
     clauses = []
@@ -342,23 +351,26 @@ def from_main_window(check):
     return run
 
 
-def help_page_read_whole(app):
-    """wingmap's title window: OK turns to the help page, whose memo is heard whole
-    (its text begins with an empty line), then the help page's OK."""
-    mark = len(log_text())
-    press_ok("Открыть страницу справки")(app)
-    settle()
-    mark = len(log_text())
-    key("shift+Tab")
-    hears("между точками на плоскостях аргумента и функции", mark)
-    press_ok("Закрыть справку и открыть главное окно")(app)
+def help_page_read_whole(open_help, last_words, close_help):
+    """wingmap's title window: OK (`open_help`) turns to the help page, whose memo is
+    heard whole (its text begins with an empty line) to its `last_words`, then the help
+    page's OK (`close_help`)."""
+    def close(app):
+        press_ok(open_help)(app)
+        settle()
+        mark = len(log_text())
+        key("shift+Tab")
+        hears(last_words, mark)
+        press_ok(close_help)(app)
+    return close
 
 
 # The cases, each a list of steps: a key name is pressed for real, a function waits
 # for what Orca must say after the last key. The phrases are the programs' own, not
 # the words Orca adds for roles ("рамка", "кнопка вращения"), which differ between
-# Orca 43 and 48.
-CASES = {
+# Orca 43 and 48. One table for each language, the same cases in both.
+CASES = {}
+CASES["ru"] = {
     "derivview": (press_ok("Закрыть титульное окно"), [
         ("the main window at start: its name and its keys", [
             from_main_window(hear("Геометрический смысл производных",
@@ -382,7 +394,8 @@ CASES = {
                                        lambda since: settle(), "Menu", hear("Копировать рисунок"),
                                        "Escape"]),
     ]),
-    "wingmap": (help_page_read_whole, [
+    "wingmap": (help_page_read_whole("Открыть страницу справки", "между точками на плоскостях аргумента и функции",
+                                     "Закрыть справку и открыть главное окно"), [
         ("the main window at start: its name and its keys", [
             from_main_window(hear("Преобразование Жуковского",
                                   "F1 и F2 сдвигают центр окружности влево и вправо на 0.02"))]),
@@ -411,6 +424,60 @@ CASES = {
     ]),
 }
 
+CASES["en"] = {
+    "derivview": (press_ok("Close the title window"), [
+        ("the main window at start: its name and its keys", [
+            from_main_window(hear("The geometric meaning of derivatives",
+                                  "The Up and Down arrows change the coefficient in the field by one step"))]),
+        ("Tab onto the instruction memo, read whole", [
+            lambda since: tab_to("Instructions"),
+            hear("Change the parameters (with the up and down buttons) and watch how the curve and its tangent "
+                 "change.")]),
+        ("Tab onto a1, a spin button of its coefficient", [
+            lambda since: tab_to("Coefficient a1"), together("Coefficient a1: 1st derivative Y'", "0.60")]),
+        ("Up on a1", [lambda since: settle(), "Up", hear("a1 = 0.70; 1st derivative Y' 0.70")]),
+        ("Page Up on a1, ten steps", [lambda since: settle(), "Prior", hear("a1 = 1.70; 1st derivative Y' 1.70")]),
+        ("a1 down to -0.60, heard with «minus»", [
+            lambda since: settle(), "Next", "Next", "Down", "Down", "Down",
+            hear("a1 = minus 0.60; 1st derivative Y' minus 0.60"),
+            sounds("a1 = ", "a1 = minus 0.60; 1st derivative Y' minus 0.60")]),
+        ("Down held on a1", [held("Down", 1.5, "a1 = ")]),
+        ("Tab onto Y‴", [lambda since: settle(), lambda since: tab_to("3rd derivative"),
+                         whole_number("0.0012")]),
+        ("the menu key on the chart", [lambda since: tab_to("THE GEOMETRIC MEANING OF HIGHER DERIVATIVES"),
+                                       lambda since: settle(), "Menu", hear("Copy picture"),
+                                       "Escape"]),
+    ]),
+    "wingmap": (help_page_read_whole("Open the help page", "The marks on the circle show which points of the",
+                                     "Close the help and open the main window"), [
+        ("the main window at start: its name and its keys", [
+            from_main_window(hear("The Joukowski transform",
+                                  "F1 and F2 move the centre of the circle left and right by 0.02"))]),
+        ("F2", [lambda since: settle(), "F2", hear("Xc 0.12")]),
+        ("F2 with the focus in Xc", [lambda since: tab_to("Xc"), lambda since: settle(), "F2", hear("Xc 0.14")]),
+        ("F6 on the Z chart: the value before anything else", [
+            lambda since: tab_to("Joukowski transform - argument Z", most=20),
+            lambda since: settle(), "F6", first_heard("R 1.11", "F6")]),
+    ]),
+    "iterview": (lambda app: None, [
+        ("the main window at start: its name and its keys", [
+            hear("Convergence of iterations", "Space or Enter presses the focused button")]),
+        ("step mode, four single STEP, each with its result", [
+            lambda since: tab_to("automatic"), "Down", hear("step by step"),
+            lambda since: tab_to("STEP"), lambda since: settle(),
+            "space", hear("b = 0.00, step 1: u = 10.00"),
+            "space", hear("step 2: u = minus 20.00"),
+            "space", hear("step 3: u = 40.00, the process diverges"),
+            "space", hear("step 4: u = minus 80.00, the process diverges")]),
+        ("automatic mode, Start, then Increase up to b = 0.30: b and the verdict", [
+            lambda since: tab_to("step by step"), "Up", hear("automatic"),
+            lambda since: tab_to(" Start "), "Return", hear("Increase, b = 0.00, the process diverges"),
+            lambda since: settle(), "Return", hear("b = 0.10, the process diverges"),
+            lambda since: settle(), "Return", hear("b = 0.20, the process diverges"),
+            lambda since: settle(), "Return", hear("b = 0.30, the process converges")]),
+    ]),
+}
+
 
 # The Orcas of Debian 12 and 13, whose internals the launcher knows.
 KNOWN_ORCAS = ("43", "48")
@@ -430,12 +497,18 @@ def main():
     if not version or version.split(".")[0] not in KNOWN_ORCAS:
         print(f"orca: Orca {version}: started here are Orca {' and '.join(KNOWN_ORCAS)} only; not run")
         sys.exit(NOT_RUN)
-    print(f"orca: Orca {version}")
+    try:
+        locale.setlocale(locale.LC_ALL, LOCALE)
+    except locale.Error:
+        # speech-dispatcher stops at once where its locale is missing; ./dev test makes it.
+        print(f"orca: the locale {LOCALE} is not installed; not run")
+        sys.exit(NOT_RUN)
+    print(f"orca: Orca {version}, {LOCALE}")
     speech_dispatcher()
     orca()
-    only = sys.argv[2:] or list(CASES)
+    only = ARGS or list(CASES[LANGUAGE])
     for program in only:
-        close_title, cases = CASES[program]
+        close_title, cases = CASES[LANGUAGE][program]
         session(program, close_title, cases)
 
 

@@ -6,6 +6,7 @@
 #include "common/qt/controls.h"
 #include "common/qt/fonts.h"
 #include "common/qt/spinedit.h"
+#include "tests/support/interfacelanguage.h"
 #include "tests/support/titlewindowparts.h"
 #include "tests/support/openwindow.h"
 #include "tests/support/titlewindowcloser.h"
@@ -136,6 +137,8 @@ QStringList clippedTexts(QWidget *root)
 }
 
 } // namespace
+
+Q_DECLARE_METATYPE(common::Language)
 
 class PicturesTest : public QObject
 {
@@ -324,22 +327,30 @@ private slots:
         }
     }
 
-    // Every label, edit and button of the windows shows its whole text; the titles
-    // also in the family that stands in for Tahoma where Wine's fonts are missing.
+    // Every label, edit and button of the windows shows its whole text, in Russian and
+    // in English; the titles also in the family that stands in for Tahoma where Wine's
+    // fonts are missing.
     void textsFitTheirControls_data()
     {
         QTest::addColumn<QString>("window");
         QTest::addColumn<bool>("standIn");
-        for (const char *window : {"derivview", "wingmap", "iterview", "derivview title", "wingmap title"})
-            QTest::newRow(window) << QString(window) << false;
-        QTest::newRow("derivview title without Wine's Tahoma") << "derivview title" << true;
-        QTest::newRow("wingmap title without Wine's Tahoma") << "wingmap title" << true;
+        QTest::addColumn<common::Language>("language");
+        for (const common::Language language : {common::Language::Russian, common::Language::English}) {
+            const QString code = testsupport::languageCode(language);
+            for (const char *window : {"derivview", "wingmap", "iterview", "derivview title", "wingmap title"})
+                QTest::addRow("%s %s", window, qPrintable(code)) << QString(window) << false << language;
+            QTest::addRow("derivview title without Wine's Tahoma %s", qPrintable(code)) << "derivview title" << true << language;
+            QTest::addRow("wingmap title without Wine's Tahoma %s", qPrintable(code)) << "wingmap title" << true << language;
+        }
     }
 
     void textsFitTheirControls()
     {
         QFETCH(QString, window);
         QFETCH(bool, standIn);
+        QFETCH(common::Language, language);
+        const testsupport::InterfaceLanguage speaking(language, window.section(' ', 0, 0));
+        QVERIFY(speaking.loaded());
         std::optional<WithoutWineTahoma> withoutWine;
         if (standIn)
             withoutWine.emplace();
@@ -366,9 +377,21 @@ private slots:
         QVERIFY2(clipped.isEmpty(), qPrintable(clipped.join("\n")));
     }
 
-    // Every memo shows its whole text inside its designed rectangle, the last line too.
+    // Every memo shows its whole text inside its designed rectangle, the last line too,
+    // in Russian and in English.
+    void memosShowTheirWholeText_data()
+    {
+        QTest::addColumn<common::Language>("language");
+        for (const common::Language language : {common::Language::Russian, common::Language::English})
+            QTest::newRow(qPrintable(testsupport::languageCode(language))) << language;
+    }
+
     void memosShowTheirWholeText()
     {
+        QFETCH(common::Language, language);
+        // derivview's texts and the title window's, which are common's.
+        const testsupport::InterfaceLanguage speaking(language, "derivview");
+        QVERIFY(speaking.loaded());
         testsupport::closeTitleWindowSoon();
         derivview::DerivWindow derivview;
         derivview.show();

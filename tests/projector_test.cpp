@@ -3,14 +3,16 @@
 // (--scale fit), under an Xvfb of that screen's size or a weston of that output's
 // size: every window lies inside the screen's available area, every control of it
 // whole inside the window, and none covers another's text.
-//   test-x11-projector derivview|wingmap|iterview [QtTest options]
+//   test-x11-projector derivview|wingmap|iterview [--lang L] [QtTest options]
 
 #include "tests/support/titlewindowparts.h"
+#include "tests/support/interfacelanguage.h"
 #include "tests/support/openwindow.h"
 #include "tests/support/titlewindowcloser.h"
 #include "common/qt/titlewindow.h"
 #include "common/commandline.h"
 #include "common/qt/startup.h"
+#include "common/qt/translations.h"
 
 #include "derivview/derivwindow.h"
 #include "iterview/formulapicture.h"
@@ -259,7 +261,7 @@ int main(int argc, char *argv[])
     } else if (program == "iterview") {
         windows = iterview::kWindowSizes;
     } else {
-        std::fprintf(stderr, "usage: %s derivview|wingmap|iterview [QtTest options]\n", argv[0]);
+        std::fprintf(stderr, "usage: %s derivview|wingmap|iterview [--lang L] [QtTest options]\n", argv[0]);
         return 2;
     }
     // The scale the program itself takes for --scale fit.
@@ -271,9 +273,16 @@ int main(int argc, char *argv[])
     // The program's name is ours, not QtTest's.
     std::vector<char *> args{argv[0]};
     args.insert(args.end(), argv + 2, argv + argc);
+    // --lang L: the windows in that language, as the program shows them with it.
+    const common::Language language = testsupport::takeLanguageArgument(args);
+    if (!common::loadInterfaceTexts(language, {"common", program.c_str()})) {
+        std::fprintf(stderr, "%s: the %s texts are missing\n", argv[0], common::languageCode(language).data());
+        return 2;
+    }
     int count = int(args.size());
     args.push_back(nullptr);
     QApplication app(count, args.data());
+    common::installInterfaceTexts(app);
     if (program == "iterview")
         if (QStyle *classic = QStyleFactory::create(QStringLiteral("Windows")))
             QApplication::setStyle(classic); // as iterview's main() does

@@ -3,14 +3,16 @@
 // them: each page of the title window and the main window with its picture. Over a
 // magenta backdrop, a pixel the window leaves unpainted shows magenta; a text that
 // its control cuts shows less ink than its font gives it.
-//   test-x11-scales derivview|wingmap|iterview fit|SCALE [QtTest options]
+//   test-x11-scales derivview|wingmap|iterview fit|SCALE [--lang L] [QtTest options]
 
+#include "tests/support/interfacelanguage.h"
 #include "tests/support/openwindow.h"
 #include "tests/support/titlewindowcloser.h"
 #include "tests/support/titlewindowparts.h"
 #include "common/qt/titlewindow.h"
 #include "common/commandline.h"
 #include "common/qt/startup.h"
+#include "common/qt/translations.h"
 
 #include "derivview/derivwindow.h"
 #include "iterview/iterwindow.h"
@@ -285,7 +287,7 @@ int main(int argc, char *argv[])
     else if (program == "iterview")
         windows = iterview::kWindowSizes;
     if (windows.empty() || argc < 3) {
-        std::fprintf(stderr, "usage: %s derivview|wingmap|iterview fit|SCALE [QtTest options]\n", argv[0]);
+        std::fprintf(stderr, "usage: %s derivview|wingmap|iterview fit|SCALE [--lang L] [QtTest options]\n", argv[0]);
         return 2;
     }
     // The scale as the program takes it from --scale.
@@ -297,9 +299,16 @@ int main(int argc, char *argv[])
     // The program's name is ours, not QtTest's.
     std::vector<char *> args{argv[0]};
     args.insert(args.end(), argv + 3, argv + argc);
+    // --lang L: the windows in that language, as the program shows them with it.
+    const common::Language language = testsupport::takeLanguageArgument(args);
+    if (!common::loadInterfaceTexts(language, {"common", program.c_str()})) {
+        std::fprintf(stderr, "%s: the %s texts are missing\n", argv[0], common::languageCode(language).data());
+        return 2;
+    }
     int count = int(args.size());
     args.push_back(nullptr);
     QApplication app(count, args.data());
+    common::installInterfaceTexts(app);
     if (program == "iterview")
         if (QStyle *classic = QStyleFactory::create(QStringLiteral("Windows")))
             QApplication::setStyle(classic); // as iterview's main() does
