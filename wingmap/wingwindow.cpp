@@ -44,10 +44,10 @@ QString number(double v)
 namespace {
 
 
-QLineEdit *addEdit(QWidget *parent, const char *name, QRect geometry, int pixelHeight, const QString &text)
+QLineEdit *addEdit(QWidget *parent, QRect geometry, int pixelHeight, const QString &text)
 {
     auto edit = new QLineEdit(parent);
-    place(edit, name, geometry.left(), geometry.top(), geometry.width(), geometry.height());
+    place(edit, geometry.left(), geometry.top(), geometry.width(), geometry.height());
     edit->setFont(designFont(DesignFamily::MsSansSerif, pixelHeight));
     setTextColour(edit, clBlue);
     edit->setText(text);
@@ -65,11 +65,10 @@ struct Plane
     QList<QXYSeries *> series;
 };
 
-Plane addPlane(QWidget *parent, const char *name, QRect geometry, const QString &title,
-               const QString &description, double xRange, double yRange, Qt::PenStyle markOutline,
-               const char *const seriesNames[4])
+Plane addPlane(QWidget *parent, QRect geometry, const QString &title, const QString &description,
+               double xRange, double yRange, Qt::PenStyle markOutline)
 {
-    QChartView *view = addChartView(parent, name, geometry, title, description);
+    QChartView *view = addChartView(parent, geometry, title, description);
     QChart *chart = view->chart();
     chart->legend()->setAlignment(Qt::AlignBottom);
     chart->legend()->hide();
@@ -80,8 +79,6 @@ Plane addPlane(QWidget *parent, const char *name, QRect geometry, const QString 
     auto horizontal = lineSeries(QStringLiteral("X"), clGreen, 1);
     auto marks = pointSeries(QStringLiteral("Marks"), clRed, 3, clBlue, markOutline);
     const QList<QXYSeries *> series{curve, vertical, horizontal, marks};
-    for (int i = 0; i < 4; ++i)
-        series[i]->setObjectName(QString::fromLatin1(seriesNames[i]));
     attachSeries(chart, series, x, y);
     view->setFocusPolicy(Qt::StrongFocus);
     return {view, series};
@@ -94,7 +91,7 @@ WingWindow::WingWindow(QWidget *parent)
 {
     setUpForm(this, QRect(49, 116, 944, 775));
     setProgramIcon(this, QStringLiteral("org.mathviews.wingmap"));
-    // The caption is the designed "Form1"; a screen reader says what the window is and its keys.
+    // The caption is the designed one; a screen reader says what the window is and its keys.
     setAccessibleName(QStringLiteral("Преобразование Жуковского"));
     setAccessibleDescription(QStringLiteral("F1 и F2 сдвигают центр окружности влево и вправо на 0.02, F3 и F4 — вниз "
                                             "и вверх на 0.02, F5 и F6 уменьшают и увеличивают радиус на 0.01. На "
@@ -108,53 +105,49 @@ WingWindow::WingWindow(QWidget *parent)
 void WingWindow::createControls()
 {
     // In creation order: a later control lies above an earlier sibling it overlaps.
-    m_redrawButton = addButton(this, "Button1", QRect(56, 640, 75, 25), QStringLiteral("Button1"));
-    m_idleButton = addButton(this, "Button2", QRect(376, 544, 75, 25), QStringLiteral("Button2"));
+    m_redrawButton = addButton(this, QRect(56, 640, 75, 25), QStringLiteral("Button1"));
+    m_idleButton = addButton(this, QRect(376, 544, 75, 25), QStringLiteral("Button2"));
     // Their captions are the designed placeholders; a screen reader says what they do.
     // The idle button has no handler in the design: it lies under the Z chart, created after it,
     // and is reached only by Tab.
     m_redrawButton->setAccessibleName(QStringLiteral("Перерисовать (Button1)"));
     m_idleButton->setAccessibleName(QStringLiteral("Без действия (Button2)"));
-    const char *const argumentNames[4] = {"Series1", "Series2", "Series3", "Series4"};
     const Plane argument =
-        addPlane(this, "Chart1", QRect(10, 12, 500, 600), QStringLiteral("Преобразование Жуковского - аргумент Z"),
-                 QString::fromUtf8(kArgumentLegend),
-                 1.5, 1.82, Qt::DashLine, argumentNames);
+        addPlane(this, QRect(10, 12, 500, 600), QStringLiteral("Преобразование Жуковского - аргумент Z"),
+                 QString::fromUtf8(kArgumentLegend), 1.5, 1.82, Qt::DashLine);
     m_argumentChart = argument.view;
 
-    const char *editNames[3] = {"LabeledEdit1", "LabeledEdit2", "LabeledEdit3"};
     const char *labels[3] = {"Xc ", "Yc ", "R "};
     const int tops[3] = {40, 65, 89};
     for (int i = 0; i < 3; ++i) {
         auto edit = new LabeledEdit(m_argumentChart);
-        place(edit, editNames[i], 447, tops[i], 49, 21);
+        place(edit, 447, tops[i], 49, 21);
         edit->setLabel(QString::fromLatin1(labels[i]), LabeledEdit::lpLeft);
         m_parameterEdits[i] = edit;
     }
-    QLineEdit *edit1 = addEdit(m_argumentChart, "Edit1", QRect(40, 40, 230, 28), 16,
-                               QStringLiteral(" var Xc:  F1= - 0.02,  F2= +0.02"));
-    QLineEdit *edit2 = addEdit(m_argumentChart, "Edit2", QRect(40, 70, 230, 28), 16,
-                               QStringLiteral(" var Yc:  F3= - 0.02,  F4= +0.02"));
-    QLineEdit *edit3 = addEdit(m_argumentChart, "Edit3", QRect(40, 100, 230, 28), 16,
-                               QStringLiteral(" var R:  F5= - 0.01,  F6= +0.01"));
+    m_keyHints[0] = addEdit(m_argumentChart, QRect(40, 40, 230, 28), 16,
+                            QStringLiteral(" var Xc:  F1= - 0.02,  F2= +0.02"));
+    m_keyHints[1] = addEdit(m_argumentChart, QRect(40, 70, 230, 28), 16,
+                            QStringLiteral(" var Yc:  F3= - 0.02,  F4= +0.02"));
+    m_keyHints[2] = addEdit(m_argumentChart, QRect(40, 100, 230, 28), 16,
+                            QStringLiteral(" var R:  F5= - 0.01,  F6= +0.01"));
 
-    const char *const functionNames[4] = {"Series5", "Series6", "Series7", "Series8"};
     const Plane function =
-        addPlane(this, "Chart2", QRect(510, 12, 500, 600), QStringLiteral("Преобразование Жуковского - функция W"),
-                 QString::fromUtf8(kFunctionLegend),
-                 2.5, 3, Qt::SolidLine, functionNames);
+        addPlane(this, QRect(510, 12, 500, 600), QStringLiteral("Преобразование Жуковского - функция W"),
+                 QString::fromUtf8(kFunctionLegend), 2.5, 3, Qt::SolidLine);
     m_functionChart = function.view;
     m_argumentDescription = new DescriptionUpdater(m_argumentChart);
     m_functionDescription = new DescriptionUpdater(m_functionChart);
-    QLineEdit *edit4 = addEdit(m_functionChart, "Edit4", QRect(168, 88, 129, 32), 19, QStringLiteral("  W = Z + 1/Z"));
-    m_titleButton = addButton(this, "Button3", QRect(168, 640, 97, 25), QStringLiteral("показать титул"));
+    m_formula = addEdit(m_functionChart, QRect(168, 88, 129, 32), 19, QStringLiteral("  W = Z + 1/Z"));
+    m_titleButton = addButton(this, QRect(168, 640, 97, 25), QStringLiteral("показать титул"));
     // A key changes both planes and a read-out: they reach the screen in one paint.
     new ChartsPaint(this, {m_argumentChart, m_functionChart});
 
     // Tab order: the redraw and idle buttons, the Z plane, Xc, Yc and R, the three key
     // hints, the W plane, the formula, the title button.
     setTabChain({m_redrawButton, m_idleButton, m_argumentChart, m_parameterEdits[0], m_parameterEdits[1],
-                 m_parameterEdits[2], edit1, edit2, edit3, m_functionChart, edit4, m_titleButton});
+                 m_parameterEdits[2], m_keyHints[0], m_keyHints[1], m_keyHints[2], m_functionChart, m_formula,
+                 m_titleButton});
     KeyboardFocus::install(this, m_redrawButton);
 
     m_argument = std::make_unique<SeriesBatch>(argument.series);
@@ -176,7 +169,34 @@ void WingWindow::createControls()
     m_argumentChart->viewport()->installEventFilter(this);
     // Key preview: the form sees every key of its controls before they do.
     qApp->installEventFilter(this);
+    nameParts();
+}
 
+void WingWindow::nameParts()
+{
+    setDesignedNames({
+        {"Form1", this},
+        {"Button1", m_redrawButton},
+        {"Button2", m_idleButton},
+        {"Button3", m_titleButton},
+        {"Chart1", m_argumentChart},
+        {"Chart2", m_functionChart},
+        {"LabeledEdit1", m_parameterEdits[0]},
+        {"LabeledEdit2", m_parameterEdits[1]},
+        {"LabeledEdit3", m_parameterEdits[2]},
+        {"Edit1", m_keyHints[0]},
+        {"Edit2", m_keyHints[1]},
+        {"Edit3", m_keyHints[2]},
+        {"Edit4", m_formula},
+        {"Series1", m_argument->series(slCurve)},
+        {"Series2", m_argument->series(slVerticalAxis)},
+        {"Series3", m_argument->series(slHorizontalAxis)},
+        {"Series4", m_argument->series(slMarks)},
+        {"Series5", m_function->series(slCurve)},
+        {"Series6", m_function->series(slVerticalAxis)},
+        {"Series7", m_function->series(slHorizontalAxis)},
+        {"Series8", m_function->series(slMarks)},
+    });
 }
 
 WingWindow::~WingWindow()

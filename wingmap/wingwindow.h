@@ -58,6 +58,8 @@ private:
     void argumentChartClicked();
     // Builds the controls of the designed layout.
     void createControls();
+    // Gives the parts their designed names, all in one table.
+    void nameParts();
     void setParameterText(int edit, const std::string &text) override;
     // Runs `change` on the model and applies both planes to the charts once.
     template <typename Change> void redraw(Change change);
@@ -74,6 +76,8 @@ private:
     common::DescriptionUpdater *m_argumentDescription = nullptr;
     common::DescriptionUpdater *m_functionDescription = nullptr;
     common::LabeledEdit *m_parameterEdits[3] = {}; // Xc, Yc, R
+    QLineEdit *m_keyHints[3] = {};                 // the keys of Xc, Yc and R, over Z
+    QLineEdit *m_formula = nullptr;                // W = Z + 1/Z, over W
     QPushButton *m_titleButton = nullptr;          // «показать титул»
     std::unique_ptr<common::SeriesBatch> m_argument;
     std::unique_ptr<common::SeriesBatch> m_function;

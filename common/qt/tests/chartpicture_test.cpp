@@ -47,7 +47,7 @@ struct Fixture {
     Fixture()
     {
         window.resize(400, 300);
-        view = common::addChartView(&window, "Chart1", QRect(0, 0, 400, 300), "Test", "A red line");
+        view = common::addChartView(&window, QRect(0, 0, 400, 300), "Test", "A red line");
         line = common::lineSeries("line", 255, 1);
         line->replace({QPointF(0, 5), QPointF(10, 5)});
         QValueAxis *x = common::addAxis(view->chart(), Qt::AlignBottom, 0, 10);
