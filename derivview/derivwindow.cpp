@@ -100,7 +100,7 @@ void DerivWindow::createControls()
     m_coefficientPanel = new Panel(m_leftPanel);
     place(m_coefficientPanel, 9, 64, 424, 153);
     m_coefficientPanel->setColour(clBtnFace);
-    m_coefficientPanel->setBevels(Panel::bvNone, Panel::bvNone, 1, false);
+    m_coefficientPanel->setBevels(Panel::Bevel::None, Panel::Bevel::None, 1, false);
     m_coefficientPanel->setEnabled(false);
 
     for (int i = 0; i < 4; ++i) {
@@ -124,7 +124,7 @@ void DerivWindow::createControls()
         edit->setReadOnly(true);
         edit->setFont(designFont(DesignFamily::MsSansSerif, 18));
         edit->label()->setFont(m_coefficientPanel->font());
-        edit->setLabel(QString::fromUtf8(d.label), LabeledEdit::lpRight);
+        edit->setLabel(QString::fromUtf8(d.label), LabeledEdit::LabelSide::Right);
         m_readouts[i] = edit;
     }
     m_hint = addMemo(m_coefficientPanel, QRect(221, 4, 201, 140), 27, clBlack);
@@ -213,11 +213,11 @@ void DerivWindow::nameParts()
         {"LabeledEdit3", m_readouts[2]},
         {"LabeledEdit4", m_readouts[3]},
         {"Chart1", m_chart},
-        {"FastLineSeries2", m_series->series(psCurve)},
-        {"FastLineSeries3", m_series->series(psTangent)},
-        {"FastLineSeries4", m_series->series(psLeftVertical)},
-        {"FastLineSeries5", m_series->series(psRightVertical)},
-        {"FastLineSeries6", m_series->series(psTangentPoint)},
+        {"FastLineSeries2", m_series->series(int(PlotSeries::Curve))},
+        {"FastLineSeries3", m_series->series(int(PlotSeries::Tangent))},
+        {"FastLineSeries4", m_series->series(int(PlotSeries::LeftVertical))},
+        {"FastLineSeries5", m_series->series(int(PlotSeries::RightVertical))},
+        {"FastLineSeries6", m_series->series(int(PlotSeries::TangentPoint))},
     });
 }
 
@@ -368,7 +368,8 @@ void DerivWindow::describeChart()
         const std::vector<ChartPoint> &points = m_series->points(s).points;
         return points.size() == 2 ? VerticalEnds{points[0].y, points[1].y} : VerticalEnds{NAN, NAN};
     };
-    const std::string verticals = describeVerticals(ends(psLeftVertical), ends(psRightVertical));
+    const std::string verticals =
+        describeVerticals(ends(int(PlotSeries::LeftVertical)), ends(int(PlotSeries::RightVertical)));
     m_chartDescription->setDescription(QString::fromUtf8(kChartLegend) + QStringLiteral(" Сейчас наклон касательной ") +
                                         slope + QStringLiteral(", ") + QString::fromStdString(verticals) +
                                         QLatin1Char('.'));

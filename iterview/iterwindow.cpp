@@ -95,7 +95,7 @@ IterWindow::IterWindow(QWidget *parent)
     attachSeries(chart, {reference, function, path}, x, y);
     m_series = std::make_unique<SeriesBatch>(QList<QXYSeries *>{reference, function, path});
     // The path is drawn in the order of its points.
-    m_series->setOrderNone(ilPath);
+    m_series->setOrderNone(int(IterationSeries::Path));
     m_series->setFlushed([this] { describeChart(); });
     m_model = std::make_unique<IterationModel>(*m_series);
     // The keyboard explores the picture point by point and by ear.
@@ -152,9 +152,9 @@ void IterWindow::nameParts()
         {"TabSheet1", m_page},
         {"TabSheet2", m_emptyPage},
         {"Chart1", m_chart},
-        {"Series1", m_series->series(ilReference)},
-        {"Series2", m_series->series(ilFunction)},
-        {"Series3", m_series->series(ilPath)},
+        {"Series1", m_series->series(int(IterationSeries::Reference))},
+        {"Series2", m_series->series(int(IterationSeries::Function))},
+        {"Series3", m_series->series(int(IterationSeries::Path))},
         {"Varb", m_coefficient},
         {"Proc", m_verdict},
         {"Proc1", m_verdictTail},
@@ -268,7 +268,7 @@ void IterWindow::describeChart()
     if (!m_model->runPrepared()) {
         now = QStringLiteral(" Путь итераций ещё не начат.");
     } else {
-        const std::vector<common::ChartPoint> &path = m_series->points(ilPath).points;
+        const std::vector<common::ChartPoint> &path = m_series->points(int(IterationSeries::Path)).points;
         const common::ChartPoint *last = nullptr;
         for (const common::ChartPoint &p : path)
             if (std::isfinite(p.x) && std::isfinite(p.y))

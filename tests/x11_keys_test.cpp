@@ -114,11 +114,11 @@ private slots:
         // however the toolkit's own guess at the repeats turns out.
         QCOMPARE(counter.releases, 3);
         for (int i = 0; i < 3; ++i)
-            twin.act(wingmap::paXcUp);
+            twin.act(wingmap::Action::XcUp);
         QCOMPARE(twin.difference(&form), QString());
         for (int i = 0; i < 3; ++i) {
             m_x.tap("F1");
-            twin.act(wingmap::paXcDown);
+            twin.act(wingmap::Action::XcDown);
         }
         QTRY_COMPARE(twin.difference(&form), QString());
     }

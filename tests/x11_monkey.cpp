@@ -126,9 +126,9 @@ protected:
         if (event->type() == QEvent::KeyRelease) {
             QWidget *target = QApplication::focusWidget() ? QApplication::focusWidget() : m_window;
             const auto *key = static_cast<QKeyEvent *>(event);
-            if (watched == target && target->window() == m_window && !key->isAutoRepeat() &&
-                key->key() >= Qt::Key_F1 && key->key() <= Qt::Key_F6)
-                m_twin.act(wingmap::TParamAction(key->key() - Qt::Key_F1 + 1));
+            if (watched == target && target->window() == m_window && !key->isAutoRepeat())
+                if (const std::optional<wingmap::Action> action = wingmap::keyAction(key->key()))
+                    m_twin.act(*action);
         }
         return false;
     }

@@ -39,7 +39,21 @@ QString number(double v)
 {
     return QString::fromStdString(fixedText(v, 0, 2));
 }
+
+// The keys the window acts on, released anywhere in it.
+constexpr std::pair<int, Action> kKeyActions[] = {
+    {Qt::Key_F1, Action::XcDown}, {Qt::Key_F2, Action::XcUp}, {Qt::Key_F3, Action::YcDown},
+    {Qt::Key_F4, Action::YcUp},   {Qt::Key_F5, Action::RDown}, {Qt::Key_F6, Action::RUp},
+};
 } // namespace
+
+std::optional<Action> keyAction(int key)
+{
+    for (const auto &[k, action] : kKeyActions)
+        if (k == key)
+            return action;
+    return std::nullopt;
+}
 
 namespace {
 
@@ -122,7 +136,7 @@ void WingWindow::createControls()
     for (int i = 0; i < 3; ++i) {
         auto edit = new LabeledEdit(m_argumentChart);
         place(edit, 447, tops[i], 49, 21);
-        edit->setLabel(QString::fromLatin1(labels[i]), LabeledEdit::lpLeft);
+        edit->setLabel(QString::fromLatin1(labels[i]), LabeledEdit::LabelSide::Left);
         m_parameterEdits[i] = edit;
     }
     m_keyHints[0] = addEdit(m_argumentChart, QRect(40, 40, 230, 28), 16,
@@ -188,14 +202,14 @@ void WingWindow::nameParts()
         {"Edit2", m_keyHints[1]},
         {"Edit3", m_keyHints[2]},
         {"Edit4", m_formula},
-        {"Series1", m_argument->series(slCurve)},
-        {"Series2", m_argument->series(slVerticalAxis)},
-        {"Series3", m_argument->series(slHorizontalAxis)},
-        {"Series4", m_argument->series(slMarks)},
-        {"Series5", m_function->series(slCurve)},
-        {"Series6", m_function->series(slVerticalAxis)},
-        {"Series7", m_function->series(slHorizontalAxis)},
-        {"Series8", m_function->series(slMarks)},
+        {"Series1", m_argument->series(int(PlaneSeries::Curve))},
+        {"Series2", m_argument->series(int(PlaneSeries::VerticalAxis))},
+        {"Series3", m_argument->series(int(PlaneSeries::HorizontalAxis))},
+        {"Series4", m_argument->series(int(PlaneSeries::Marks))},
+        {"Series5", m_function->series(int(PlaneSeries::Curve))},
+        {"Series6", m_function->series(int(PlaneSeries::VerticalAxis))},
+        {"Series7", m_function->series(int(PlaneSeries::HorizontalAxis))},
+        {"Series8", m_function->series(int(PlaneSeries::Marks))},
     });
 }
 
@@ -214,16 +228,13 @@ void WingWindow::openTitleWindow()
 void WingWindow::resetAndDraw()
 {
     fillWorkArea(this);
-    redraw([this] { m_model->change(paReset); });
+    redraw([this] { m_model->apply(Action::Reset); });
 }
 
-void WingWindow::keyReleased(int keyCode)
+void WingWindow::keyReleased(Action action)
 {
-    const std::optional<TParamAction> action = actionForKey(keyCode);
-    if (!action)
-        return;
     redraw([this, action] {
-        m_model->change(*action);
+        m_model->apply(action);
         // A screen reader hears the parameter the key changed, as its edit and label show
         // it, before the planes' new descriptions, which wait for it.
         if (!m_changedTexts.isEmpty())
@@ -328,9 +339,9 @@ bool WingWindow::eventFilter(QObject *watched, QEvent *event)
         QWidget *focus = QApplication::focusWidget();
         QWidget *target = focus ? focus : this;
         auto *key = static_cast<QKeyEvent *>(event);
-        if (watched == target && target->window() == this && !key->isAutoRepeat() &&
-            key->key() >= Qt::Key_F1 && key->key() <= Qt::Key_F6)
-            keyReleased(VkF1 + (key->key() - Qt::Key_F1));
+        if (watched == target && target->window() == this && !key->isAutoRepeat())
+            if (const std::optional<Action> action = keyAction(key->key()))
+                keyReleased(*action);
     }
     return false;
 }

@@ -60,7 +60,7 @@ Panel *addTitlePanel(QWidget *parent, QRect geometry, TColor colour)
     auto panel = new Panel(parent);
     place(panel, geometry.left(), geometry.top(), geometry.width(), geometry.height());
     panel->setColour(colour);
-    panel->setBevels(Panel::bvRaised, Panel::bvRaised, (kPanelBorder - 2) / 2, true);
+    panel->setBevels(Panel::Bevel::Raised, Panel::Bevel::Raised, (kPanelBorder - 2) / 2, true);
     return panel;
 }
 

@@ -207,18 +207,19 @@ TEST_P(VerticalsTest, DescriptionFollowsTheDrawnSeries)
 {
     const VerticalsCase &c = GetParam();
     const Plot p(c.v4, c.v1, c.v2, c.v3);
-    ASSERT_EQ(lies(p[psLeftVertical]), c.left);
-    ASSERT_EQ(lies(p[psRightVertical]), c.right);
+    ASSERT_EQ(lies(p[int(PlotSeries::LeftVertical)]), c.left);
+    ASSERT_EQ(lies(p[int(PlotSeries::RightVertical)]), c.right);
     if (c.left != Lies::Off && c.right != Lies::Off) {
-        const double left = std::fabs(p.signedLength(psLeftVertical));
-        const double right = std::fabs(p.signedLength(psRightVertical));
+        const double left = std::fabs(p.signedLength(int(PlotSeries::LeftVertical)));
+        const double right = std::fabs(p.signedLength(int(PlotSeries::RightVertical)));
         if (c.longer == 0)
             ASSERT_NEAR(left, right, 1e-9 * right);
         else
             ASSERT_EQ(right > left, c.longer > 0) << left << " " << right;
     }
     const auto ends = [&](int s) { return VerticalEnds{p[s].points[0].y, p[s].points[1].y}; };
-    EXPECT_EQ(describeVerticals(ends(psLeftVertical), ends(psRightVertical)), c.description);
+    EXPECT_EQ(describeVerticals(ends(int(PlotSeries::LeftVertical)), ends(int(PlotSeries::RightVertical))),
+              c.description);
 }
 
 INSTANTIATE_TEST_SUITE_P(Table, VerticalsTest, testing::ValuesIn(kVerticalsCases),

@@ -10,7 +10,7 @@ namespace iterview::testing {
 IterTwin::IterTwin()
 {
     // The path is drawn in the order of its points.
-    m_chart.setOrderNone(ilPath);
+    m_chart.setOrderNone(int(IterationSeries::Path));
     m_states.created(m_automatic);
 }
 

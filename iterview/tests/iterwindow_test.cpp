@@ -299,13 +299,14 @@ private slots:
             w.button(3)->click();
         // The twin's path holds all 10,000 points, the overflowed ones too; the chart
         // holds exactly its finite ones, in order.
-        QCOMPARE(w.twin.chart().series(ilPath).points.size(), std::size_t(10000));
+        QCOMPARE(w.twin.chart().series(int(IterationSeries::Path)).points.size(), std::size_t(10000));
         QVERIFY(!std::isfinite(w.twin.model().current));
         QCOMPARE(w.differenceFromTwin(), QString());
         // Past the overflow the chart cannot show how many steps were made; the chart's
         // description tells them, one for each click, once the clicks have stopped.
         const QChartView *chart = w.form->findChild<QChartView *>("Chart1");
-        const QString steps = QString("шагов на графике: %1,").arg(w.twin.chart().series(ilPath).points.size() / 2);
+        const QString steps =
+            QString("шагов на графике: %1,").arg(w.twin.chart().series(int(IterationSeries::Path)).points.size() / 2);
         QTRY_VERIFY2(chart->accessibleDescription().contains(steps), qPrintable(chart->accessibleDescription()));
         for (const QPointF &p : w.series(2)->points())
             QVERIFY(std::isfinite(p.x()) && std::isfinite(p.y()));

@@ -113,7 +113,7 @@ private slots:
             QVERIFY2(series[0]->count() == lines && series[1]->count() == lines, qPrintable(where));
             // The model's path grows by pairs; the chart shows the twin's finite points, in
             // order, and never a NaN or an infinity (a long run at b = 0 overflows).
-            QVERIFY2(twin.chart().series(ilPath).points.size() % 2 == 0, qPrintable(where));
+            QVERIFY2(twin.chart().series(int(IterationSeries::Path)).points.size() % 2 == 0, qPrintable(where));
             const QString difference = testsupport::chartDifference(&form, "Chart1", twin.chart());
             QVERIFY2(difference.isEmpty(), qPrintable(where + ": " + difference));
             for (QXYSeries *s : series)

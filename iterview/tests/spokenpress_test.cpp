@@ -29,7 +29,7 @@ TEST_P(SpokenPressTable, SaysWhatThePressDid)
 {
     const PressCase &c = GetParam();
     common::RecordingChart chart(3);
-    chart.setOrderNone(ilPath);
+    chart.setOrderNone(int(IterationSeries::Path));
     IterationModel model(chart);
     std::string spoken;
     for (Press press : c.presses) {

@@ -150,10 +150,10 @@ void BM_WingmapF2_PointByPoint(benchmark::State &state)
     bench::PointByPointSink function(functionRecord, bench::chartSeries(w.function->chart()));
     NoTexts texts;
     wingmap::Joukowski model(argument, function, texts);
-    model.change(wingmap::paReset);
+    model.apply(wingmap::Action::Reset);
     int i = 0;
     for (auto _ : state) {
-        model.change(i++ % 2 ? wingmap::paXcUp : wingmap::paXcDown);
+        model.apply(i++ % 2 ? wingmap::Action::XcUp : wingmap::Action::XcDown);
         render(w.argument, w.image);
         render(w.function, w.image);
     }
@@ -164,10 +164,10 @@ void BM_WingmapF2_Model(benchmark::State &state)
     common::RecordingChart argument(4), function(4);
     NoTexts texts;
     wingmap::Joukowski model(argument, function, texts);
-    model.change(wingmap::paReset);
+    model.apply(wingmap::Action::Reset);
     int i = 0;
     for (auto _ : state) {
-        model.change(i++ % 2 ? wingmap::paXcUp : wingmap::paXcDown);
+        model.apply(i++ % 2 ? wingmap::Action::XcUp : wingmap::Action::XcDown);
         benchmark::DoNotOptimize(function.series(0).points.data());
     }
 }
@@ -215,7 +215,7 @@ struct PointByPointIterview
     explicit PointByPointIterview(QChartView *view)
         : chart(record, bench::chartSeries(view->chart()))
     {
-        chart.setOrderNone(iterview::ilPath);
+        chart.setOrderNone(int(iterview::IterationSeries::Path));
     }
     common::RecordingChart record{3};
     bench::PointByPointSink chart;
@@ -242,7 +242,7 @@ void BM_IterviewStep_PointByPoint(benchmark::State &state)
 void BM_IterviewStep_Model(benchmark::State &state)
 {
     common::RecordingChart chart(3);
-    chart.setOrderNone(iterview::ilPath);
+    chart.setOrderNone(int(iterview::IterationSeries::Path));
     iterview::IterationModel model(chart);
     int i = 0;
     for (auto _ : state) {
@@ -286,7 +286,7 @@ void BM_IterviewIncrease_PointByPoint(benchmark::State &state)
 void BM_IterviewIncrease_Model(benchmark::State &state)
 {
     common::RecordingChart chart(3);
-    chart.setOrderNone(iterview::ilPath);
+    chart.setOrderNone(int(iterview::IterationSeries::Path));
     iterview::IterationModel model(chart);
     for (auto _ : state) {
         model.clearSeries();

@@ -96,8 +96,8 @@ private slots:
                 const Qt::KeyboardModifiers m = modifiers[monkey.pick(4)];
                 action = QString("F%1 (modifiers %2) to %3").arg(f + 1).arg(int(m)).arg(target->objectName());
                 QTest::keyClick(target, Qt::Key(Qt::Key_F1 + f), m);
-                if (f < 6) {
-                    twin.act(TParamAction(f + 1));
+                if (const std::optional<Action> a = keyAction(Qt::Key_F1 + f)) {
+                    twin.act(*a);
                     typedInto[0] = typedInto[1] = typedInto[2] = false;
                 }
                 break;
@@ -108,8 +108,8 @@ private slots:
                     typedInto[i] |= QApplication::focusWidget() == params[i];
                 const Qt::Key k = monkey.key(&form);
                 action = QString("key %1").arg(int(k), 0, 16);
-                if (k >= Qt::Key_F1 && k <= Qt::Key_F6) {
-                    twin.act(TParamAction(k - Qt::Key_F1 + 1));
+                if (const std::optional<Action> a = keyAction(k)) {
+                    twin.act(*a);
                     typedInto[0] = typedInto[1] = typedInto[2] = false;
                 }
                 break;

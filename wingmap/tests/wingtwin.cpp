@@ -7,12 +7,12 @@ namespace wingmap::testing {
 
 WingTwin::WingTwin()
 {
-    act(paReset);
+    act(Action::Reset);
 }
 
-void WingTwin::act(TParamAction action)
+void WingTwin::act(Action action)
 {
-    m_model.change(action);
+    m_model.apply(action);
 }
 
 QString WingTwin::difference(const QWidget *window) const

@@ -21,8 +21,8 @@ public:
     // The parameters and the picture of the window as it shows.
     WingTwin();
 
-    // The action of F1 .. F6 (paXcDown .. paRUp), or paReset.
-    void act(TParamAction action);
+    // The action of one of F1 .. F6, or the reset.
+    void act(Action action);
 
     const Joukowski &model() const { return m_model; }
     const common::RecordingChart &argumentPlane() const { return m_argument; }

@@ -102,6 +102,33 @@ private slots:
         QCOMPARE(w.form->childAt(button2->geometry().center()), w.chart("Chart1")->viewport());
     }
 
+    // The window's key table: F1 .. F6 and nothing else, each with its own action.
+    void keysGiveTheirActions_data()
+    {
+        QTest::addColumn<int>("key");
+        QTest::addColumn<int>("action"); // -1: none
+        QTest::newRow("F1") << int(Qt::Key_F1) << int(Action::XcDown);
+        QTest::newRow("F2") << int(Qt::Key_F2) << int(Action::XcUp);
+        QTest::newRow("F3") << int(Qt::Key_F3) << int(Action::YcDown);
+        QTest::newRow("F4") << int(Qt::Key_F4) << int(Action::YcUp);
+        QTest::newRow("F5") << int(Qt::Key_F5) << int(Action::RDown);
+        QTest::newRow("F6") << int(Qt::Key_F6) << int(Action::RUp);
+        QTest::newRow("the code before F1") << int(Qt::Key_F1) - 1 << -1;
+        QTest::newRow("F7") << int(Qt::Key_F7) << -1;
+        QTest::newRow("Return") << int(Qt::Key_Return) << -1;
+        QTest::newRow("Space") << int(Qt::Key_Space) << -1;
+        QTest::newRow("the Windows code of F1") << 112 << -1;
+        QTest::newRow("no key") << 0 << -1;
+    }
+
+    void keysGiveTheirActions()
+    {
+        QFETCH(int, key);
+        QFETCH(int, action);
+        const std::optional<Action> found = keyAction(key);
+        QCOMPARE(found ? int(*found) : -1, action);
+    }
+
     void keys_data()
     {
         QTest::addColumn<QList<int>>("keys");
@@ -311,7 +338,7 @@ private slots:
         testing::WingTwin twin;
         for (int i = 0; i < 10000; ++i) {
             w.key(Qt::Key_F5);
-            twin.act(paRDown);
+            twin.act(Action::RDown);
         }
         // R = 1.1 − 10000 · 0.01, with the rounding of every step; the window draws the
         // circle and its image of that R exactly.
@@ -341,10 +368,10 @@ private slots:
         // The twin, given the same keys, has all 73 image points, the undefined one too;
         // the chart holds exactly its finite ones, in order.
         testing::WingTwin twin;
-        for (auto [action, presses] : {std::pair{paXcUp, 45}, {paYcDown, 5}, {paRDown, 10}})
+        for (auto [action, presses] : {std::pair{Action::XcUp, 45}, {Action::YcDown, 5}, {Action::RDown, 10}})
             for (int i = 0; i < presses; ++i)
                 twin.act(action);
-        QCOMPARE(twin.functionPlane().series(slCurve).points.size(), std::size_t(73));
+        QCOMPARE(twin.functionPlane().series(int(PlaneSeries::Curve)).points.size(), std::size_t(73));
         QCOMPARE(twin.difference(w.form.get()), QString());
         for (const QPointF &p : w.series("Chart2", 0)->points())
             QVERIFY(qIsFinite(p.x()) && qIsFinite(p.y()));
