@@ -18,8 +18,8 @@ public:
     // The window as it opens, in automatic mode.
     IterTwin();
 
-    // Follows what reaches iterview's `window`: each click of RadioGroup1, Button1,
-    // Button2 and Button3, after the window's own handler, while the window lives.
+    // Follows what reaches iterview's `window`: each click of the mode group and of the
+    // three buttons, after the window's own handler, while the window lives.
     void follow(QWidget *window);
 
     // A mode is chosen in the mode group.

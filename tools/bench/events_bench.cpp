@@ -16,6 +16,9 @@
 #include "common/qt/spinedit.h"
 #include "tests/support/openwindow.h"
 #include "tools/bench/pointbypointsink.h"
+#include "tests/support/programchart.h"
+#include "tests/support/derivparts.h"
+#include "tests/support/iterparts.h"
 
 #include <QApplication>
 #include <QChartView>
@@ -53,8 +56,8 @@ struct Derivview
         form = testsupport::openWindow("derivview");
         form->show();
         QCoreApplication::processEvents();
-        view = form->findChild<QChartView *>("Chart1");
-        spin = form->findChild<common::SpinEdit *>("SpinEdit1");
+        view = testsupport::programChart(form.get());
+        spin = testsupport::derivParts(form.get()).coefficients[1];
     }
     void event(int i)
     {
@@ -110,8 +113,8 @@ struct Wingmap
         form = testsupport::openWindow("wingmap");
         form->show();
         QCoreApplication::processEvents();
-        argument = form->findChild<QChartView *>("Chart1");
-        function = form->findChild<QChartView *>("Chart2");
+        argument = testsupport::programChart(form.get());
+        function = testsupport::programChart(form.get(), 1);
     }
     void event(int i)
     {
@@ -181,13 +184,15 @@ struct Iterview
         form = testsupport::openWindow("iterview");
         form->show();
         QCoreApplication::processEvents();
-        view = form->findChild<QChartView *>("Chart1");
+        view = testsupport::programChart(form.get());
         if (stepMode)
-            form->findChild<common::RadioGroup *>("RadioGroup1")->item(1)->click();
-        click("Button1");
+            testsupport::iterParts(form.get()).modeGroup->item(1)->click();
+        start();
     }
-    // Clicks the button named `name`, as a student's click would.
-    void click(const char *name) { form->findChild<QPushButton *>(name)->click(); }
+    // Clicks a button, as a student's click would.
+    void start() { testsupport::iterParts(form.get()).startButton->click(); }
+    void decrease() { testsupport::iterParts(form.get()).decreaseButton->click(); }
+    void step() { testsupport::iterParts(form.get()).stepButton->click(); }
     std::unique_ptr<QWidget> form;
     QChartView *view;
     QImage image{580, 636, QImage::Format_ARGB32_Premultiplied};
@@ -201,10 +206,10 @@ void BM_IterviewStep(benchmark::State &state)
         // A run of at most 100 steps, then a new one, so the path stays on the scale of a lesson.
         if (++i % 100 == 0) {
             state.PauseTiming();
-            w.click("Button2");
+            w.decrease();
             state.ResumeTiming();
         }
-        w.click("Button3");
+        w.step();
         render(w.view, w.image);
     }
 }
@@ -261,12 +266,12 @@ void BM_IterviewIncrease(benchmark::State &state)
     Iterview w(false);
     // Старт ran at b = 0; Увеличить 254 times more makes b = 25.4.
     for (int k = 0; k < 254; ++k)
-        w.click("Button1");
+        w.start();
     for (auto _ : state) {
-        w.click("Button1");
+        w.start();
         render(w.view, w.image);
         state.PauseTiming();
-        w.click("Button2");
+        w.decrease();
         state.ResumeTiming();
     }
 }
@@ -364,7 +369,7 @@ public:
         ConsoleReporter::Finalize();
         std::printf("\n%-22s %12s %16s %8s %12s\n", "event (median, us)", "batched", "point by point", "ratio",
                     "model alone");
-        const char *events[][2] = {{"BM_DerivviewSpinStep", "derivview SpinEdit1"},
+        const char *events[][2] = {{"BM_DerivviewSpinStep", "derivview a1 step"},
                                    {"BM_WingmapF2", "wingmap F2"},
                                    {"BM_IterviewStep", "iterview Step"},
                                    {"BM_IterviewIncrease", "iterview Increase"}};

@@ -2,6 +2,7 @@
 #include "wingmap/tests/wingtwin.h"
 
 #include "tests/support/chartseries.h"
+#include "tests/support/wingparts.h"
 
 namespace wingmap::testing {
 
@@ -17,8 +18,9 @@ void WingTwin::act(Action action)
 
 QString WingTwin::difference(const QWidget *window) const
 {
-    const QString argument = testsupport::chartDifference(window, QStringLiteral("Chart1"), m_argument);
-    return argument.isEmpty() ? testsupport::chartDifference(window, QStringLiteral("Chart2"), m_function) : argument;
+    const testsupport::WingParts parts = testsupport::wingParts(window);
+    const QString argument = testsupport::chartDifference(parts.argumentChart, m_argument);
+    return argument.isEmpty() ? testsupport::chartDifference(parts.functionChart, m_function) : argument;
 }
 
 void WingTwin::setParameterText(int edit, const std::string &text)

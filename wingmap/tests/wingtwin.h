@@ -30,7 +30,7 @@ public:
     // The text the model last wrote to parameter edit `edit` (0 .. 2: Xc, Yc, R).
     const std::string &text(int edit) const { return m_texts[edit]; }
 
-    // Empty when Chart1 and Chart2 of `window` hold exactly the finite points of the
+    // Empty when both planes of `window` hold exactly the finite points of the
     // twin's argument and function planes; otherwise what differs first.
     QString difference(const QWidget *window) const;
 

@@ -65,11 +65,11 @@ private slots:
             const QRect client(page->mapTo(pages, QPoint(0, 0)), page->size());
             QCOMPARE(client, QRect(4, 24, 852, 352));
         }
-        QCOMPARE(pages->findChild<QWidget *>("Panel1")->geometry(), QRect(0, 0, 852, 352));
+        QCOMPARE(testsupport::titlePanel(pages)->geometry(), QRect(0, 0, 852, 352));
         QVERIFY(pages->tabBar()->geometry().bottom() < 24);
     }
 
-    // The release of CMakeLists.txt stands on the line of the designed "Version" label,
+    // The release of CMakeLists.txt stands on the line of the designed «Version» label,
     // after it and clear of it, inside the panel; the label keeps its text.
     void showsTheRelease_data() { sizesAndOutline_data(); }
 
@@ -79,8 +79,8 @@ private slots:
         TitleWindow box{Variant(variant)};
         box.show();
         QVERIFY(QTest::qWaitForWindowExposed(&box));
-        const auto label = box.findChild<QLabel *>("Version");
-        const auto number = box.findChild<QLabel *>("ReleaseNumber");
+        const QLabel *label = testsupport::titleVersionLabel(&box);
+        const QLabel *number = testsupport::titleReleaseNumber(&box);
         QVERIFY(label && number);
         QCOMPARE(label->text(), QString("Version"));
         QCOMPARE(number->text(), QString(MATHVIEWS_VERSION));
