@@ -218,7 +218,7 @@ private slots:
 
     void iterviewModeByToggleAndSpokenPath()
     {
-        iterview::testing::IterTwin twin;
+        testsupport::IterTwin twin;
         iterview::IterWindow form;
         twin.follow(&form);
         auto *group = testsupport::iterParts(&form).modeGroup;

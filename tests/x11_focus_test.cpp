@@ -192,7 +192,7 @@ private slots:
     // Space steps instead of undoing the first press.
     void focusGoesToStepWhenAButtonDisablesItself()
     {
-        iterview::testing::IterTwin twin;
+        testsupport::IterTwin twin;
         iterview::IterWindow form;
         twin.follow(&form);
         QVERIFY(shownAndActive(&form));

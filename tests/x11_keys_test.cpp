@@ -73,7 +73,7 @@ private slots:
             m_x.tap(k.constData());
             QTRY_VERIFY(!box.isVisible());
         }
-        iterview::testing::IterTwin twin;
+        testsupport::IterTwin twin;
         iterview::IterWindow form;
         twin.follow(&form);
         QVERIFY(shownAndActive(&form));
@@ -95,7 +95,7 @@ private slots:
         QVERIFY(shownAndActive(&form));
         // The server repeats a held key: count what arrives, so the test knows it held.
         KeyCounter counter(Qt::Key_F2);
-        wingmap::testing::WingTwin twin;
+        testsupport::WingTwin twin;
         // Each hold lasts until the server has repeated the key several times over.
         constexpr int kRepeatsPerHold = 6;
         for (int i = 0; i < 3; ++i) {
@@ -129,7 +129,7 @@ private slots:
     // is where the server's repeats come as pairs of release and press.
     void heldSpaceIsOnePressOfAButton()
     {
-        iterview::testing::IterTwin twin;
+        testsupport::IterTwin twin;
         iterview::IterWindow form;
         twin.follow(&form);
         QVERIFY(shownAndActive(&form));

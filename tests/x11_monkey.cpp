@@ -117,7 +117,7 @@ struct Check
 class FunctionKeyFollower : public QObject
 {
 public:
-    FunctionKeyFollower(QWidget *window, wingmap::testing::WingTwin &twin)
+    FunctionKeyFollower(QWidget *window, testsupport::WingTwin &twin)
         : m_window(window)
         , m_twin(twin)
     {
@@ -140,7 +140,7 @@ protected:
 
 private:
     QWidget *m_window;
-    wingmap::testing::WingTwin &m_twin;
+    testsupport::WingTwin &m_twin;
 };
 
 // Whether `a` and `b` agree to nine digits of `scale`.
@@ -181,7 +181,7 @@ QString derivviewFault(QWidget *window)
 // value changed since `last` shows the new value as text 5:2 (a student may type into
 // one, so the others may hold what was typed), the circle on Z has that centre and radius,
 // its image on W is Z + 1/Z point by point, and the marks are the circle's points they name.
-QString wingmapFault(QWidget *window, const wingmap::testing::WingTwin &twin, std::array<double, 3> &last)
+QString wingmapFault(QWidget *window, const testsupport::WingTwin &twin, std::array<double, 3> &last)
 {
     if (QString difference = twin.difference(window); !difference.isEmpty())
         return difference;
@@ -238,7 +238,7 @@ QString iterviewFault(QWidget *window)
             return QStringLiteral("line point %1 is off its line").arg(i);
     }
     std::optional<int> k;
-    const QString fault = iterview::testing::cobwebFault(series[2]->points(), &k);
+    const QString fault = testsupport::cobwebFault(series[2]->points(), &k);
     if (!fault.isEmpty())
         return fault;
     if (k && b != QStringLiteral(" b = %1").arg(*k / 10.0, 6, 'f', 2))
@@ -297,7 +297,7 @@ private slots:
         letGo.start();
 
         std::unique_ptr<QWidget> form;
-        wingmap::testing::WingTwin wingTwin;
+        testsupport::WingTwin wingTwin;
         std::unique_ptr<FunctionKeyFollower> follower;
         QList<Check> checks;
         std::function<QString()> valuesFault;

@@ -105,14 +105,7 @@ TEST(PlotBuilder, RepeatedCallsDoNotAccumulate)
 
 // The keyboard cursor on the start picture: y = 1 + 0.6x + 0.03x² + 0.0002x³, its
 // tangent y = 1 + 0.6x, the verticals at x = −30 and x = 30 from curve to tangent.
-struct CursorCase
-{
-    const char *name;
-    std::vector<common::PointCursor::Key> keys;
-    int track;
-    int index;
-    const char *spoken;
-};
+using testsupport::CursorCase;
 
 class DerivviewCursor : public testing::TestWithParam<CursorCase>
 {
@@ -122,7 +115,7 @@ TEST_P(DerivviewCursor, KeysLeadTo)
 {
     const Plot p;
     const auto &c = GetParam();
-    common::tests::expectCursorAfterKeys(cursorPlan([&p](int s) { return &p[s]; }), c.keys, c.track, c.index, c.spoken);
+    testsupport::expectCursorAfterKeys(cursorPlan([&p](int s) { return &p[s]; }), c);
 }
 
 using K = common::PointCursor::Key;
@@ -142,7 +135,7 @@ INSTANTIATE_TEST_SUITE_P(
                                "правая вертикаль: x = 30.0; y = 19.0"},
                     CursorCase{"BackUpToTheCurve", {K::Down, K::Down, K::Down, K::Up, K::Up, K::Up, K::Up}, 0, 10,
                                "кривая: x = минус 30.0; y = 4.6"}),
-    [](const auto &info) { return std::string(info.param.name); });
+    testsupport::cursorCaseName);
 
 TEST(DerivviewCursor, TraceRunsFromTheLeft)
 {

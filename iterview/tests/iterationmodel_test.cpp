@@ -250,14 +250,7 @@ INSTANTIATE_TEST_SUITE_P(Table, PressTable, testing::ValuesIn(kPresses),
 
 // The keyboard cursor on the divergent run, b = 0 from u = −5: the path step by step,
 // then the two lines.
-struct CursorCase
-{
-    const char *name;
-    std::vector<common::PointCursor::Key> keys;
-    int track;
-    int index;
-    const char *spoken;
-};
+using testsupport::CursorCase;
 
 class IterviewCursor : public testing::TestWithParam<CursorCase>
 {
@@ -268,8 +261,7 @@ TEST_P(IterviewCursor, KeysLeadTo)
     Fixture f;
     f.run(0);
     const auto &c = GetParam();
-    common::tests::expectCursorAfterKeys(cursorPlan([&f](int s) { return &f.chart.series(s); }), c.keys, c.track, c.index,
-                                         c.spoken);
+    testsupport::expectCursorAfterKeys(cursorPlan([&f](int s) { return &f.chart.series(s); }), c);
 }
 
 using K = common::PointCursor::Key;
@@ -283,7 +275,7 @@ INSTANTIATE_TEST_SUITE_P(
                     CursorCase{"FunctionLine", {K::Down, K::Down}, 2, 13, "прямая y = \u22122x: x = минус 10.00; y = 20.00"},
                     CursorCase{"FunctionLineEnd", {K::Down, K::Down, K::End}, 2, 28,
                                "прямая y = \u22122x: x = 140.00; y = минус 280.00"}),
-    [](const auto &info) { return std::string(info.param.name); });
+    testsupport::cursorCaseName);
 
 TEST(IterviewCursor, BeforeStartThereIsNoPath)
 {

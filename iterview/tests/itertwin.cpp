@@ -6,12 +6,12 @@
 
 #include <QPushButton>
 
-namespace iterview::testing {
+namespace testsupport {
 
 IterTwin::IterTwin()
 {
     // The path is drawn in the order of its points.
-    m_chart.setOrderNone(int(IterationSeries::Path));
+    m_chart.setOrderNone(int(iterview::IterationSeries::Path));
     m_states.created(m_automatic);
 }
 
@@ -49,4 +49,4 @@ void IterTwin::stepPressed()
     m_states.stepPressed();
 }
 
-} // namespace iterview::testing
+} // namespace testsupport

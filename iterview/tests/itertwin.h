@@ -7,7 +7,7 @@
 
 class QWidget;
 
-namespace iterview::testing {
+namespace testsupport {
 
 // A twin of iterview's window for the tests: the same IterationModel on a chart without
 // a window, fed the presses a test gives the window, with the table of which buttons can
@@ -32,15 +32,15 @@ public:
     void stepPressed();
 
     bool automatic() const { return m_automatic; }
-    const IterationModel &model() const { return m_model; }
+    const iterview::IterationModel &model() const { return m_model; }
     const common::RecordingChart &chart() const { return m_chart; }
-    const ButtonStates &buttonStates() const { return m_states; }
+    const iterview::ButtonStates &buttonStates() const { return m_states; }
 
 private:
     common::RecordingChart m_chart{3};
-    IterationModel m_model{m_chart};
-    ButtonStates m_states;
+    iterview::IterationModel m_model{m_chart};
+    iterview::ButtonStates m_states;
     bool m_automatic = true;
 };
 
-} // namespace iterview::testing
+} // namespace testsupport

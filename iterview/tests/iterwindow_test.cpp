@@ -64,7 +64,7 @@ struct Window
         return QString("%1%2%3").arg(int(button(Start)->isEnabled())).arg(int(button(Decrease)->isEnabled())).arg(int(button(Step)->isEnabled()));
     }
 
-    testing::IterTwin twin;
+    testsupport::IterTwin twin;
     std::unique_ptr<IterWindow> form;
     testsupport::IterParts parts;
 };

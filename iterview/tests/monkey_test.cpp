@@ -36,7 +36,7 @@ private slots:
     {
         testsupport::Monkey monkey(20261224, 3000);
         // The model and the table of enabled states, fed the clicks that reached the window.
-        testing::IterTwin twin;
+        testsupport::IterTwin twin;
         IterWindow form;
         twin.follow(&form);
         form.show();
@@ -128,7 +128,7 @@ private slots:
                          qPrintable(where + QString(": line point %1").arg(i)));
             }
             std::optional<int> k;
-            const QString fault = iterview::testing::cobwebFault(series[2]->points(), &k);
+            const QString fault = testsupport::cobwebFault(series[2]->points(), &k);
             QVERIFY2(fault.isEmpty(), qPrintable(where + ": " + fault));
             const QString varb = parts.coefficient->text();
             QVERIFY2(varb == " " || coefficient.match(varb).hasMatch(), qPrintable(where + ": " + varb));

@@ -198,17 +198,16 @@ TEST(Joukowski, CircleThroughTheOriginGivesNonFinitePointsWithoutTrapping)
 
 // The keyboard cursor on both planes at the reset parameters. Marks are sorted by x on
 // their plane and spoken with their pair, the point on Z first.
-struct CursorCase
+// A cursor row on one of the planes.
+struct PlaneCursorCase
 {
-    const char *name;
     bool functionPlane;
-    std::vector<common::PointCursor::Key> keys;
-    int track;
-    int index;
-    const char *spoken;
+    testsupport::CursorCase cursor;
 };
 
-class WingmapCursor : public testing::TestWithParam<CursorCase>
+void PrintTo(const PlaneCursorCase &c, std::ostream *os) { *os << c.cursor.name; }
+
+class WingmapCursor : public testing::TestWithParam<PlaneCursorCase>
 {
 };
 
@@ -227,29 +226,29 @@ TEST_P(WingmapCursor, KeysLeadTo)
 {
     const Fixture f;
     const auto &c = GetParam();
-    common::tests::expectCursorAfterKeys(planOn(f, c.functionPlane), c.keys, c.track, c.index, c.spoken);
+    testsupport::expectCursorAfterKeys(planOn(f, c.functionPlane), c.cursor);
 }
 
 using K = common::PointCursor::Key;
 INSTANTIATE_TEST_SUITE_P(
     ResetPlanes, WingmapCursor,
     testing::Values(
-        CursorCase{"CircleFromAngleZero", false, {}, 0, 0, "окружность: x = 1.20; y = 0.10"},
-        CursorCase{"CircleAtNinetyDegrees", false, std::vector<K>(18, K::Right), 0, 18, "окружность: x = 0.10; y = 1.20"},
-        CursorCase{"CircleClosesOnItsStart", false, {K::End}, 0, 72, "окружность: x = 1.20; y = 0.10"},
-        CursorCase{"MarkAtTheSameX", false, {K::Down}, 1, 6,
-                   "метка: Z x = 1.20; y = 0.10, W x = 2.03; y = 0.03"},
-        CursorCase{"LeftmostMark", false, {K::Down, K::Home}, 1, 0,
-                   "метка: Z x = минус 1.00; y = 0.10, W x = минус 1.99; y = 0.00"},
-        CursorCase{"MarkAtOneHundredFifty", false, {K::Down, K::Home, K::Right, K::Right, K::Right}, 1, 3,
-                   "метка: Z x = минус 0.85; y = 0.65, W x = минус 1.59; y = 0.08"},
-        CursorCase{"ProfileFromAngleZero", true, {}, 0, 0, "профиль: x = 2.03; y = 0.03"},
-        CursorCase{"ProfileAtTwoSeventy", true, std::vector<K>(54, K::Right), 0, 54, "профиль: x = 0.20; y = минус 0.01"},
-        CursorCase{"ImageMarkSaysZFirst", true, {K::Down}, 1, 6,
-                   "метка: Z x = 1.20; y = 0.10, W x = 2.03; y = 0.03"},
-        CursorCase{"LeftmostImageMark", true, {K::Down, K::Home}, 1, 0,
-                   "метка: Z x = минус 1.00; y = 0.10, W x = минус 1.99; y = 0.00"}),
-    [](const auto &info) { return std::string(info.param.name); });
+        PlaneCursorCase{false, {"CircleFromAngleZero", {}, 0, 0, "окружность: x = 1.20; y = 0.10"}},
+        PlaneCursorCase{false, {"CircleAtNinetyDegrees", std::vector<K>(18, K::Right), 0, 18, "окружность: x = 0.10; y = 1.20"}},
+        PlaneCursorCase{false, {"CircleClosesOnItsStart", {K::End}, 0, 72, "окружность: x = 1.20; y = 0.10"}},
+        PlaneCursorCase{false, {"MarkAtTheSameX", {K::Down}, 1, 6,
+                   "метка: Z x = 1.20; y = 0.10, W x = 2.03; y = 0.03"}},
+        PlaneCursorCase{false, {"LeftmostMark", {K::Down, K::Home}, 1, 0,
+                   "метка: Z x = минус 1.00; y = 0.10, W x = минус 1.99; y = 0.00"}},
+        PlaneCursorCase{false, {"MarkAtOneHundredFifty", {K::Down, K::Home, K::Right, K::Right, K::Right}, 1, 3,
+                   "метка: Z x = минус 0.85; y = 0.65, W x = минус 1.59; y = 0.08"}},
+        PlaneCursorCase{true, {"ProfileFromAngleZero", {}, 0, 0, "профиль: x = 2.03; y = 0.03"}},
+        PlaneCursorCase{true, {"ProfileAtTwoSeventy", std::vector<K>(54, K::Right), 0, 54, "профиль: x = 0.20; y = минус 0.01"}},
+        PlaneCursorCase{true, {"ImageMarkSaysZFirst", {K::Down}, 1, 6,
+                   "метка: Z x = 1.20; y = 0.10, W x = 2.03; y = 0.03"}},
+        PlaneCursorCase{true, {"LeftmostImageMark", {K::Down, K::Home}, 1, 0,
+                   "метка: Z x = минус 1.00; y = 0.10, W x = минус 1.99; y = 0.00"}}),
+    [](const auto &info) { return std::string(info.param.cursor.name); });
 
 TEST(WingmapCursor, CircleTraceStartsAtTheLeftAndProfileAtItsLeadingEdge)
 {

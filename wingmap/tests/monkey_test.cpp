@@ -66,7 +66,7 @@ private slots:
         QVERIFY(QTest::qWaitForWindowActive(&form));
 
         // The same model, driven by the keys the window acted on.
-        testing::WingTwin twin;
+        testsupport::WingTwin twin;
         bool typedInto[3] = {false, false, false};
 
         const testsupport::WingParts parts = testsupport::wingParts(&form);

@@ -4,14 +4,14 @@
 #include "tests/support/chartseries.h"
 #include "tests/support/wingparts.h"
 
-namespace wingmap::testing {
+namespace testsupport {
 
 WingTwin::WingTwin()
 {
-    act(Action::Reset);
+    act(wingmap::Action::Reset);
 }
 
-void WingTwin::act(Action action)
+void WingTwin::act(wingmap::Action action)
 {
     m_model.apply(action);
 }
@@ -29,4 +29,4 @@ void WingTwin::setParameterText(int edit, const std::string &text)
         m_texts[edit] = text;
 }
 
-} // namespace wingmap::testing
+} // namespace testsupport

@@ -256,7 +256,7 @@ private slots:
         QTest::keyClicks(edit, "5");
         QCOMPARE(edit->text(), QString("5"));
         // The picture is still the first one: Xc 0.1, Yc 0.1, R 1.1.
-        testing::WingTwin twin;
+        testsupport::WingTwin twin;
         QCOMPARE(twin.difference(w.form.get()), QString());
         w.parts.redrawButton->click();
         QCOMPARE(twin.difference(w.form.get()), QString());
@@ -340,7 +340,7 @@ private slots:
     void tenThousandPressesOfF5()
     {
         Window w;
-        testing::WingTwin twin;
+        testsupport::WingTwin twin;
         for (int i = 0; i < 10000; ++i) {
             w.key(Qt::Key_F5);
             twin.act(Action::RDown);
@@ -372,7 +372,7 @@ private slots:
         QTest::mouseClick(w.parts.redrawButton, Qt::LeftButton);
         // The twin, given the same keys, has all 73 image points, the undefined one too;
         // the chart holds exactly its finite ones, in order.
-        testing::WingTwin twin;
+        testsupport::WingTwin twin;
         for (auto [action, presses] : {std::pair{Action::XcUp, 45}, {Action::YcDown, 5}, {Action::RDown, 10}})
             for (int i = 0; i < presses; ++i)
                 twin.act(action);
