@@ -30,7 +30,6 @@ constexpr int kPanel1Width = 446;
 
 struct SpinDesign
 {
-    const char *name;
     int top;
     std::int32_t min, max, increment, value;
 };
@@ -42,30 +41,29 @@ constexpr const char *kChartLegend = QT_TRANSLATE_NOOP("derivview::DerivWindow",
 
 // In the order of the coefficients a0 .. a3.
 constexpr SpinDesign kSpins[4] = {
-    {"SpinEdit4", 6, -4800, 7000, 100, 200},
-    {"SpinEdit1", 40, -3000, 6000, 100, 1600},
-    {"SpinEdit2", 77, -3000, 5000, 100, 1300},
-    {"SpinEdit3", 115, -800, 800, 1, 102},
+    {6, -4800, 7000, 100, 200},
+    {40, -3000, 6000, 100, 1600},
+    {77, -3000, 5000, 100, 1300},
+    {115, -800, 800, 1, 102},
 };
 
 struct EditDesign
 {
-    const char *name;
     int top;
     const char *label;
 };
 
 constexpr EditDesign kEdits[4] = {
-    {"LabeledEdit1", 8, QT_TRANSLATE_NOOP("derivview::DerivWindow", "Функция  Y")},
-    {"LabeledEdit2", 42, QT_TRANSLATE_NOOP("derivview::DerivWindow", "1-я производная Y'")},
-    {"LabeledEdit3", 79, QT_TRANSLATE_NOOP("derivview::DerivWindow", "2-я производная Y''")},
-    {"LabeledEdit4", 115, QT_TRANSLATE_NOOP("derivview::DerivWindow", "3-я производная Y'''")},
+    {8, QT_TRANSLATE_NOOP("derivview::DerivWindow", "Функция  Y")},
+    {42, QT_TRANSLATE_NOOP("derivview::DerivWindow", "1-я производная Y'")},
+    {79, QT_TRANSLATE_NOOP("derivview::DerivWindow", "2-я производная Y''")},
+    {115, QT_TRANSLATE_NOOP("derivview::DerivWindow", "3-я производная Y'''")},
 };
 
-Memo *addMemo(QWidget *parent, const char *name, QRect geometry, int pixelHeight, TColor colour)
+Memo *addMemo(QWidget *parent, QRect geometry, int pixelHeight, TColor colour)
 {
     auto memo = new Memo(parent);
-    place(memo, name, geometry.left(), geometry.top(), geometry.width(), geometry.height());
+    place(memo, geometry.left(), geometry.top(), geometry.width(), geometry.height());
     memo->setFont(designFont(DesignFamily::TimesNewRoman, pixelHeight));
     setTextColour(memo, colour);
     return memo;
@@ -80,7 +78,7 @@ DerivWindow::DerivWindow(QWidget *parent)
     // the frame, which the window system draws around the work area.
     setUpForm(this, QRect(1, 99, 888, 645 - 34));
     setProgramIcon(this, QStringLiteral("org.mathviews.derivview"));
-    // The caption is the designed "Form1"; a screen reader says what the window is and its keys.
+    // The caption is the designed one; a screen reader says what the window is and its keys.
     setAccessibleName(tr("Геометрический смысл производных"));
     setAccessibleDescription(tr("Стрелки вверх и вниз меняют коэффициент в поле на один шаг, Page Up и "
                                             "Page Down — на десять шагов. На графике клавиша контекстного меню "
@@ -93,22 +91,22 @@ DerivWindow::DerivWindow(QWidget *parent)
 void DerivWindow::createControls()
 {
     m_leftPanel = new Panel(this);
-    place(m_leftPanel, "Panel1", 0, 0, kPanel1Width, 611);
+    place(m_leftPanel, 0, 0, kPanel1Width, 611);
     m_leftPanel->setColour(clBtnFace);
-    m_heading = addMemo(m_leftPanel, "Memo1", QRect(5, 8, 440, 35), 21, clNavy);
-    m_instruction = addMemo(m_leftPanel, "Memo2", QRect(3, 250, 440, 100), 19, clBlack);
+    m_heading = addMemo(m_leftPanel, QRect(5, 8, 440, 35), 21, clNavy);
+    m_instruction = addMemo(m_leftPanel, QRect(3, 250, 440, 100), 19, clBlack);
     m_instruction->setTextAlignment(Qt::AlignHCenter);
 
     m_coefficientPanel = new Panel(m_leftPanel);
-    place(m_coefficientPanel, "Panel2", 9, 64, 424, 153);
+    place(m_coefficientPanel, 9, 64, 424, 153);
     m_coefficientPanel->setColour(clBtnFace);
-    m_coefficientPanel->setBevels(Panel::bvNone, Panel::bvNone, 1, false);
+    m_coefficientPanel->setBevels(Panel::Bevel::None, Panel::Bevel::None, 1, false);
     m_coefficientPanel->setEnabled(false);
 
     for (int i = 0; i < 4; ++i) {
         const SpinDesign &d = kSpins[i];
         auto spin = new SpinEdit(m_coefficientPanel);
-        place(spin, d.name, 3, d.top, 25, 30);
+        place(spin, 3, d.top, 25, 30);
         spin->setRange(d.min, d.max, d.increment);
         spin->setValue(d.value);
         spin->setFont(designFont(DesignFamily::MsSansSerif, 16));
@@ -122,29 +120,29 @@ void DerivWindow::createControls()
     for (int i = 0; i < 4; ++i) {
         const EditDesign &d = kEdits[i];
         auto edit = new LabeledEdit(m_coefficientPanel);
-        place(edit, d.name, 32, d.top, 73, 32);
+        place(edit, 32, d.top, 73, 32);
         edit->setReadOnly(true);
         edit->setFont(designFont(DesignFamily::MsSansSerif, 18));
         edit->label()->setFont(m_coefficientPanel->font());
-        edit->setLabel(tr(d.label), LabeledEdit::lpRight);
+        edit->setLabel(tr(d.label), LabeledEdit::LabelSide::Right);
         m_readouts[i] = edit;
     }
-    m_hint = addMemo(m_coefficientPanel, "Memo3", QRect(221, 4, 201, 140), 27, clBlack);
+    m_hint = addMemo(m_coefficientPanel, QRect(221, 4, 201, 140), 27, clBlack);
     m_hint->setAccessibleName(tr("Подсказка"));
     m_hint->hide();
 
-    m_remarks = addMemo(m_leftPanel, "Memo4", QRect(3, 356, 440, 300), 19, clBlue);
+    m_remarks = addMemo(m_leftPanel, QRect(3, 356, 440, 300), 19, clBlue);
     m_remarks->setAccessibleName(tr("Замечания"));
     m_remarks->hide();
     m_heading->setAccessibleName(tr("Заголовок"));
     m_instruction->setAccessibleName(tr("Указание"));
 
     m_chartPanel = new Panel(this);
-    place(m_chartPanel, "Panel3", kPanel1Width, 0, 434, 611);
+    place(m_chartPanel, kPanel1Width, 0, 434, 611);
     m_chartPanel->setColour(clBtnFace);
 
     // The chart keeps its designed size; its panel cuts it off where it is smaller.
-    m_chart = addChartView(m_chartPanel, "Chart1", QRect(0, 0, 580, 700),
+    m_chart = addChartView(m_chartPanel, QRect(0, 0, 580, 700),
                             tr("  <br>ГЕОМЕТРИЧЕСКИЙ СМЫСЛ ВЫСШИХ ПРОИЗВОДНЫХ"),
                             tr(kChartLegend));
     m_chartDescription = new DescriptionUpdater(m_chart);
@@ -161,10 +159,6 @@ void DerivWindow::createControls()
     auto rightVertical = lineSeries(tr("Правая Верт"), clBlue, 2);
     auto point = pointSeries(tr("Точка касания"), clSilver, 3, clBlue);
     const QList<QXYSeries *> all{curve, tangent, left, rightVertical, point};
-    const char *names[] = {"FastLineSeries2", "FastLineSeries3", "FastLineSeries4", "FastLineSeries5",
-                           "FastLineSeries6"};
-    for (int i = 0; i < 5; ++i)
-        all[i]->setObjectName(QString::fromLatin1(names[i]));
     attachSeries(chart, all, bottom, right);
     // The bottom axis's grid lines lie halfway between its labels.
     centreGridBetweenLabels(chart, bottom);
@@ -196,7 +190,35 @@ void DerivWindow::createControls()
     connect(m_readouts[1], &LabeledEdit::changed, this, &DerivWindow::firstDerivativeChanged);
     connect(m_readouts[2], &LabeledEdit::changed, this, &DerivWindow::secondDerivativeChanged);
     connect(m_readouts[3], &LabeledEdit::changed, this, &DerivWindow::thirdDerivativeChanged);
+    nameParts();
+}
 
+void DerivWindow::nameParts()
+{
+    setDesignedNames({
+        {"Form1", this},
+        {"Panel1", m_leftPanel},
+        {"Panel2", m_coefficientPanel},
+        {"Panel3", m_chartPanel},
+        {"Memo1", m_heading},
+        {"Memo2", m_instruction},
+        {"Memo3", m_hint},
+        {"Memo4", m_remarks},
+        {"SpinEdit4", m_coefficientSpins[0]},
+        {"SpinEdit1", m_coefficientSpins[1]},
+        {"SpinEdit2", m_coefficientSpins[2]},
+        {"SpinEdit3", m_coefficientSpins[3]},
+        {"LabeledEdit1", m_readouts[0]},
+        {"LabeledEdit2", m_readouts[1]},
+        {"LabeledEdit3", m_readouts[2]},
+        {"LabeledEdit4", m_readouts[3]},
+        {"Chart1", m_chart},
+        {"FastLineSeries2", m_series->series(int(PlotSeries::Curve))},
+        {"FastLineSeries3", m_series->series(int(PlotSeries::Tangent))},
+        {"FastLineSeries4", m_series->series(int(PlotSeries::LeftVertical))},
+        {"FastLineSeries5", m_series->series(int(PlotSeries::RightVertical))},
+        {"FastLineSeries6", m_series->series(int(PlotSeries::TangentPoint))},
+    });
 }
 
 DerivWindow::~DerivWindow() = default;
@@ -346,7 +368,8 @@ void DerivWindow::describeChart()
         const std::vector<ChartPoint> &points = m_series->points(s).points;
         return points.size() == 2 ? VerticalEnds{points[0].y, points[1].y} : VerticalEnds{NAN, NAN};
     };
-    const std::string verticals = describeVerticals(ends(psLeftVertical), ends(psRightVertical));
+    const std::string verticals =
+        describeVerticals(ends(int(PlotSeries::LeftVertical)), ends(int(PlotSeries::RightVertical)));
     m_chartDescription->setDescription(tr(kChartLegend) + tr(" Сейчас наклон касательной %1, %2.")
                                                                 .arg(slope, QString::fromStdString(verticals)));
 }

@@ -88,6 +88,8 @@ private:
 
     // Builds the controls of the designed layout.
     void createControls();
+    // Gives the parts their designed names, all in one table.
+    void nameParts();
     // Shows the hint for the value of `order` (0 the function, 1 .. 3 its derivatives).
     void setHint(int order);
     void setCoefficients();

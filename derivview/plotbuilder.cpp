@@ -19,33 +19,33 @@ double sampleX(int i)
 
 void drawPlot(const Cubic &cubic, SeriesSink &chart)
 {
-    for (int s = psCurve; s <= psTangentPoint; ++s)
+    for (int s = int(PlotSeries::Curve); s <= int(PlotSeries::TangentPoint); ++s)
         chart.clear(s);
     for (int i = 0; i <= 120; ++i) {
         const double x = sampleX(i);
         double t, d1, d2, d3;
         const double y = cubic.evaluate(x, t, d1, d2, d3);
-        chart.addXY(psCurve, x, y, "", clRed);
-        chart.addXY(psTangent, x, t, "", clBlack);
+        chart.addXY(int(PlotSeries::Curve), x, y, "", clRed);
+        chart.addXY(int(PlotSeries::Tangent), x, t, "", clBlack);
         if (i == 10) {
-            chart.addXY(psLeftVertical, x, y, "", clBlue);
-            chart.addXY(psLeftVertical, x, t, "", clBlue);
+            chart.addXY(int(PlotSeries::LeftVertical), x, y, "", clBlue);
+            chart.addXY(int(PlotSeries::LeftVertical), x, t, "", clBlue);
         }
         if (i == 60)
-            chart.addXY(psTangentPoint, x, y, "", clBlue);
+            chart.addXY(int(PlotSeries::TangentPoint), x, y, "", clBlue);
         if (i == 110) {
-            chart.addXY(psRightVertical, x, y, "", clBlue);
-            chart.addXY(psRightVertical, x, t, "", clBlue);
+            chart.addXY(int(PlotSeries::RightVertical), x, y, "", clBlue);
+            chart.addXY(int(PlotSeries::RightVertical), x, t, "", clBlue);
         }
     }
 }
 
 common::CursorPlan cursorPlan(const common::SeriesPoints &chart)
 {
-    return {{{chart(psCurve), common::translatedText("PlotBuilder", "кривая")},
-             {chart(psTangent), common::translatedText("PlotBuilder", "касательная")},
-             {chart(psLeftVertical), common::translatedText("PlotBuilder", "левая вертикаль")},
-             {chart(psRightVertical), common::translatedText("PlotBuilder", "правая вертикаль")}},
+    return {{{chart(int(PlotSeries::Curve)), common::translatedText("PlotBuilder", "кривая")},
+             {chart(int(PlotSeries::Tangent)), common::translatedText("PlotBuilder", "касательная")},
+             {chart(int(PlotSeries::LeftVertical)), common::translatedText("PlotBuilder", "левая вертикаль")},
+             {chart(int(PlotSeries::RightVertical)), common::translatedText("PlotBuilder", "правая вертикаль")}},
             1};
 }
 

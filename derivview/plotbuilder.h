@@ -11,7 +11,7 @@ namespace derivview {
 class Cubic;
 
 // Series indexes of the derivatives chart.
-enum PlotSeries { psCurve = 0, psTangent = 1, psLeftVertical = 2, psRightVertical = 3, psTangentPoint = 4 };
+enum class PlotSeries { Curve = 0, Tangent = 1, LeftVertical = 2, RightVertical = 3, TangentPoint = 4 };
 
 // Sample i of the grid, x_i = −36 + 0.6·i for i = 0 .. 120.
 double sampleX(int i);

@@ -27,17 +27,17 @@ IterationModel::IterationModel(SeriesSink &chart)
 
 void IterationModel::clearSeries()
 {
-    m_chart.clear(ilReference);
-    m_chart.clear(ilFunction);
-    m_chart.clear(ilPath);
+    m_chart.clear(int(IterationSeries::Reference));
+    m_chart.clear(int(IterationSeries::Function));
+    m_chart.clear(int(IterationSeries::Path));
 }
 
 void IterationModel::prepareRun(std::uint8_t k)
 {
     for (int i = 0; i <= 28; ++i) {
         const double x = 10.0 * i - 140;
-        m_chart.addXY(ilReference, x, x, "", clBlack);
-        m_chart.addXY(ilFunction, x, double(kSlope * Extended(x)), "", clBlue);
+        m_chart.addXY(int(IterationSeries::Reference), x, x, "", clBlack);
+        m_chart.addXY(int(IterationSeries::Function), x, double(kSlope * Extended(x)), "", clBlue);
     }
     current = k >= 3 ? -60 : -5;
     slope = kSlope;
@@ -49,12 +49,12 @@ void IterationModel::prepareRun(std::uint8_t k)
 double IterationModel::advance()
 {
     oneIteration = std::fabs(Extended(damping) - 1) < kOneIterationTolerance;
-    m_chart.setPenWidth(ilPath, oneIteration ? 3 : 1);
-    m_chart.addXY(ilPath, current, current, "", clRed);
+    m_chart.setPenWidth(int(IterationSeries::Path), oneIteration ? 3 : 1);
+    m_chart.addXY(int(IterationSeries::Path), current, current, "", clRed);
     const Extended u = current, s = slope, b = weight;
     current = double((s * u + b * u) / (1 + b));
     const double x = double(Extended(current) / s);
-    m_chart.addXY(ilPath, x, current, "", clRed);
+    m_chart.addXY(int(IterationSeries::Path), x, current, "", clRed);
     iterCount = std::uint8_t(iterCount + 1);
     return x;
 }
@@ -136,9 +136,9 @@ TVerdict IterationModel::verdict() const
 
 common::CursorPlan cursorPlan(const common::SeriesPoints &chart)
 {
-    return {{{chart(ilPath), common::translatedText("IterationModel", "путь")},
-             {chart(ilReference), common::translatedText("IterationModel", "прямая y = x")},
-             {chart(ilFunction), common::translatedText("IterationModel", "прямая y = −2x")}},
+    return {{{chart(int(IterationSeries::Path)), common::translatedText("IterationModel", "путь")},
+             {chart(int(IterationSeries::Reference)), common::translatedText("IterationModel", "прямая y = x")},
+             {chart(int(IterationSeries::Function)), common::translatedText("IterationModel", "прямая y = −2x")}},
             2};
 }
 

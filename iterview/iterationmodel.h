@@ -11,7 +11,7 @@
 namespace iterview {
 
 // Point lists of the iteration chart.
-enum IterationList { ilReference = 0, ilFunction = 1, ilPath = 2 };
+enum class IterationSeries { Reference = 0, Function = 1, Path = 2 };
 
 // The two lines of the verdict; line 2 may leave its colour as it was.
 struct TVerdict

@@ -45,40 +45,40 @@ IterWindow::IterWindow(QWidget *parent)
     // width), and the caption with the frame 34 px of the height.
     setUpForm(this, QRect(157, 122, 851 - 8, 699 - 34));
     setProgramIcon(this, QStringLiteral("org.mathviews.iterview"));
-    // The caption is the designed "Form1"; a screen reader says what the window is and its keys.
+    // The caption is the designed one; a screen reader says what the window is and its keys.
     setAccessibleName(tr("Сходимость итераций"));
     setAccessibleDescription(tr("Пробел или Enter нажимает кнопку в фокусе, стрелки выбирают режим "
                                             "расчета. На графике клавиша контекстного меню открывает меню рисунка, "
                                             "Ctrl+C копирует рисунок."));
 
     m_buttonPanel = new Panel(this);
-    place(m_buttonPanel, "Panel1", 0, 0, kPanelWidth, 664);
+    place(m_buttonPanel, 0, 0, kPanelWidth, 664);
     m_buttonPanel->setColour(clBtnFace);
     m_modeGroup = new RadioGroup(m_buttonPanel);
-    place(m_modeGroup, "RadioGroup1", 8, 32, 145, 49);
+    place(m_modeGroup, 8, 32, 145, 49);
     m_modeGroup->setTitle(tr("              Режим расчета"));
     m_modeGroup->setItems({tr("автоматический"), tr("пошаговый")});
     m_modeGroup->setItemIndex(0);
     m_modeGroup->setAccessibleName(tr("Режим расчета"));
     const QFont formFont = font();
-    m_dampingLabel = addStaticText(m_buttonPanel, "Label1", QPoint(8, 96), QString(), formFont, clBlack);
+    m_dampingLabel = addStaticText(m_buttonPanel, QPoint(8, 96), QString(), formFont, clBlack);
     m_coefficientLabel =
-        addStaticText(m_buttonPanel, "Label2", QPoint(16, 112), QStringLiteral(" "), formFont, clBlack);
-    m_startButton = addButton(m_buttonPanel, "Button1", QRect(16, 136, 105, 41), tr(" Старт "));
-    m_decreaseButton = addButton(m_buttonPanel, "Button2", QRect(16, 184, 105, 41), tr("Уменьшить"));
-    m_stepButton = addButton(m_buttonPanel, "Button3", QRect(48, 272, 57, 41), tr("ШАГ"));
+        addStaticText(m_buttonPanel, QPoint(16, 112), QStringLiteral(" "), formFont, clBlack);
+    m_startButton = addButton(m_buttonPanel, QRect(16, 136, 105, 41), tr(" Старт "));
+    m_decreaseButton = addButton(m_buttonPanel, QRect(16, 184, 105, 41), tr("Уменьшить"));
+    m_stepButton = addButton(m_buttonPanel, QRect(48, 272, 57, 41), tr("ШАГ"));
 
     m_pages = new PageControl(this);
-    place(m_pages, "PageControl1", kPanelWidth, 0, 682, 664);
-    m_page = m_pages->addPage("TabSheet1", QStringLiteral("TabSheet1"));
+    place(m_pages, kPanelWidth, 0, 682, 664);
+    m_page = m_pages->addPage(QStringLiteral("TabSheet1"));
     m_page->setFont(designFont(DesignFamily::MsSansSerif, 15));
-    m_pages->addPage("TabSheet2", QStringLiteral("TabSheet2"));
+    m_emptyPage = m_pages->addPage(QStringLiteral("TabSheet2"));
     // The tabs' captions are the designed placeholders; a screen reader says what the pages hold.
     m_pages->setAccessibleName(tr("Страницы"));
     m_pages->setAccessiblePageName(0, tr("График итераций (TabSheet1)"));
     m_pages->setAccessiblePageName(1, tr("Пустая страница (TabSheet2)"));
 
-    m_chart = addChartView(m_page, "Chart1", QRect(94, 0, kChartWidth, 636), QStringLiteral("TChart"),
+    m_chart = addChartView(m_page, QRect(94, 0, kChartWidth, 636), QStringLiteral("TChart"),
                             tr(kChartLegend));
     // The chart's title is the designed "TChart"; a screen reader says what it shows.
     m_chart->setAccessibleName(tr("График итераций"));
@@ -90,15 +90,12 @@ IterWindow::IterWindow(QWidget *parent)
     auto reference = lineSeries(tr("опорная"), clBlack, 1);
     auto function = lineSeries(tr("функция"), clBlue, 1);
     auto path = lineSeries(tr("Итерации"), clRed, 1);
-    reference->setObjectName(QStringLiteral("Series1"));
-    function->setObjectName(QStringLiteral("Series2"));
-    path->setObjectName(QStringLiteral("Series3"));
     // The path is what the picture shows; the lines are its frame.
     setMainLine(path);
     attachSeries(chart, {reference, function, path}, x, y);
     m_series = std::make_unique<SeriesBatch>(QList<QXYSeries *>{reference, function, path});
     // The path is drawn in the order of its points.
-    m_series->setOrderNone(ilPath);
+    m_series->setOrderNone(int(IterationSeries::Path));
     m_series->setFlushed([this] { describeChart(); });
     m_model = std::make_unique<IterationModel>(*m_series);
     // The keyboard explores the picture point by point and by ear.
@@ -109,22 +106,22 @@ IterWindow::IterWindow(QWidget *parent)
     m_page->installEventFilter(this);
 
     const QFont procFont = designFont(DesignFamily::MsSansSerif, 24);
-    m_coefficient = addStaticText(m_page, "Varb", QPoint(16, 90), QStringLiteral(" "),
+    m_coefficient = addStaticText(m_page, QPoint(16, 90), QStringLiteral(" "),
                      designFont(DesignFamily::TimesNewRoman, 28, true, true), clBlue);
-    m_verdict = addStaticText(m_page, "Proc", QPoint(4, 150), QStringLiteral(" "), procFont, clBlue);
-    m_verdictTail = addStaticText(m_page, "Proc1", QPoint(4, 180), QStringLiteral(" "), procFont, clBlue);
+    m_verdict = addStaticText(m_page, QPoint(4, 150), QStringLiteral(" "), procFont, clBlue);
+    m_verdictTail = addStaticText(m_page, QPoint(4, 180), QStringLiteral(" "), procFont, clBlue);
     const QFont labelFont = designFont(DesignFamily::MsSansSerif, 15);
-    addStaticText(m_page, "Label3", QPoint(3, 264), tr("Расходящийся итерационный процесс "), labelFont,
-            clBlue);
-    auto image1 = new FormulaPicture(FormulaPicture::PlainIteration, m_page);
-    place(image1, "Image1", 11, 296, 137, 41);
-    addStaticText(m_page, "Label4", QPoint(170, 304), tr("заменяется"), labelFont, clBlue);
-    addStaticText(m_page, "Label5", QPoint(11, 344), tr("эквивалентным ему сходящимся:"), labelFont,
-            clBlue);
-    auto image2 = new FormulaPicture(FormulaPicture::DampedIteration, m_page);
-    place(image2, "Image2", 11, 376, 233, 65);
-    auto image3 = new FormulaPicture(FormulaPicture::Weight, m_page);
-    place(image3, "Image3", 72, 456, 161, 41);
+    m_explanation[0] = addStaticText(m_page, QPoint(3, 264), tr("Расходящийся итерационный процесс "),
+                                     labelFont, clBlue);
+    m_formulas[0] = new FormulaPicture(FormulaPicture::PlainIteration, m_page);
+    place(m_formulas[0], 11, 296, 137, 41);
+    m_explanation[1] = addStaticText(m_page, QPoint(170, 304), tr("заменяется"), labelFont, clBlue);
+    m_explanation[2] = addStaticText(m_page, QPoint(11, 344), tr("эквивалентным ему сходящимся:"),
+                                     labelFont, clBlue);
+    m_formulas[1] = new FormulaPicture(FormulaPicture::DampedIteration, m_page);
+    place(m_formulas[1], 11, 376, 233, 65);
+    m_formulas[2] = new FormulaPicture(FormulaPicture::Weight, m_page);
+    place(m_formulas[2], 72, 456, 161, 41);
 
     // Tab order: the page control with the chart of its page (the chart's point cursor),
     // then the buttons' panel (Старт, Уменьшить, the mode group, ШАГ).
@@ -136,7 +133,38 @@ IterWindow::IterWindow(QWidget *parent)
     connect(m_stepButton, &QPushButton::clicked, this, &IterWindow::stepClicked);
     connect(m_modeGroup, &RadioGroup::clicked, this, &IterWindow::modeClicked);
 
+    nameParts();
     prepareWindow();
+}
+
+void IterWindow::nameParts()
+{
+    setDesignedNames({
+        {"Form1", this},
+        {"Panel1", m_buttonPanel},
+        {"RadioGroup1", m_modeGroup},
+        {"Label1", m_dampingLabel},
+        {"Label2", m_coefficientLabel},
+        {"Button1", m_startButton},
+        {"Button2", m_decreaseButton},
+        {"Button3", m_stepButton},
+        {"PageControl1", m_pages},
+        {"TabSheet1", m_page},
+        {"TabSheet2", m_emptyPage},
+        {"Chart1", m_chart},
+        {"Series1", m_series->series(int(IterationSeries::Reference))},
+        {"Series2", m_series->series(int(IterationSeries::Function))},
+        {"Series3", m_series->series(int(IterationSeries::Path))},
+        {"Varb", m_coefficient},
+        {"Proc", m_verdict},
+        {"Proc1", m_verdictTail},
+        {"Label3", m_explanation[0]},
+        {"Label4", m_explanation[1]},
+        {"Label5", m_explanation[2]},
+        {"Image1", m_formulas[0]},
+        {"Image2", m_formulas[1]},
+        {"Image3", m_formulas[2]},
+    });
 }
 
 IterWindow::~IterWindow() = default;
@@ -240,7 +268,7 @@ void IterWindow::describeChart()
     if (!m_model->runPrepared()) {
         now = tr(" Путь итераций ещё не начат.");
     } else {
-        const std::vector<common::ChartPoint> &path = m_series->points(ilPath).points;
+        const std::vector<common::ChartPoint> &path = m_series->points(int(IterationSeries::Path)).points;
         const common::ChartPoint *last = nullptr;
         for (const common::ChartPoint &p : path)
             if (std::isfinite(p.x) && std::isfinite(p.y))

@@ -25,6 +25,8 @@ class StaticText;
 
 namespace iterview {
 
+class FormulaPicture;
+
 // The program's window as --scale fit fits it into the screen: designed 843 × 665
 // inside its frame, counted 1025 wide. It fills the work area and keeps its chart at
 // the right edge, so below 1025 px the chart slides under the texts and formula
@@ -50,6 +52,8 @@ protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
+    // Gives the parts their designed names, all in one table.
+    void nameParts();
     // Maximises the window, sets the start captions and reads the mode.
     void prepareWindow();
     // Старт the first time, Увеличить afterwards.
@@ -90,6 +94,11 @@ private:
     common::StaticText *m_coefficient; // « b = …»
     common::StaticText *m_verdict;     // the verdict
     common::StaticText *m_verdictTail; // «за одну итерацию»
+    QWidget *m_emptyPage;              // the second page, empty
+    // The explanation: «Расходящийся итерационный процесс », «заменяется»,
+    // «эквивалентным ему сходящимся:», and the three formulas between them.
+    common::StaticText *m_explanation[3];
+    FormulaPicture *m_formulas[3];
     std::unique_ptr<common::SeriesBatch> m_series;
     std::unique_ptr<IterationModel> m_model;
     bool m_autoMode = false;

@@ -18,6 +18,9 @@
 #include "iterview/tests/itertwin.h"
 #include "tests/support/chartseries.h"
 #include "wingmap/wingwindow.h"
+#include "tests/support/derivparts.h"
+#include "tests/support/wingparts.h"
+#include "tests/support/iterparts.h"
 
 #include <QAccessible>
 #include <QChartView>
@@ -84,11 +87,11 @@ private slots:
         }
         // A spin field is a spin button whose text is its coefficient, as the read-out shows it.
         QAccessibleInterface *spin = find(&form, "Коэффициент a1: 1-я производная Y'", QAccessible::SpinBox);
-        QVERIFY2(spin && spin->textInterface(), "the field of SpinEdit1 is no spin button");
+        QVERIFY2(spin && spin->textInterface(), "a1's field is no spin button");
         QCOMPARE(spin->textInterface()->text(0, -1), QString("0.60"));
         QVERIFY(!spin->editableTextInterface());
         // Page Up steps by ten, and the coefficient follows; so does the announcement.
-        auto *a1 = form.findChild<common::SpinEdit *>("SpinEdit1");
+        auto *a1 = testsupport::derivParts(&form).coefficients[1];
         m_told->clear();
         QTest::keyClick(a1->field(), Qt::Key_PageUp);
         QCOMPARE(a1->value(), 2600);
@@ -108,7 +111,7 @@ private slots:
         QTest::keyClick(a1->field(), Qt::Key_Down);
         QTest::keyClick(a1->field(), Qt::Key_Down);
         QCOMPARE(a1->value(), 400);
-        QCOMPARE(form.findChild<QLineEdit *>("LabeledEdit2")->text().trimmed(), QString("-0.60"));
+        QCOMPARE(testsupport::derivParts(&form).readouts[1]->text().trimmed(), QString("-0.60"));
         QCOMPARE(spin->textInterface()->text(0, -1), QString("минус 0.60"));
         QTRY_COMPARE(m_told->texts().size(), 4);
         QCOMPARE(m_told->last(), QString("a1 = минус 0.60; 1-я производная Y' минус 0.60"));
@@ -128,7 +131,7 @@ private slots:
                      qPrintable(chart->text(QAccessible::Description)));
         // a3 down to a negative value: the left vertical becomes the longer one, and both
         // now run past the chart's edges.
-        auto *a3 = form.findChild<common::SpinEdit *>("SpinEdit3");
+        auto *a3 = testsupport::derivParts(&form).coefficients[3];
         a3->setValue(-50);
         QTRY_VERIFY2(chart->text(QAccessible::Description)
                          .contains("левая вертикаль длиннее правой, обе выходят за край графика"),
@@ -143,7 +146,7 @@ private slots:
         derivview::DerivWindow form;
         form.show();
         QVERIFY(QTest::qWaitForWindowExposed(&form));
-        auto *a1 = form.findChild<common::SpinEdit *>("SpinEdit1");
+        auto *a1 = testsupport::derivParts(&form).coefficients[1];
         QWidget *field = a1->field();
         const auto key = [field](QEvent::Type type, bool repeated) {
             QKeyEvent event(type, Qt::Key_Up, Qt::NoModifier, QString(), repeated);
@@ -185,9 +188,9 @@ private slots:
                      qPrintable(function->text(QAccessible::Description)));
         const QString profile = function->text(QAccessible::Description);
 
-        // F2 with the focus on Button1: Xc is rewritten where the tree reads it (the line
+        // F2 with the focus on the redraw button: Xc is rewritten where the tree reads it (the line
         // edit tells an attached screen reader of the change itself).
-        form.findChild<QPushButton *>("Button1")->setFocus();
+        testsupport::wingParts(&form).redrawButton->setFocus();
         m_told->clear();
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_F2);
         QTRY_COMPARE(xc->text(QAccessible::Value).trimmed(), QString("0.12"));
@@ -205,18 +208,20 @@ private slots:
         QTRY_VERIFY(function->text(QAccessible::Description) != profile);
         // With the focus on the Z chart, whose description a screen reader reads out when
         // it changes, the value the key changed is heard first, the planes' stories after.
-        form.findChild<QWidget *>("Chart1")->setFocus();
+        testsupport::wingParts(&form).argumentChart->setFocus();
         m_told->clear();
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_F6);
-        QTRY_COMPARE(m_told->inOrder(), (QStringList{"R 1.11", "description of Chart1", "description of Chart2"}));
+        const testsupport::WingParts parts = testsupport::wingParts(&form);
+        QTRY_COMPARE(m_told->inOrder(), (QStringList{"R 1.11", "description of " + parts.argumentChart->objectName(),
+                                                     "description of " + parts.functionChart->objectName()}));
     }
 
     void iterviewModeByToggleAndSpokenPath()
     {
-        iterview::testing::IterTwin twin;
+        testsupport::IterTwin twin;
         iterview::IterWindow form;
         twin.follow(&form);
-        auto *group = form.findChild<common::RadioGroup *>("RadioGroup1");
+        auto *group = testsupport::iterParts(&form).modeGroup;
         form.show();
         QVERIFY(QTest::qWaitForWindowExposed(&form));
         QAccessibleInterface *chart = find(&form, "График итераций", QAccessible::Chart);
@@ -234,7 +239,7 @@ private slots:
         QVERIFY(step && !step->state().disabled);
         step->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
         QTRY_COMPARE(int(twin.model().iterCount), 1); // Press animates the click: 100 ms
-        QCOMPARE(testsupport::chartDifference(&form, "Chart1", twin.chart()), QString());
+        QCOMPARE(testsupport::chartDifference(testsupport::iterParts(&form).chart, twin.chart()), QString());
         // The step follows the chart's first picture closely, so its description may
         // wait for the program to be idle.
         QTRY_VERIFY2(chart->text(QAccessible::Description).contains("шагов на графике: 1"),
@@ -246,7 +251,7 @@ private slots:
         QVERIFY(group->item(0)->isChecked() && !group->item(1)->isChecked());
         find(&form, " Старт ", QAccessible::Button)->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
         QTRY_VERIFY(twin.model().iterCount > 1);
-        QCOMPARE(testsupport::chartDifference(&form, "Chart1", twin.chart()), QString());
+        QCOMPARE(testsupport::chartDifference(testsupport::iterParts(&form).chart, twin.chart()), QString());
         QTRY_VERIFY(chart->text(QAccessible::Description).contains("процесс расходится"));
     }
 
@@ -262,7 +267,7 @@ private slots:
         const QString keys = common::spokenSigns(form.accessibleDescription());
         QVERIFY(keys.contains(QStringLiteral("стрелки выбирают режим")));
         QTRY_COMPARE(m_told->texts(), QStringList{keys});
-        auto *start = form.findChild<QPushButton *>("Button1");
+        auto *start = testsupport::iterParts(&form).startButton;
         start->click();
         QTRY_COMPARE(m_told->texts().size(), 2);
         QWidget other;
@@ -282,8 +287,8 @@ private slots:
         iterview::IterWindow form;
         form.show();
         QVERIFY(QTest::qWaitForWindowExposed(&form));
-        auto *increase = form.findChild<QPushButton *>("Button1");
-        auto *decrease = form.findChild<QPushButton *>("Button2");
+        auto *increase = testsupport::iterParts(&form).startButton;
+        auto *decrease = testsupport::iterParts(&form).decreaseButton;
         // Automatic mode: b and where the path goes, also when the screen shows no verdict;
         // Уменьшить at b = 0.00 says so, each time it is pressed.
         const std::pair<QPushButton *, QString> automatic[] = {
@@ -307,7 +312,7 @@ private slots:
         find(&stepping, "пошаговый", QAccessible::RadioButton)
             ->actionInterface()
             ->doAction(QAccessibleActionInterface::toggleAction());
-        auto *step = stepping.findChild<QPushButton *>("Button3");
+        auto *step = testsupport::iterParts(&stepping).stepButton;
         for (const char *spoken : {"b = 0.00, шаг 1: u = 10.00", "шаг 2: u = минус 20.00",
                                    "шаг 3: u = 40.00, процесс расходится", "шаг 4: u = минус 80.00, процесс расходится"}) {
             m_told->clear();
@@ -408,7 +413,7 @@ private slots:
         derivview::DerivWindow form;
         form.show();
         QVERIFY(QTest::qWaitForWindowExposed(&form));
-        auto *chart = form.findChild<QChartView *>("Chart1");
+        auto *chart = testsupport::derivParts(&form).chart;
         chart->setFocus();
         QContextMenuEvent key(QContextMenuEvent::Keyboard, QPoint(10, 10), chart->mapToGlobal(QPoint(10, 10)));
         QApplication::sendEvent(chart, &key);

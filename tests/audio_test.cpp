@@ -15,6 +15,7 @@
 #include "tests/support/xinput.h"
 
 #include "derivview/derivwindow.h"
+#include "tests/support/programchart.h"
 
 #include <QChartView>
 #include <QElapsedTimer>
@@ -74,7 +75,7 @@ private slots:
         m_form = std::make_unique<derivview::DerivWindow>();
         m_form->show();
         QVERIFY(QTest::qWaitForWindowActive(m_form.get()));
-        m_chart = m_form->findChild<QChartView *>("Chart1");
+        m_chart = testsupport::programChart(m_form.get());
         m_chart->setFocus(Qt::TabFocusReason);
         QTRY_VERIFY(m_chart->hasFocus());
         QVERIFY(testsupport::XInput().isOpen());

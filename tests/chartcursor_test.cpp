@@ -8,7 +8,13 @@
 #include "common/qt/chartpicture.h"
 #include "common/qt/spinedit.h"
 #include "tests/support/announcements.h"
+#include "derivview/plotbuilder.h"
+#include "iterview/iterationmodel.h"
 #include "tests/support/chartparts.h"
+#include "tests/support/derivparts.h"
+#include "tests/support/iterparts.h"
+#include "tests/support/programchart.h"
+#include "wingmap/joukowski.h"
 #include "tests/support/eventcounter.h"
 #include "tests/support/openwindow.h"
 #include "tests/support/rest.h"
@@ -53,16 +59,17 @@ struct Window
     QChartView *chart = nullptr;
 };
 
-Window open(const QString &program, const QString &chart)
+// `plane` as testsupport::programChart counts them.
+Window open(const QString &program, int plane = 0)
 {
     Window w;
     w.form = testsupport::openWindow(program);
     w.form->show();
     if (program == "iterview")
-        w.form->findChild<QPushButton *>("Button1")->click(); // Start: the lines and the divergent path
+        testsupport::iterParts(w.form.get()).startButton->click(); // Start: the lines and the divergent path
     if (!QTest::qWaitForWindowActive(w.form.get()))
         return {};
-    w.chart = w.form->findChild<QChartView *>(chart);
+    w.chart = testsupport::programChart(w.form.get(), plane);
     if (w.chart) {
         w.chart->setFocus(Qt::TabFocusReason);
         QCoreApplication::processEvents();
@@ -71,13 +78,11 @@ Window open(const QString &program, const QString &chart)
     return w;
 }
 
-// The series of `view` of the designed name `name`.
-QXYSeries *seriesNamed(const QChartView *view, const QString &name)
+// Series `index` of `view`'s chart, in the order the program's model draws them.
+QXYSeries *seriesAt(const QChartView *view, int index)
 {
-    for (QAbstractSeries *series : view->chart()->series())
-        if (series->objectName() == name)
-            return qobject_cast<QXYSeries *>(series);
-    return nullptr;
+    const QList<QAbstractSeries *> all = view->chart()->series();
+    return index < all.size() ? qobject_cast<QXYSeries *>(all.at(index)) : nullptr;
 }
 
 // Where `view` draws the point `p` of its chart, in its viewport.
@@ -166,55 +171,55 @@ private slots:
     void keysMoveTheMarkerAndAreSpoken_data()
     {
         QTest::addColumn<QString>("program");
-        QTest::addColumn<QString>("chart");
+        QTest::addColumn<int>("plane");
         QTest::addColumn<QString>("keys");
-        QTest::addColumn<QString>("series"); // its designed name
+        QTest::addColumn<int>("series"); // in the model's order
         QTest::addColumn<int>("index");
         QTest::addColumn<QString>("spoken");
         QTest::addColumn<bool>("shown");
-        QTest::newRow("derivview: Right on the curve") << "derivview" << "Chart1" << "R" << "FastLineSeries2" << 1
+        QTest::newRow("derivview: Right on the curve") << "derivview" << 0 << "R" << int(derivview::PlotSeries::Curve) << 1
                                                        << "кривая: x = минус 35.4; y = 8.5" << true;
-        QTest::newRow("derivview: End, then the tangent") << "derivview" << "Chart1" << "ED" << "FastLineSeries3" << 120
+        QTest::newRow("derivview: End, then the tangent") << "derivview" << 0 << "ED" << int(derivview::PlotSeries::Tangent) << 120
                                                           << "касательная: x = 36.0; y = 22.6" << true;
-        QTest::newRow("derivview: the right vertical's foot") << "derivview" << "Chart1" << "DDDE" << "FastLineSeries5" << 1
+        QTest::newRow("derivview: the right vertical's foot") << "derivview" << 0 << "DDDE" << int(derivview::PlotSeries::RightVertical) << 1
                                                               << "правая вертикаль: x = 30.0; y = 19.0" << true;
-        QTest::newRow("derivview: Left at the start says the point again") << "derivview" << "Chart1" << "L" << "FastLineSeries2" << 0
+        QTest::newRow("derivview: Left at the start says the point again") << "derivview" << 0 << "L" << int(derivview::PlotSeries::Curve) << 0
                                                                            << "кривая: x = минус 36.0; y = 8.9" << true;
-        QTest::newRow("wingmap Z: a mark with its image") << "wingmap" << "Chart1" << "DH" << "Series4" << 0
+        QTest::newRow("wingmap Z: a mark with its image") << "wingmap" << 0 << "DH" << int(wingmap::PlaneSeries::Marks) << 0
                                                           << "метка: Z x = минус 1.00; y = 0.10, W x = минус 1.99; y = 0.00" << true;
-        QTest::newRow("wingmap W: the profile at 270°") << "wingmap" << "Chart2" << QString(54, 'R') << "Series5" << 54
+        QTest::newRow("wingmap W: the profile at 270°") << "wingmap" << 1 << QString(54, 'R') << int(wingmap::PlaneSeries::Curve) << 54
                                                         << "профиль: x = 0.20; y = минус 0.01" << true;
         // F2 keeps its meaning on a focused chart: the centre moves right, the cursor
         // stays on its point number and speaks the moved point.
-        QTest::newRow("wingmap Z: F2, then Right") << "wingmap" << "Chart1" << "FR" << "Series1" << 1
+        QTest::newRow("wingmap Z: F2, then Right") << "wingmap" << 0 << "FR" << int(wingmap::PlaneSeries::Curve) << 1
                                                    << "окружность: x = 1.22; y = 0.20" << true;
-        QTest::newRow("iterview: the first step") << "iterview" << "Chart1" << "R" << "Series3" << 1
+        QTest::newRow("iterview: the first step") << "iterview" << 0 << "R" << int(iterview::IterationSeries::Path) << 1
                                                   << "путь: x = минус 5.00; y = 10.00" << true;
-        QTest::newRow("iterview: the function line") << "iterview" << "Chart1" << "DD" << "Series2" << 13
+        QTest::newRow("iterview: the function line") << "iterview" << 0 << "DD" << int(iterview::IterationSeries::Function) << 13
                                                      << "прямая y = минус 2x: x = минус 10.00; y = 20.00" << true;
         // Beyond the axes the point is spoken but not marked.
-        QTest::newRow("iterview: the function line's end") << "iterview" << "Chart1" << "DDE" << "Series2" << 28
+        QTest::newRow("iterview: the function line's end") << "iterview" << 0 << "DDE" << int(iterview::IterationSeries::Function) << 28
                                                            << "прямая y = минус 2x: x = 140.00; y = минус 280.00" << false;
     }
     void keysMoveTheMarkerAndAreSpoken()
     {
         QFETCH(QString, program);
-        QFETCH(QString, chart);
+        QFETCH(int, plane);
         QFETCH(QString, keys);
-        const Window w = open(program, chart);
+        const Window w = open(program, plane);
         QVERIFY(w.chart);
         QVERIFY(w.chart->hasFocus());
         auto *cursor = testsupport::chartCursor(w.chart);
         QVERIFY(cursor);
         press(w.chart, keys);
-        QFETCH(QString, series);
+        QFETCH(int, series);
         QFETCH(int, index);
         QFETCH(QString, spoken);
         // Announcements reach the screen reader once the keys rest.
         QTRY_COMPARE(lastSpoken(), spoken);
 
         // The marker stands on the point, where the chart draws it.
-        const QXYSeries *line = seriesNamed(w.chart, series);
+        const QXYSeries *line = seriesAt(w.chart, series);
         QVERIFY(line && index < line->count());
         QWidget *marker = testsupport::chartCursorMarker(w.chart);
         QFETCH(bool, shown);
@@ -236,7 +241,7 @@ private slots:
     // saves, and it goes when the chart loses the focus.
     void markerShowsOnTheScreenOnly()
     {
-        const Window w = open("derivview", "Chart1");
+        const Window w = open("derivview");
         QVERIFY(w.chart);
         press(w.chart, QString(60, 'R')); // the tangent point, in the middle of the plot
         QWidget *marker = testsupport::chartCursorMarker(w.chart);
@@ -262,17 +267,17 @@ private slots:
     void helpNamesTheKeys_data()
     {
         QTest::addColumn<QString>("program");
-        QTest::addColumn<QString>("chart");
-        QTest::newRow("derivview") << "derivview" << "Chart1";
-        QTest::newRow("wingmap Z") << "wingmap" << "Chart1";
-        QTest::newRow("wingmap W") << "wingmap" << "Chart2";
-        QTest::newRow("iterview") << "iterview" << "Chart1";
+        QTest::addColumn<int>("plane");
+        QTest::newRow("derivview") << "derivview" << 0;
+        QTest::newRow("wingmap Z") << "wingmap" << 0;
+        QTest::newRow("wingmap W") << "wingmap" << 1;
+        QTest::newRow("iterview") << "iterview" << 0;
     }
     void helpNamesTheKeys()
     {
         QFETCH(QString, program);
-        QFETCH(QString, chart);
-        const Window w = open(program, chart);
+        QFETCH(int, plane);
+        const Window w = open(program, plane);
         QVERIFY(w.chart);
         for (const QString &text : {w.chart->toolTip(), QAccessible::queryAccessibleInterface(w.form.get())
                                                              ->text(QAccessible::Description)})
@@ -284,9 +289,9 @@ private slots:
     // leaves the cursor alone.
     void arrowsOutsideTheChartKeepTheirMeaning()
     {
-        const Window w = open("derivview", "Chart1");
+        const Window w = open("derivview");
         QVERIFY(w.chart);
-        auto *spin = w.form->findChild<common::SpinEdit *>("SpinEdit1");
+        common::SpinEdit *spin = testsupport::derivParts(w.form.get()).coefficients[1];
         QVERIFY(spin);
         spin->field()->setFocus();
         const int before = spin->value();
@@ -304,9 +309,9 @@ private slots:
     // no queue of stale speech.
     void heldArrowSpeaksWhereItStops()
     {
-        const Window w = open("derivview", "Chart1");
+        const Window w = open("derivview");
         QVERIFY(w.chart);
-        const QXYSeries *curve = seriesNamed(w.chart, "FastLineSeries2");
+        const QXYSeries *curve = seriesAt(w.chart, int(derivview::PlotSeries::Curve));
         QKeyEvent first(QEvent::KeyPress, Qt::Key_Right, Qt::NoModifier);
         QCoreApplication::sendEvent(w.chart, &first);
         // A key repeats only after it has been held for a while, and the first press
@@ -336,11 +341,11 @@ private slots:
     // the release, and the next key is answered.
     void heldArrowUnderRealX()
     {
-        const Window w = open("derivview", "Chart1");
+        const Window w = open("derivview");
         QVERIFY(w.chart);
         testsupport::XInput x;
         QVERIFY(x.isOpen());
-        const QXYSeries *curve = seriesNamed(w.chart, "FastLineSeries2");
+        const QXYSeries *curve = seriesAt(w.chart, int(derivview::PlotSeries::Curve));
         testsupport::EventCounter keys;
         keys.watch(w.chart);
         x.hold("Right", 1500);
@@ -363,7 +368,7 @@ private slots:
     // and a missing sound device is told once, not at every press.
     void traceKeyStorm()
     {
-        const Window w = open("iterview", "Chart1");
+        const Window w = open("iterview");
         QVERIFY(w.chart);
         for (int i = 0; i < 60; ++i) {
             QTest::keyClick(w.chart, Qt::Key_Space);
@@ -406,7 +411,7 @@ private slots:
     // values step by step.
     void traceIsTheChosenSeries()
     {
-        const Window w = open("iterview", "Chart1");
+        const Window w = open("iterview");
         QVERIFY(w.chart);
         auto *cursor = testsupport::chartCursor(w.chart);
         const common::ToneTrace trace = cursor->trace();

@@ -12,6 +12,9 @@
 #include "tests/support/titlewindowcloser.h"
 
 #include "wingmap/wingwindow.h"
+#include "tests/support/derivparts.h"
+#include "tests/support/iterparts.h"
+#include "tests/support/programchart.h"
 
 #include <QApplication>
 #include <QChartView>
@@ -43,13 +46,13 @@ void bringTo(QWidget *form, const QString &program, const QString &situation)
     if (situation == "start")
         return;
     if (program == "derivview") { // a steeper cubic, further off the axes
-        auto *spin = form->findChild<common::SpinEdit *>("SpinEdit3");
+        auto *spin = testsupport::derivParts(form).coefficients[3];
         spin->setValue(spin->value() + 300);
     } else if (program == "wingmap") { // F5 × 70: R = 0.50
         for (int i = 0; i < 70; ++i)
             testsupport::typeKey(form, Qt::Key_F5);
     } else { // Старт at b = 0: y = -2x reaches ±280 on a ±200 axis
-        form->findChild<QPushButton *>("Button1")->click();
+        testsupport::iterParts(form).startButton->click();
     }
     QCoreApplication::processEvents();
 }
@@ -162,15 +165,15 @@ private slots:
     void theFormatsAgree_data()
     {
         QTest::addColumn<QString>("program");
-        QTest::addColumn<QString>("chart");
+        QTest::addColumn<int>("plane"); // as testsupport::programChart counts them
         QTest::addColumn<QString>("situation");
-        QTest::newRow("derivview at start") << "derivview" << "Chart1" << "start";
-        QTest::newRow("derivview, a3 raised") << "derivview" << "Chart1" << "off";
-        QTest::newRow("wingmap argument at start") << "wingmap" << "Chart1" << "start";
-        QTest::newRow("wingmap image at start") << "wingmap" << "Chart2" << "start";
-        QTest::newRow("wingmap image at R = 0.50") << "wingmap" << "Chart2" << "off";
-        QTest::newRow("iterview at start") << "iterview" << "Chart1" << "start";
-        QTest::newRow("iterview after Старт") << "iterview" << "Chart1" << "off";
+        QTest::newRow("derivview at start") << "derivview" << 0 << "start";
+        QTest::newRow("derivview, a3 raised") << "derivview" << 0 << "off";
+        QTest::newRow("wingmap argument at start") << "wingmap" << 0 << "start";
+        QTest::newRow("wingmap image at start") << "wingmap" << 1 << "start";
+        QTest::newRow("wingmap image at R = 0.50") << "wingmap" << 1 << "off";
+        QTest::newRow("iterview at start") << "iterview" << 0 << "start";
+        QTest::newRow("iterview after Старт") << "iterview" << 0 << "off";
     }
 
     // PNG, SVG and PDF of one chart show the same picture: the SVG and the PDF are
@@ -180,7 +183,7 @@ private slots:
     void theFormatsAgree()
     {
         QFETCH(QString, program);
-        QFETCH(QString, chart);
+        QFETCH(int, plane);
         QFETCH(QString, situation);
         const QString rsvg = QStandardPaths::findExecutable("rsvg-convert");
         const QString pdftoppm = QStandardPaths::findExecutable("pdftoppm");
@@ -190,7 +193,7 @@ private slots:
         form->show();
         QVERIFY(QTest::qWaitForWindowExposed(form.get()));
         bringTo(form.get(), program, situation);
-        auto *view = form->findChild<QChartView *>(chart);
+        auto *view = testsupport::programChart(form.get(), plane);
         QVERIFY(view);
         ChartPicture *picture = testsupport::chartPicture(view);
         const QSize design = picture->designSize();
@@ -260,7 +263,7 @@ private slots:
         form->show();
         QVERIFY(QTest::qWaitForWindowExposed(form.get()));
         bringTo(form.get(), program, program == "iterview" ? "off" : "start");
-        auto *view = form->findChild<QChartView *>("Chart1");
+        auto *view = testsupport::programChart(form.get());
         ChartPicture *picture = testsupport::chartPicture(view);
         QChart *chart = view->chart();
         const QRectF plot = plotOf(view);
@@ -310,7 +313,7 @@ private slots:
         std::unique_ptr<QWidget> form = testsupport::openWindow("derivview");
         form->show();
         QVERIFY(QTest::qWaitForWindowExposed(form.get()));
-        ChartPicture *picture = testsupport::chartPicture(form->findChild<QChartView *>("Chart1"));
+        ChartPicture *picture = testsupport::chartPicture(testsupport::programChart(form.get()));
         ChartPicture::Options options;
         options.scale = PictureScale(scale);
         QTemporaryDir dir;
@@ -332,22 +335,22 @@ private slots:
     void thePrintStyleTellsSeriesApart_data()
     {
         QTest::addColumn<QString>("program");
-        QTest::addColumn<QString>("chart");
-        QTest::newRow("derivview") << "derivview" << "Chart1";
-        QTest::newRow("wingmap argument") << "wingmap" << "Chart1";
-        QTest::newRow("wingmap image") << "wingmap" << "Chart2";
-        QTest::newRow("iterview") << "iterview" << "Chart1";
+        QTest::addColumn<int>("plane"); // as testsupport::programChart counts them
+        QTest::newRow("derivview") << "derivview" << 0;
+        QTest::newRow("wingmap argument") << "wingmap" << 0;
+        QTest::newRow("wingmap image") << "wingmap" << 1;
+        QTest::newRow("iterview") << "iterview" << 0;
     }
 
     void thePrintStyleTellsSeriesApart()
     {
         QFETCH(QString, program);
-        QFETCH(QString, chart);
+        QFETCH(int, plane);
         std::unique_ptr<QWidget> form = testsupport::openWindow(program);
         form->show();
         QVERIFY(QTest::qWaitForWindowExposed(form.get()));
         bringTo(form.get(), program, "off");
-        auto *view = form->findChild<QChartView *>(chart);
+        auto *view = testsupport::programChart(form.get(), plane);
         ChartPicture *picture = testsupport::chartPicture(view);
         const QImage screen = picture->image(1);
         ChartPicture::Options print;
@@ -385,23 +388,23 @@ private slots:
     void thePrintPictureSurvivesACopy_data()
     {
         QTest::addColumn<QString>("program");
-        QTest::addColumn<QString>("chart");
+        QTest::addColumn<int>("plane"); // as testsupport::programChart counts them
         QTest::addColumn<bool>("mainLine");
-        QTest::newRow("derivview") << "derivview" << "Chart1" << false;
-        QTest::newRow("wingmap argument, with its edits") << "wingmap" << "Chart1" << false;
-        QTest::newRow("iterview") << "iterview" << "Chart1" << true;
+        QTest::newRow("derivview") << "derivview" << 0 << false;
+        QTest::newRow("wingmap argument, with its edits") << "wingmap" << 0 << false;
+        QTest::newRow("iterview") << "iterview" << 0 << true;
     }
 
     void thePrintPictureSurvivesACopy()
     {
         QFETCH(QString, program);
-        QFETCH(QString, chart);
+        QFETCH(int, plane);
         QFETCH(bool, mainLine);
         std::unique_ptr<QWidget> form = testsupport::openWindow(program);
         form->show();
         QVERIFY(QTest::qWaitForWindowExposed(form.get()));
         bringTo(form.get(), program, "off");
-        ChartPicture *picture = testsupport::chartPicture(form->findChild<QChartView *>(chart));
+        ChartPicture *picture = testsupport::chartPicture(testsupport::programChart(form.get(), plane));
         ChartPicture::Options print;
         print.printStyle = true;
         print.withControls = true;
@@ -448,7 +451,7 @@ private slots:
         form->show();
         QVERIFY(QTest::qWaitForWindowExposed(form.get()));
         bringTo(form.get(), program, "off");
-        auto *view = form->findChild<QChartView *>("Chart1");
+        auto *view = testsupport::programChart(form.get());
         ChartPicture::Options print;
         print.printStyle = true;
         const QString svg = QString::fromUtf8(testsupport::chartPicture(view)->svg(print));
@@ -473,14 +476,14 @@ private slots:
     }
 
     // wingmap's edits over its charts, and their labels, stay out of the picture
-    // unless asked for: what they cover on the screen, "1.5" under Edit1 among it,
+    // unless asked for: what they cover on the screen, "1.5" under the Xc key hint among it,
     // is the chart's own; asked for, they are all in it.
     void theEditsStayOutUnlessAskedFor()
     {
         std::unique_ptr<QWidget> form = testsupport::openWindow("wingmap");
         form->show();
         QVERIFY(QTest::qWaitForWindowExposed(form.get()));
-        auto *view = form->findChild<QChartView *>("Chart1");
+        auto *view = testsupport::programChart(form.get());
         ChartPicture *picture = testsupport::chartPicture(view);
         QList<QWidget *> edits;
         for (QWidget *child : view->findChildren<QWidget *>(Qt::FindDirectChildrenOnly))
@@ -528,7 +531,7 @@ private slots:
         QVERIFY(QTest::qWaitForWindowExposed(form.get()));
         form->resize(400, 300); // smaller than the 580 × 700 chart
         QCoreApplication::processEvents();
-        auto *view = form->findChild<QChartView *>("Chart1");
+        auto *view = testsupport::programChart(form.get());
         ChartPicture *picture = testsupport::chartPicture(view);
         const qreal screen = view->devicePixelRatioF();
         const qreal factor = scale == int(PictureScale::Twice) ? 2 : screen;

@@ -11,6 +11,8 @@
 #include "tests/support/titlewindowcloser.h"
 #include "derivview/derivwindow.h"
 #include "wingmap/wingwindow.h"
+#include "tests/support/derivparts.h"
+#include "tests/support/wingparts.h"
 
 #include <QClipboard>
 #include <QElapsedTimer>
@@ -117,11 +119,9 @@ private slots:
         derivview::DerivWindow form;
         form.show();
         QVERIFY(QTest::qWaitForWindowExposed(&form));
-        QList<QWidget *> targets;
-        for (int i = 1; i <= 4; ++i)
-            targets.append(form.findChild<QWidget *>(QString("Memo%1").arg(i)));
-        targets.append(form.findChild<common::SpinEdit *>("SpinEdit1")->field());
-        targets.append(form.findChild<QWidget *>("LabeledEdit2"));
+        const testsupport::DerivParts parts = testsupport::derivParts(&form);
+        QList<QWidget *> targets{parts.heading, parts.instruction, parts.hint, parts.remarks,
+                                 parts.coefficients[1]->field(), parts.readouts[1]};
         for (QWidget *w : targets)
             QVERIFY(w);
         pasteStorm(targets, rounds(120));
@@ -132,7 +132,7 @@ private slots:
         common::TitleWindow box(common::Variant::Wingmap);
         box.show();
         QVERIFY(QTest::qWaitForWindowExposed(&box));
-        box.findChild<QPushButton *>("OKButton")->click();
+        testsupport::titleOkButton(&box)->click();
         QList<QWidget *> targets{testsupport::titleHelpMemo(&box)};
         pasteStorm(targets, rounds(120));
         box.close();
@@ -141,7 +141,7 @@ private slots:
         wingmap::WingWindow form;
         form.show();
         QVERIFY(QTest::qWaitForWindowExposed(&form));
-        targets = {form.findChild<QWidget *>("LabeledEdit1"), form.findChild<QWidget *>("Edit1")};
+        targets = {testsupport::wingParts(&form).parameters[0], testsupport::wingParts(&form).keyHints[0]};
         for (QWidget *w : targets)
             QVERIFY(w);
         pasteStorm(targets, rounds(60));

@@ -12,6 +12,8 @@
 #include "tests/support/titlewindowcloser.h"
 
 #include "derivview/derivwindow.h"
+#include "tests/support/programchart.h"
+#include "tests/support/iterparts.h"
 
 #include <QChartView>
 #include <QFontDatabase>
@@ -162,9 +164,9 @@ private slots:
         std::unique_ptr<QWidget> form = testsupport::openWindow(program);
         form->show();
         QVERIFY(QTest::qWaitForWindowExposed(form.get()));
-        auto *view = form->findChild<QChartView *>("Chart1");
-        if (auto *start = form->findChild<QPushButton *>("Button1"); program == "iterview")
-            start->click(); // the lines appear with the first run
+        auto *view = testsupport::programChart(form.get());
+        if (program == "iterview")
+            testsupport::iterParts(form.get()).startButton->click(); // the lines appear with the first run
         QLineSeries *line = nullptr;
         for (QAbstractSeries *s : view->chart()->series())
             if (s->name() == series)
@@ -201,20 +203,20 @@ private slots:
     void chartsFillTheirRectangles_data()
     {
         QTest::addColumn<QString>("program");
-        QTest::addColumn<QString>("chart");
-        QTest::newRow("wingmap Chart1") << "wingmap" << "Chart1";
-        QTest::newRow("wingmap Chart2") << "wingmap" << "Chart2";
-        QTest::newRow("iterview Chart1") << "iterview" << "Chart1";
+        QTest::addColumn<int>("plane"); // as testsupport::programChart counts them
+        QTest::newRow("wingmap argument plane") << "wingmap" << 0;
+        QTest::newRow("wingmap function plane") << "wingmap" << 1;
+        QTest::newRow("iterview chart") << "iterview" << 0;
     }
 
     void chartsFillTheirRectangles()
     {
         QFETCH(QString, program);
-        QFETCH(QString, chart);
+        QFETCH(int, plane);
         std::unique_ptr<QWidget> form = testsupport::openWindow(program);
         form->show();
         QVERIFY(QTest::qWaitForWindowExposed(form.get()));
-        auto *view = form->findChild<QChartView *>(chart);
+        auto *view = testsupport::programChart(form.get(), plane);
         QVERIFY(view);
         const QImage image = view->grab().toImage();
         // The panel's colour, read inside the plot area (which is not filled of its own).
@@ -241,7 +243,7 @@ private slots:
         title.show();
         QVERIFY(QTest::qWaitForWindowExposed(&title));
         testsupport::titlePages(&title)->setCurrentIndex(1);
-        for (QWidget *page : {iterview->findChild<QWidget *>("TabSheet1"), testsupport::titlePages(&title)->widget(1)}) {
+        for (QWidget *page : {testsupport::iterParts(iterview.get()).chartPage, testsupport::titlePages(&title)->widget(1)}) {
             // The page's own colour, with the controls on it out of the way.
             const QList<QWidget *> controls = page->findChildren<QWidget *>(Qt::FindDirectChildrenOnly);
             for (QWidget *control : controls)
@@ -290,7 +292,7 @@ private slots:
         std::unique_ptr<QWidget> form = testsupport::openWindow("derivview");
         form->show();
         QVERIFY(QTest::qWaitForWindowExposed(form.get()));
-        auto *view = form->findChild<QChartView *>("Chart1");
+        auto *view = testsupport::programChart(form.get());
         QChart *chart = view->chart();
         QXYSeries *curve = qobject_cast<QXYSeries *>(chart->series().first());
         QColor grid;
@@ -369,7 +371,7 @@ private slots:
             // It fills the work area: give it a classroom screen's, whatever the test's screen.
             form->resize(1040, 700);
             // The coefficient, its caption and the verdict.
-            form->findChild<QPushButton *>("Button1")->click();
+            testsupport::iterParts(form.get()).startButton->click();
         }
         if (auto title = qobject_cast<common::TitleWindow *>(form.get()); title && testsupport::titlePages(title))
             testsupport::titlePages(title)->setCurrentIndex(1); // the help page's button too

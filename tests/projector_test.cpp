@@ -18,6 +18,7 @@
 #include "iterview/formulapicture.h"
 #include "iterview/iterwindow.h"
 #include "wingmap/wingwindow.h"
+#include "tests/support/iterparts.h"
 
 #include <QAbstractButton>
 #include <QChartView>
@@ -86,7 +87,7 @@ QRect seenPart(const QWidget *w, QRect local)
     return r & w->window()->rect();
 }
 
-// Whether a sibling above `w` covers it whole, as wingmap's chart covers Button2.
+// Whether a sibling above `w` covers it whole, as wingmap's chart covers its idle button.
 bool hiddenUnderSibling(const QWidget *w)
 {
     const QObjectList &siblings = w->parentWidget()->children();
@@ -125,7 +126,7 @@ bool fillsNoMore(QSize frame, QSize area)
 // window with its frame reaching beyond the area, a control not whole inside the
 // window (cut by a parent or by the window's edge), and two texts that overlap (a
 // control and the ones inside it excepted). A control that lies wholly under
-// another by design (wingmap's Button2 under its chart) is not seen.
+// another by design (wingmap's idle button under its chart) is not seen.
 QStringList misplaced(QWidget *window, QRect area)
 {
     QStringList found;
@@ -223,7 +224,7 @@ private slots:
         QVERIFY(form);
         delete poll;
         if (m_program == "iterview")
-            form->findChild<QPushButton *>(QStringLiteral("Button1"))->click(); // the path and its texts
+            testsupport::iterParts(form.get()).startButton->click(); // the path and its texts
         form->show();
         QVERIFY(QTest::qWaitForWindowExposed(form.get()));
         // The main window fills the work area, once the window system has given it; a

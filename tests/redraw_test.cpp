@@ -15,6 +15,10 @@
 #include "tests/support/titlewindowcloser.h"
 
 #include "iterview/iterwindow.h"
+#include "tests/support/programchart.h"
+#include "tests/support/derivparts.h"
+#include "tests/support/wingparts.h"
+#include "tests/support/iterparts.h"
 
 #include <QChartView>
 #include <QGraphicsRectItem>
@@ -114,8 +118,8 @@ Program open(const QString &name, bool cheap, const std::function<void(Program &
 {
     Program p;
     p.form = testsupport::openWindow(name);
-    for (const char *chart : {"Chart1", "Chart2"})
-        if (auto view = p.form->findChild<QChartView *>(chart)) {
+    for (int plane : {0, 1})
+        if (auto view = testsupport::programChart(p.form.get(), plane)) {
             p.views << view;
             if (!cheap)
                 p.notPlain << drawPlain(view);
@@ -204,8 +208,8 @@ qint64 area(const QRegion &region)
 
 void derivviewStep(QWidget *form, int i)
 {
-    // SpinEdit1 held up, then down: the curve's ends swing far past the plot.
-    auto spin = form->findChild<common::SpinEdit *>("SpinEdit1");
+    // a1 held up, then down: the curve's ends swing far past the plot.
+    auto spin = testsupport::derivParts(form).coefficients[1];
     spin->setValue(spin->value() + (i < 6 ? 100 : -100));
 }
 
@@ -224,11 +228,11 @@ void wingmapRightStep(QWidget *form, int)
 void iterviewStep(QWidget *form, int i)
 {
     if (i == 0) {
-        form->findChild<common::RadioGroup *>("RadioGroup1")->item(1)->click();
-        form->findChild<QPushButton *>("Button1")->click();
+        testsupport::iterParts(form).modeGroup->item(1)->click();
+        testsupport::iterParts(form).startButton->click();
     }
     // ШАГ: the divergent path reaches past the plot after a few steps.
-    form->findChild<QPushButton *>("Button3")->click();
+    testsupport::iterParts(form).stepButton->click();
 }
 
 } // namespace
@@ -248,22 +252,22 @@ private slots:
         QTest::addColumn<QList<double>>("mostRepainted");
         // The edits over the charts that no step may repaint: they keep their texts, and
         // nothing below them changes.
-        QTest::addColumn<QStringList>("keptOverlays");
+        // (wingmap's key hints, its formula, and the read-outs of Yc and R).
+        QTest::addColumn<bool>("keepsOverlays");
         // The first step whose repaint is held to the plot area: the first step after the
         // window appears repaints no more than the next ones do.
         QTest::addColumn<int>("firstHeld");
-        QTest::newRow("derivview, SpinEdit1 up and down") << "derivview" << Step(derivviewStep) << 12 << QList<double>{}
-                                                          << QStringList{} << 0;
+        QTest::newRow("derivview, a1 up and down") << "derivview" << Step(derivviewStep) << 12 << QList<double>{}
+                                                          << false << 0;
         // The circle and the profile with their marks: about a half and an eighth.
         QTest::newRow("wingmap, F2 and F6") << "wingmap" << Step(wingmapStep) << 10 << QList<double>{0.7, 0.25}
-                                            << QStringList{} << 0;
+                                            << false << 0;
         // The circle moves right below the key hints, Yc and R, which stay.
         QTest::newRow("wingmap, F2") << "wingmap" << Step(wingmapRightStep) << 10 << QList<double>{0.7, 0.25}
-                                     << QStringList{"Edit1", "Edit2", "Edit3", "Edit4", "LabeledEdit2", "LabeledEdit3"}
-                                     << 0;
+                                     << true << 0;
         // The first step switches to step mode and starts the run: counted from the second.
         QTest::newRow("iterview, step mode ШАГ") << "iterview" << Step(iterviewStep) << 8 << QList<double>{}
-                                                 << QStringList{} << 1;
+                                                 << false << 1;
     }
 
     // The screen after the steps, repainted piece by piece the cheap way, against a
@@ -275,7 +279,7 @@ private slots:
         QFETCH(Step, step);
         QFETCH(int, steps);
         QFETCH(QList<double>, mostRepainted);
-        QFETCH(QStringList, keptOverlays);
+        QFETCH(bool, keepsOverlays);
         QFETCH(int, firstHeld);
 
         QList<QImage> plain;
@@ -318,9 +322,11 @@ private slots:
             step(p.form.get(), i);
             settle();
             if (i == 0) {
-                for (const QString &name : keptOverlays) {
-                    auto edit = p.form->findChild<QLineEdit *>(name);
-                    QVERIFY2(edit, qPrintable(name));
+                const testsupport::WingParts parts = testsupport::wingParts(p.form.get());
+                const QList<QLineEdit *> kept = {parts.keyHints[0], parts.keyHints[1], parts.keyHints[2],
+                                                 parts.formula,     parts.parameters[1], parts.parameters[2]};
+                for (QLineEdit *edit : keepsOverlays ? kept : QList<QLineEdit *>{}) {
+                    QVERIFY(edit);
                     overlays << edit;
                     overlayEvents.watch(edit);
                 }

@@ -17,6 +17,7 @@
 #include "derivview/derivwindow.h"
 #include "iterview/iterwindow.h"
 #include "wingmap/wingwindow.h"
+#include "tests/support/iterparts.h"
 
 #include <QAbstractButton>
 #include <QApplication>
@@ -64,7 +65,7 @@ QRect devicePixels(const QWidget *w, QRect r)
                      QPoint(1, 1));
 }
 
-// Whether a sibling above `w` covers it whole, as wingmap's chart covers Button2.
+// Whether a sibling above `w` covers it whole, as wingmap's chart covers its idle button.
 bool hiddenUnderSibling(const QWidget *w)
 {
     const QObjectList &siblings = w->parentWidget()->children();
@@ -263,7 +264,7 @@ private slots:
         QVERIFY(form);
         delete poll;
         if (m_program == "iterview")
-            form->findChild<QPushButton *>(QStringLiteral("Button1"))->click(); // the path and its texts
+            testsupport::iterParts(form.get()).startButton->click(); // the path and its texts
         form->show();
         QVERIFY(QTest::qWaitForWindowExposed(form.get()));
         found << faults(form.get());

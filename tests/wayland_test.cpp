@@ -11,6 +11,8 @@
 #include "tests/support/xinput.h"
 
 #include "wingmap/wingwindow.h"
+#include "tests/support/programchart.h"
+#include "tests/support/wingparts.h"
 
 #include <QApplication>
 #include <QChartView>
@@ -159,7 +161,7 @@ private slots:
     // A held F2 is one step, however long the compositor's key repeat runs.
     void heldFunctionKeyIsOneStep()
     {
-        auto *xc = m_form->findChild<QLineEdit *>(QStringLiteral("LabeledEdit1"));
+        auto *xc = testsupport::wingParts(m_form.get()).parameters[0];
         QVERIFY(xc);
         clickBlind(m_form.get(), QPoint(5, 900));
         QTRY_VERIFY(m_form->isActiveWindow());
@@ -181,7 +183,7 @@ private slots:
     // Down and Return, reaches another Wayland client's paste.
     void pictureMenuCopyReachesWlPaste()
     {
-        auto *chart = m_form->findChild<QChartView *>(QStringLiteral("Chart2"));
+        auto *chart = testsupport::programChart(m_form.get(), 1);
         QVERIFY(chart);
         QVERIFY2(pointAt(chart->viewport(), chart->viewport()->rect().center()), "the pointer never reached the chart");
         m_x.buttonDown(3);
@@ -271,7 +273,7 @@ private:
     // while it is shown modally, then closes it through its help page.
     void withTitleWindow(const std::function<void(common::TitleWindow *)> &check)
     {
-        auto *button3 = m_form->findChild<QPushButton *>(QStringLiteral("Button3"));
+        auto *button3 = testsupport::wingParts(m_form.get()).titleButton;
         QVERIFY(button3);
         bool ran = false;
         auto *poll = new QTimer(this);

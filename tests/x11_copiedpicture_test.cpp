@@ -8,6 +8,7 @@
 #include "tests/support/titlewindowcloser.h"
 #include "tests/support/windowfocus.h"
 #include "tests/support/xinput.h"
+#include "tests/support/programchart.h"
 
 #include <QApplication>
 #include <QChartView>
@@ -51,7 +52,7 @@ private slots:
         testsupport::closeTitleWindowSoon();
         derivview::DerivWindow form;
         QVERIFY(shownAndActive(&form));
-        auto *chart = form.findChild<QChartView *>("Chart1");
+        auto *chart = testsupport::programChart(&form);
         chart->setFocus();
         QTRY_COMPARE(focused(), chart);
         QApplication::clipboard()->clear();

@@ -12,6 +12,11 @@
 #include "tests/support/titlewindowcloser.h"
 #include "tests/support/windowfocus.h"
 #include "tests/support/xinput.h"
+#include "tests/support/iterparts.h"
+#include "tests/support/programchart.h"
+#include "tests/support/derivparts.h"
+#include "tests/support/wingparts.h"
+#include "tests/support/chartparts.h"
 
 #include <QApplication>
 #include <QChartView>
@@ -59,6 +64,25 @@ struct PaintsWithFocus : QObject
     int count = 0;
 };
 
+// The designed tab chain of `program`'s main window `form`, from the control that has
+// the focus at start.
+QList<QWidget *> tabChain(const QString &program, const QWidget *form)
+{
+    if (program == "derivview") {
+        const testsupport::DerivParts p = testsupport::derivParts(form);
+        return {p.heading,        p.instruction,    p.coefficients[0], p.coefficients[1], p.coefficients[2],
+                p.coefficients[3], p.readouts[0],   p.readouts[1],     p.readouts[2],     p.readouts[3],
+                p.hint,           p.remarks,        p.chart};
+    }
+    if (program == "wingmap") {
+        const testsupport::WingParts p = testsupport::wingParts(form);
+        return {p.redrawButton, p.idleButton,  p.argumentChart, p.parameters[0], p.parameters[1], p.parameters[2],
+                p.keyHints[0],  p.keyHints[1], p.keyHints[2],   p.functionChart, p.formula,       p.titleButton};
+    }
+    const testsupport::IterParts p = testsupport::iterParts(form);
+    return {p.pages, p.chart, p.startButton, p.decreaseButton, p.modeGroup, p.stepButton};
+}
+
 QString memoTexts(QWidget *form)
 {
     QString all;
@@ -94,36 +118,24 @@ private slots:
     void tabChains_data()
     {
         QTest::addColumn<QString>("program");
-        QTest::addColumn<QStringList>("chain");
-        QTest::newRow("derivview") << "derivview"
-                                   << QStringList{"Memo1", "Memo2", "SpinEdit4", "SpinEdit1", "SpinEdit2", "SpinEdit3",
-                                                  "LabeledEdit1", "LabeledEdit2", "LabeledEdit3", "LabeledEdit4",
-                                                  "Memo3", "Memo4", "Chart1"};
-        QTest::newRow("wingmap") << "wingmap"
-                                 << QStringList{"Button1", "Button2", "Chart1", "LabeledEdit1", "LabeledEdit2",
-                                                "LabeledEdit3", "Edit1", "Edit2", "Edit3", "Chart2", "Edit4",
-                                                "Button3"};
-        QTest::newRow("iterview") << "iterview"
-                                  << QStringList{"PageControl1", "Chart1", "Button1", "Button2", "RadioGroup1",
-                                                 "Button3"};
+        for (const char *program : {"derivview", "wingmap", "iterview"})
+            QTest::newRow(program) << program;
     }
 
     void tabChains()
     {
         QFETCH(QString, program);
-        QFETCH(QStringList, chain);
         std::unique_ptr<QWidget> form = testsupport::openWindow(program);
         QVERIFY(shownAndActive(form.get()));
-        QTRY_COMPARE(focusName(), chain.first());
-        // Memo3 shows only after a first change, ШАГ works only in step mode: the chain
+        const QList<QWidget *> chain = tabChain(program, form.get());
+        QVERIFY(!chain.contains(nullptr));
+        QTRY_COMPARE(focusName(), chain.first()->objectName());
+        // The hint shows only after a first change, ШАГ works only in step mode: the chain
         // skips what is hidden or disabled.
         QStringList reachable;
-        for (const QString &name : chain) {
-            auto *w = form->findChild<QWidget *>(name);
-            QVERIFY2(w, qPrintable(name));
+        for (QWidget *w : chain)
             if (w->isVisible() && w->isEnabled())
-                reachable << name;
-        }
+                reachable << w->objectName();
         const QString before = memoTexts(form.get());
         for (int i = 1; i <= reachable.size(); ++i) {
             m_x.tap("Tab");
@@ -141,22 +153,22 @@ private slots:
     void focusIsVisible_data()
     {
         QTest::addColumn<QString>("program");
-        QTest::addColumn<QString>("control");
-        QTest::newRow("derivview Memo1") << "derivview" << "Memo1";
-        QTest::newRow("derivview Memo4") << "derivview" << "Memo4";
-        QTest::newRow("wingmap Chart1") << "wingmap" << "Chart1";
-        QTest::newRow("wingmap Chart2") << "wingmap" << "Chart2";
-        QTest::newRow("iterview RadioGroup1") << "iterview" << "RadioGroup1";
-        QTest::newRow("iterview Button1") << "iterview" << "Button1";
+        QTest::addColumn<int>("control"); // its place in the program's tab chain
+        QTest::newRow("derivview heading") << "derivview" << 0;
+        QTest::newRow("derivview remarks") << "derivview" << 11;
+        QTest::newRow("wingmap argument plane") << "wingmap" << 2;
+        QTest::newRow("wingmap function plane") << "wingmap" << 9;
+        QTest::newRow("iterview mode group") << "iterview" << 4;
+        QTest::newRow("iterview Старт") << "iterview" << 2;
     }
 
     void focusIsVisible()
     {
         QFETCH(QString, program);
-        QFETCH(QString, control);
+        QFETCH(int, control);
         std::unique_ptr<QWidget> form = testsupport::openWindow(program);
         QVERIFY(shownAndActive(form.get()));
-        auto *target = form->findChild<QWidget *>(control);
+        QWidget *target = tabChain(program, form.get()).value(control);
         QVERIFY(target);
         // A radio group hands its focus to its checked item.
         QWidget *focusTarget = target->focusProxy() ? target->focusProxy() : target;
@@ -180,13 +192,13 @@ private slots:
     // Space steps instead of undoing the first press.
     void focusGoesToStepWhenAButtonDisablesItself()
     {
-        iterview::testing::IterTwin twin;
+        testsupport::IterTwin twin;
         iterview::IterWindow form;
         twin.follow(&form);
         QVERIFY(shownAndActive(&form));
-        auto *group = form.findChild<common::RadioGroup *>("RadioGroup1");
-        auto *increase = form.findChild<QPushButton *>("Button1");
-        auto *step = form.findChild<QPushButton *>("Button3");
+        auto *group = testsupport::iterParts(&form).modeGroup;
+        auto *increase = testsupport::iterParts(&form).startButton;
+        auto *step = testsupport::iterParts(&form).stepButton;
         m_x.click(group->item(1), QPoint(6, group->item(1)->height() / 2));
         QTRY_VERIFY(group->item(1)->isChecked() && !twin.automatic());
         m_x.click(increase, increase->rect().center()); // Старт
@@ -195,19 +207,19 @@ private slots:
         m_x.tap("space");
         // The twin follows the clicks that reach the buttons: one step, then one increase.
         QTRY_COMPARE(int(twin.model().iterCount), 1);
-        QCOMPARE(testsupport::chartDifference(&form, "Chart1", twin.chart()), QString());
+        QCOMPARE(testsupport::chartDifference(testsupport::iterParts(&form).chart, twin.chart()), QString());
         // Увеличить again, from the keyboard this time.
         increase->setFocus();
         QTRY_COMPARE(focused(), increase);
         const int coefficient = twin.model().coefficientStep;
         m_x.tap("space");
         QTRY_COMPARE(int(twin.model().coefficientStep), coefficient + 1);
-        QCOMPARE(form.findChild<QLabel *>("Varb")->text(), QString::fromStdString(twin.model().coefficientText()));
+        QCOMPARE(testsupport::iterParts(&form).coefficient->text(), QString::fromStdString(twin.model().coefficientText()));
         QTRY_COMPARE(focused(), step);
         m_x.tap("space");
         QTRY_COMPARE(int(twin.model().iterCount), 1);
         QCOMPARE(int(twin.model().coefficientStep), coefficient + 1);
-        QCOMPARE(testsupport::chartDifference(&form, "Chart1", twin.chart()), QString());
+        QCOMPARE(testsupport::chartDifference(testsupport::iterParts(&form).chart, twin.chart()), QString());
     }
 
     // Without a window manager nobody gives the focus back when the save dialog
@@ -218,7 +230,7 @@ private slots:
         testsupport::closeTitleWindowSoon();
         derivview::DerivWindow form;
         QVERIFY(shownAndActive(&form));
-        auto *chart = form.findChild<QChartView *>("Chart1");
+        auto *chart = testsupport::programChart(&form);
         chart->setFocus();
         QTRY_COMPARE(focused(), chart);
         // The menu key opens the menu on its first item; two Downs reach the third,
@@ -236,7 +248,7 @@ private slots:
         bool escaped = false;
         QTimer closer;
         connect(&closer, &QTimer::timeout, [&] {
-            auto *dialog = form.findChild<QFileDialog *>("SaveDialog");
+            auto *dialog = testsupport::pictureSaveDialog(&form);
             if (escaped || !dialog || !dialog->isVisible() || QApplication::activeWindow() != dialog)
                 return;
             escaped = true;
@@ -246,7 +258,7 @@ private slots:
         closer.start(50);
         m_x.tap("Return");
         QTRY_VERIFY(escaped);
-        QTRY_VERIFY(!form.findChild<QFileDialog *>("SaveDialog")->isVisible());
+        QTRY_VERIFY(!testsupport::pictureSaveDialog(&form)->isVisible());
         QTRY_COMPARE(focused(), chart);
         QProcess xdotool;
         QTRY_VERIFY_WITH_TIMEOUT([&] {
@@ -255,7 +267,7 @@ private slots:
                    xdotool.readAllStandardOutput().trimmed().toULongLong() == form.winId();
         }(), 3000);
         m_x.tap("Tab");
-        QTRY_COMPARE(focusName(), QString("Memo1"));
+        QTRY_COMPARE(focusName(), testsupport::derivParts(&form).heading->objectName());
     }
 };
 

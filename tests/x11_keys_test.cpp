@@ -16,6 +16,7 @@
 #include "tests/support/xinput.h"
 #include "wingmap/tests/wingtwin.h"
 #include "wingmap/wingwindow.h"
+#include "tests/support/iterparts.h"
 
 #include <QApplication>
 #include <QPushButton>
@@ -72,17 +73,17 @@ private slots:
             m_x.tap(k.constData());
             QTRY_VERIFY(!box.isVisible());
         }
-        iterview::testing::IterTwin twin;
+        testsupport::IterTwin twin;
         iterview::IterWindow form;
         twin.follow(&form);
         QVERIFY(shownAndActive(&form));
-        auto *start = form.findChild<QPushButton *>("Button1");
+        auto *start = testsupport::iterParts(&form).startButton;
         for (int i = 0; i < 5 && focused() != start; ++i)
             m_x.tap("Tab");
         QTRY_COMPARE(focused(), start);
         m_x.tap(k.constData());
         QTRY_VERIFY(twin.model().runPrepared());
-        QCOMPARE(testsupport::chartDifference(&form, "Chart1", twin.chart()), QString());
+        QCOMPARE(testsupport::chartDifference(testsupport::iterParts(&form).chart, twin.chart()), QString());
         QCOMPARE(start->text(), QString("Увеличить"));
     }
 
@@ -94,7 +95,7 @@ private slots:
         QVERIFY(shownAndActive(&form));
         // The server repeats a held key: count what arrives, so the test knows it held.
         KeyCounter counter(Qt::Key_F2);
-        wingmap::testing::WingTwin twin;
+        testsupport::WingTwin twin;
         // Each hold lasts until the server has repeated the key several times over.
         constexpr int kRepeatsPerHold = 6;
         for (int i = 0; i < 3; ++i) {
@@ -114,11 +115,11 @@ private slots:
         // however the toolkit's own guess at the repeats turns out.
         QCOMPARE(counter.releases, 3);
         for (int i = 0; i < 3; ++i)
-            twin.act(wingmap::paXcUp);
+            twin.act(wingmap::Action::XcUp);
         QCOMPARE(twin.difference(&form), QString());
         for (int i = 0; i < 3; ++i) {
             m_x.tap("F1");
-            twin.act(wingmap::paXcDown);
+            twin.act(wingmap::Action::XcDown);
         }
         QTRY_COMPARE(twin.difference(&form), QString());
     }
@@ -128,15 +129,15 @@ private slots:
     // is where the server's repeats come as pairs of release and press.
     void heldSpaceIsOnePressOfAButton()
     {
-        iterview::testing::IterTwin twin;
+        testsupport::IterTwin twin;
         iterview::IterWindow form;
         twin.follow(&form);
         QVERIFY(shownAndActive(&form));
-        auto *group = form.findChild<common::RadioGroup *>("RadioGroup1");
-        auto *step = form.findChild<QPushButton *>("Button3");
+        auto *group = testsupport::iterParts(&form).modeGroup;
+        auto *step = testsupport::iterParts(&form).stepButton;
         m_x.click(group->item(1), QPoint(6, group->item(1)->height() / 2));
         QTRY_VERIFY(group->item(1)->isChecked() && !twin.automatic());
-        m_x.click(form.findChild<QPushButton *>("Button1"), QPoint(10, 10)); // Старт
+        m_x.click(testsupport::iterParts(&form).startButton, QPoint(10, 10)); // Старт
         QTRY_COMPARE(focused(), step);
         XInput::settle(300); // the focus frame and the button's own painting are done
         testsupport::EventCounter events;
@@ -154,7 +155,7 @@ private slots:
         QVERIFY2(paints <= 2, qPrintable(QStringLiteral("the button was painted %1 times").arg(paints)));
         QTRY_COMPARE(int(twin.model().iterCount), 1);
         QVERIFY(!step->isDown());
-        QCOMPARE(testsupport::chartDifference(&form, "Chart1", twin.chart()), QString());
+        QCOMPARE(testsupport::chartDifference(testsupport::iterParts(&form).chart, twin.chart()), QString());
     }
 };
 

@@ -26,6 +26,11 @@
 #include "iterview/iterwindow.h"
 #include "wingmap/tests/wingtwin.h"
 #include "wingmap/wingwindow.h"
+#include "common/qt/labelededit.h"
+#include "common/qt/statictext.h"
+#include "tests/support/derivparts.h"
+#include "tests/support/wingparts.h"
+#include "tests/support/iterparts.h"
 
 #include <QAccessible>
 #include <QApplication>
@@ -112,7 +117,7 @@ struct Check
 class FunctionKeyFollower : public QObject
 {
 public:
-    FunctionKeyFollower(QWidget *window, wingmap::testing::WingTwin &twin)
+    FunctionKeyFollower(QWidget *window, testsupport::WingTwin &twin)
         : m_window(window)
         , m_twin(twin)
     {
@@ -126,16 +131,16 @@ protected:
         if (event->type() == QEvent::KeyRelease) {
             QWidget *target = QApplication::focusWidget() ? QApplication::focusWidget() : m_window;
             const auto *key = static_cast<QKeyEvent *>(event);
-            if (watched == target && target->window() == m_window && !key->isAutoRepeat() &&
-                key->key() >= Qt::Key_F1 && key->key() <= Qt::Key_F6)
-                m_twin.act(wingmap::TParamAction(key->key() - Qt::Key_F1 + 1));
+            if (watched == target && target->window() == m_window && !key->isAutoRepeat())
+                if (const std::optional<wingmap::Action> action = wingmap::keyAction(key->key()))
+                    m_twin.act(*action);
         }
         return false;
     }
 
 private:
     QWidget *m_window;
-    wingmap::testing::WingTwin &m_twin;
+    testsupport::WingTwin &m_twin;
 };
 
 // Whether `a` and `b` agree to nine digits of `scale`.
@@ -145,21 +150,21 @@ bool near(double a, double b, double scale) { return std::fabs(a - b) <= 1e-9 * 
 // read-outs of the derivatives at 0, and the curve and tangent as polynomials in x.
 QString derivviewFault(QWidget *window)
 {
-    static const char *const names[4] = {"SpinEdit4", "SpinEdit1", "SpinEdit2", "SpinEdit3"};
+    const testsupport::DerivParts parts = testsupport::derivParts(window);
     std::int32_t v[4];
     for (int i = 0; i < 4; ++i)
-        v[i] = window->findChild<common::SpinEdit *>(names[i])->value();
+        v[i] = parts.coefficients[i]->value();
     derivview::Cubic k;
     k.setCoefficients(v[0], v[1], v[2], v[3]);
     const auto texts = k.displayTexts();
     for (int i = 0; i < 4; ++i) {
-        const QString name = QStringLiteral("LabeledEdit%1").arg(i + 1);
-        const QString shown = accessibleValue(window->findChild<QWidget *>(name));
+        const QString name = parts.readouts[i]->accessibleName();
+        const QString shown = accessibleValue(parts.readouts[i]);
         const QString expected = QString::fromStdString(texts[std::size_t(i)]);
         if (shown != expected)
             return QStringLiteral("%1 reads '%2', the spins give '%3'").arg(name, shown, expected);
     }
-    const QList<QXYSeries *> series = chartSeries(window, "Chart1");
+    const QList<QXYSeries *> series = chartSeries(parts.chart);
     for (int i = 0; i < series[0]->count(); ++i) {
         const double x = series[0]->at(i).x(), y = series[0]->at(i).y(), t = series[1]->at(i).y();
         const double terms[4] = {k.A0, k.A1 * x, k.A2 * x * x, k.A3 * x * x * x};
@@ -176,16 +181,16 @@ QString derivviewFault(QWidget *window)
 // value changed since `last` shows the new value as text 5:2 (a student may type into
 // one, so the others may hold what was typed), the circle on Z has that centre and radius,
 // its image on W is Z + 1/Z point by point, and the marks are the circle's points they name.
-QString wingmapFault(QWidget *window, const wingmap::testing::WingTwin &twin, std::array<double, 3> &last)
+QString wingmapFault(QWidget *window, const testsupport::WingTwin &twin, std::array<double, 3> &last)
 {
     if (QString difference = twin.difference(window); !difference.isEmpty())
         return difference;
     const wingmap::Joukowski &m = twin.model();
+    const testsupport::WingParts parts = testsupport::wingParts(window);
     const double values[3] = {m.Xc, m.Yc, m.R}, starts[3] = {0.1, 0.1, 1.1}, steps[3] = {0.02, 0.02, 0.01};
     static const char *const names[3] = {"Xc", "Yc", "R"};
     for (int i = 0; i < 3; ++i) {
-        auto *edit = window->findChild<QLineEdit *>(QStringLiteral("LabeledEdit%1").arg(i + 1));
-        const QString shown = accessibleValue(edit);
+        const QString shown = accessibleValue(parts.parameters[i]);
         if (values[i] != last[std::size_t(i)] && shown != QString::fromStdString(common::fixedText(values[i], 5, 2)))
             return QStringLiteral("%1 = %2 reads '%3'").arg(names[i]).arg(values[i], 0, 'g', 17).arg(shown.left(20));
         last[std::size_t(i)] = values[i];
@@ -193,7 +198,7 @@ QString wingmapFault(QWidget *window, const wingmap::testing::WingTwin &twin, st
         if (std::fabs(n - std::round(n)) > 1e-6)
             return QStringLiteral("%1 = %2 is off its steps").arg(names[i]).arg(values[i], 0, 'g', 17);
     }
-    const QList<QXYSeries *> z = chartSeries(window, "Chart1"), w = chartSeries(window, "Chart2");
+    const QList<QXYSeries *> z = chartSeries(parts.argumentChart), w = chartSeries(parts.functionChart);
     if (z[0]->count() != 73 || w[0]->count() != 73)
         return QStringLiteral("the curves have %1 and %2 points").arg(z[0]->count()).arg(w[0]->count());
     const std::complex<double> centre(m.Xc, m.Yc);
@@ -224,15 +229,16 @@ QString wingmapFault(QWidget *window, const wingmap::testing::WingTwin &twin, st
 // of the iteration at the coefficient that the read-out of b shows.
 QString iterviewFault(QWidget *window)
 {
-    const QString b = window->findChild<QWidget *>("Varb")->accessibleName();
-    const QList<QXYSeries *> series = chartSeries(window, "Chart1");
+    const testsupport::IterParts parts = testsupport::iterParts(window);
+    const QString b = parts.coefficient->accessibleName();
+    const QList<QXYSeries *> series = chartSeries(parts.chart);
     for (int i = 0; i < series[0]->count(); ++i) {
         const double x = -140 + 10 * i;
         if (series[0]->at(i) != QPointF(x, x) || series[1]->at(i) != QPointF(x, -2 * x))
             return QStringLiteral("line point %1 is off its line").arg(i);
     }
     std::optional<int> k;
-    const QString fault = iterview::testing::cobwebFault(series[2]->points(), &k);
+    const QString fault = testsupport::cobwebFault(series[2]->points(), &k);
     if (!fault.isEmpty())
         return fault;
     if (k && b != QStringLiteral(" b = %1").arg(*k / 10.0, 6, 'f', 2))
@@ -267,7 +273,7 @@ private slots:
                                 ? qEnvironmentVariableIntValue("X11_MONKEY_SECONDS") : 10;
         testsupport::Monkey monkey(20261222, 0);
 
-        // Whatever opens a title window (the start, Button3), it is closed through its buttons.
+        // Whatever opens a title window (the start, «показать титул»), it is closed through its buttons.
         QTimer watcher;
         watcher.setInterval(200);
         connect(&watcher, &QTimer::timeout, this, [] {
@@ -291,7 +297,7 @@ private slots:
         letGo.start();
 
         std::unique_ptr<QWidget> form;
-        wingmap::testing::WingTwin wingTwin;
+        testsupport::WingTwin wingTwin;
         std::unique_ptr<FunctionKeyFollower> follower;
         QList<Check> checks;
         std::function<QString()> valuesFault;
@@ -425,7 +431,7 @@ private slots:
                 QVERIFY2(c.form.match(v).hasMatch(), qPrintable(where + ": " + c.name + " reads " + v));
             }
             if (program == "iterview") {
-                const QString b = form->findChild<QWidget *>("Varb")->accessibleName();
+                const QString b = testsupport::iterParts(form.get()).coefficient->accessibleName();
                 QVERIFY2(b == " " || QRegularExpression("^ b = +[0-9]+\\.[0-9]{2}$").match(b).hasMatch(),
                          qPrintable(where + ": " + b));
             }

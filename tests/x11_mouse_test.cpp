@@ -11,6 +11,8 @@
 #include "tests/support/windowfocus.h"
 #include "tests/support/xinput.h"
 #include "wingmap/wingwindow.h"
+#include "tests/support/programchart.h"
+#include "tests/support/derivparts.h"
 
 #include <QApplication>
 #include <QChartView>
@@ -56,8 +58,8 @@ private slots:
         testsupport::closeTitleWindowSoon();
         derivview::DerivWindow form;
         QVERIFY(shownAndActive(&form));
-        auto *spin = form.findChild<common::SpinEdit *>("SpinEdit1");
-        auto *hint = form.findChild<common::Memo *>("Memo3");
+        auto *spin = testsupport::derivParts(&form).coefficients[1];
+        auto *hint = testsupport::derivParts(&form).hint;
         EventCounter presses;
         presses.watch(spin->field());
         m_x.moveTo(spin->field(), spin->field()->rect().center());
@@ -80,7 +82,7 @@ private slots:
         testsupport::closeTitleWindowSoon();
         wingmap::WingWindow form;
         QVERIFY(shownAndActive(&form));
-        auto *chart = form.findChild<QChartView *>("Chart1");
+        auto *chart = testsupport::programChart(&form);
         auto *circle = qobject_cast<QXYSeries *>(chart->chart()->series().first());
         QSignalSpy redrawn(circle, &QXYSeries::pointsReplaced);
         circle->clear();
@@ -121,13 +123,13 @@ private slots:
         testsupport::closeTitleWindowSoon();
         derivview::DerivWindow form;
         QVERIFY(shownAndActive(&form));
-        auto *spin = form.findChild<common::SpinEdit *>("SpinEdit1");
-        QTRY_COMPARE(focusName(), QString("Memo1"));
+        auto *spin = testsupport::derivParts(&form).coefficients[1];
+        QTRY_COMPARE(focusName(), testsupport::derivParts(&form).heading->objectName());
         const int start = spin->value();
         auto *up = spin->findChild<QToolButton *>("up");
         m_x.click(up, up->rect().center());
         QTRY_COMPARE(spin->value(), start + 100);
-        QCOMPARE(focusName(), QString("SpinEdit1"));
+        QCOMPARE(focusName(), spin->objectName());
         m_x.tap("Up");
         QTRY_COMPARE(spin->value(), start + 200);
 

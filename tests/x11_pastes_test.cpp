@@ -14,6 +14,10 @@
 #include "tests/support/xinput.h"
 
 #include "derivview/derivwindow.h"
+#include "tests/support/programchart.h"
+#include "tests/support/derivparts.h"
+#include "tests/support/wingparts.h"
+#include "tests/support/chartparts.h"
 
 #include <QApplication>
 #include <QChartView>
@@ -143,11 +147,25 @@ class X11PastesTest : public QObject
 private:
     XInput m_x;
 
-    // Opens `program`'s window and gives `name` (a spin edit stands for its field) the
-    // focus with a click; returns the field.
-    QWidget *focusField(QWidget *form, const QString &name)
+    // The control of `form` a row names by its role: derivview's "remarks" or a
+    // coefficient "a0" .. "a3", wingmap's "Xc key hint".
+    static QWidget *control(const QWidget *form, const QString &role)
     {
-        QWidget *target = form->findChild<QWidget *>(name);
+        if (role == QLatin1String("Xc key hint"))
+            return testsupport::wingParts(form).keyHints[0];
+        const testsupport::DerivParts parts = testsupport::derivParts(form);
+        if (role == QLatin1String("remarks"))
+            return parts.remarks;
+        if (role.size() == 2 && role.startsWith('a') && role[1] >= '0' && role[1] <= '3')
+            return parts.coefficients[role[1].digitValue()];
+        return nullptr;
+    }
+
+    // Gives `form`'s control of `role` (a spin edit stands for its field) the focus with
+    // a click; returns the field.
+    QWidget *focusField(QWidget *form, const QString &role)
+    {
+        QWidget *target = control(form, role);
         if (!target)
             return nullptr;
         if (auto *spin = qobject_cast<common::SpinEdit *>(target))
@@ -174,7 +192,7 @@ private slots:
     void pasteFromAnotherProgram_data()
     {
         QTest::addColumn<QString>("program");
-        QTest::addColumn<QString>("field");
+        QTest::addColumn<QString>("field"); // its role, as control() names it
         QTest::addColumn<int>("how");
         QTest::addColumn<QByteArray>("bytes");
         QTest::addColumn<int>("delayMs");
@@ -182,33 +200,33 @@ private slots:
         QTest::addColumn<QString>("expected");
         const QByteArray word = QString("касательная").toUtf8();
         const QByteArray controls("a\0b\x1b" "c\x07" "d", 7);
-        QTest::newRow("memo, UTF-8") << "derivview" << "Memo4" << int(Answer::Text) << word << 0 << "" << "касательная";
+        QTest::newRow("memo, UTF-8") << "derivview" << "remarks" << int(Answer::Text) << word << 0 << "" << "касательная";
         QTest::newRow("memo, 100 kB by INCR")
-            << "derivview" << "Memo4" << int(Answer::Text) << QString(50000, QChar(0x0436)).toUtf8() << 0 << ""
+            << "derivview" << "remarks" << int(Answer::Text) << QString(50000, QChar(0x0436)).toUtf8() << 0 << ""
             << QString(common::Memo::kMaxLength, QChar(0x0436));
-        QTest::newRow("memo, STRING only") << "derivview" << "Memo4" << int(Answer::String) << QByteArray("café") << 0
+        QTest::newRow("memo, STRING only") << "derivview" << "remarks" << int(Answer::String) << QByteArray("café") << 0
                                            << "" << "café";
-        QTest::newRow("line edit, STRING only") << "wingmap" << "Edit1" << int(Answer::String) << QByteArray("café")
+        QTest::newRow("line edit, STRING only") << "wingmap" << "Xc key hint" << int(Answer::String) << QByteArray("café")
                                                 << 0 << "" << "café";
-        QTest::newRow("memo, answer after 100 ms, abc typed") << "derivview" << "Memo4" << int(Answer::Slow)
+        QTest::newRow("memo, answer after 100 ms, abc typed") << "derivview" << "remarks" << int(Answer::Slow)
                                                               << QByteArray("PASTE") << 100 << "abc" << "PASTEabc";
-        QTest::newRow("memo, answer after 300 ms, abc typed") << "derivview" << "Memo4" << int(Answer::Slow)
+        QTest::newRow("memo, answer after 300 ms, abc typed") << "derivview" << "remarks" << int(Answer::Slow)
                                                               << QByteArray("PASTE") << 300 << "abc" << "PASTEabc";
-        QTest::newRow("line edit, answer after 300 ms, abc typed") << "wingmap" << "Edit1" << int(Answer::Slow)
+        QTest::newRow("line edit, answer after 300 ms, abc typed") << "wingmap" << "Xc key hint" << int(Answer::Slow)
                                                                    << QByteArray("PASTE") << 300 << "abc" << "PASTEabc";
-        QTest::newRow("memo, NUL ESC BEL") << "derivview" << "Memo4" << int(Answer::Text) << controls << 0 << ""
+        QTest::newRow("memo, NUL ESC BEL") << "derivview" << "remarks" << int(Answer::Text) << controls << 0 << ""
                                            << "a b c d";
-        QTest::newRow("line edit, NUL ESC BEL") << "wingmap" << "Edit1" << int(Answer::Text) << controls << 0 << ""
+        QTest::newRow("line edit, NUL ESC BEL") << "wingmap" << "Xc key hint" << int(Answer::Text) << controls << 0 << ""
                                                 << "a b c d";
-        QTest::newRow("memo, INTEGER format 32") << "derivview" << "Memo4" << int(Answer::Integers) << word << 0
+        QTest::newRow("memo, INTEGER format 32") << "derivview" << "remarks" << int(Answer::Integers) << word << 0
                                                  << "x" << "x";
-        QTest::newRow("memo, ATOM format 32") << "derivview" << "Memo4" << int(Answer::Atoms) << word << 0 << "x"
+        QTest::newRow("memo, ATOM format 32") << "derivview" << "remarks" << int(Answer::Atoms) << word << 0 << "x"
                                               << "x";
-        QTest::newRow("spin field, ATOM format 32") << "derivview" << "SpinEdit1" << int(Answer::Atoms) << word << 0
+        QTest::newRow("spin field, ATOM format 32") << "derivview" << "a1" << int(Answer::Atoms) << word << 0
                                                     << "7" << "7";
         // Seven bytes a half second apart would take 3.5 s: the paste ends at the
         // deadline with nothing, and the key typed after it goes in then.
-        QTest::newRow("memo, INCR trickle") << "derivview" << "Memo4" << int(Answer::Trickle) << QByteArray("TRICKLE")
+        QTest::newRow("memo, INCR trickle") << "derivview" << "remarks" << int(Answer::Trickle) << QByteArray("TRICKLE")
                                             << 0 << "z" << "z";
     }
 
@@ -256,7 +274,7 @@ private slots:
         testsupport::closeTitleWindowSoon();
         derivview::DerivWindow form;
         QVERIFY(shownAndActive(&form));
-        QWidget *memo = focusField(&form, "Memo4");
+        QWidget *memo = focusField(&form, "remarks");
         QVERIFY(memo);
         clear(memo);
         KeyPresses pastes(memo, Qt::Key_V);
@@ -290,7 +308,7 @@ private slots:
         testsupport::closeTitleWindowSoon();
         derivview::DerivWindow form;
         QVERIFY(shownAndActive(&form));
-        QWidget *memo = focusField(&form, "Memo4");
+        QWidget *memo = focusField(&form, "remarks");
         QVERIFY(memo);
         clear(memo);
         KeyPresses pastes(memo, Qt::Key_V);
@@ -327,7 +345,7 @@ private slots:
         testsupport::closeTitleWindowSoon();
         derivview::DerivWindow form;
         QVERIFY(shownAndActive(&form));
-        QWidget *memo = focusField(&form, "Memo4");
+        QWidget *memo = focusField(&form, "remarks");
         QVERIFY(memo);
         clear(memo);
         QElapsedTimer clock;
@@ -336,7 +354,7 @@ private slots:
         if (how == "click")
             m_x.click(memo, memo->rect().center());
         else if (how == "other")
-            m_x.click(form.findChild<QWidget *>("Memo1"), QPoint(5, 5));
+            m_x.click(testsupport::derivParts(&form).heading, QPoint(5, 5));
         else
             QVERIFY(typeFast({"ctrl+v"}));
         // At once: well before the deadline that would end the wait anyway.
@@ -365,7 +383,7 @@ private slots:
         testsupport::closeTitleWindowSoon();
         derivview::DerivWindow form;
         QVERIFY(shownAndActive(&form));
-        auto *chart = form.findChild<QChartView *>("Chart1");
+        auto *chart = testsupport::programChart(&form);
         chart->setFocus();
         QTRY_COMPARE(focused(), chart);
         // The menu key, two Downs to «Сохранить рисунок…», and Return, which runs the
@@ -381,7 +399,7 @@ private slots:
         QString before, after;
         QTimer driver;
         connect(&driver, &QTimer::timeout, [&] {
-            auto *dialog = form.findChild<QFileDialog *>("SaveDialog");
+            auto *dialog = testsupport::pictureSaveDialog(&form);
             if (started || !dialog || !dialog->isVisible() || QApplication::activeWindow() != dialog)
                 return;
             started = true;
@@ -406,7 +424,7 @@ private slots:
         driver.start(50);
         m_x.tap("Return");
         QTRY_VERIFY(done);
-        QTRY_VERIFY(!form.findChild<QFileDialog *>("SaveDialog")->isVisible());
+        QTRY_VERIFY(!testsupport::pictureSaveDialog(&form)->isVisible());
         QVERIFY2(!before.isEmpty(), "the file name field had no focus");
         QVERIFY2(ended, qPrintable("the paste's wait never ended; the name is «" + after + "»"));
         qInfo("the longest wait of the dialog's timer: %lld ms", waits.longest);
@@ -439,7 +457,7 @@ private slots:
         testsupport::closeTitleWindowSoon();
         derivview::DerivWindow form;
         QVERIFY(shownAndActive(&form));
-        auto *memo = form.findChild<common::Memo *>("Memo4");
+        auto *memo = testsupport::derivParts(&form).remarks;
         m_x.click(memo, memo->rect().center());
         QTRY_COMPARE(focused(), memo);
         m_x.tap("a", "Control_L");
@@ -460,7 +478,7 @@ private slots:
         testsupport::closeTitleWindowSoon();
         derivview::DerivWindow form;
         QVERIFY(shownAndActive(&form));
-        auto *memo = form.findChild<common::Memo *>("Memo4");
+        auto *memo = testsupport::derivParts(&form).remarks;
         QString text;
         while (text.size() < 25000)
             text += QStringLiteral("Касательная к кривой в точке касания имеет наклон, равный производной. ");
@@ -491,17 +509,17 @@ private slots:
     void pasteFromAStalledOwner_data()
     {
         QTest::addColumn<QString>("program");
-        QTest::addColumn<QString>("field"); // a spin edit stands for its field
+        QTest::addColumn<QString>("field"); // its role, as control() names it
         QTest::addColumn<QString>("how");
         QTest::addColumn<QString>("owner");
-        QTest::newRow("memo, Ctrl+V") << "derivview" << "Memo4" << "Ctrl+V" << "stall";
-        QTest::newRow("memo, Shift+Insert") << "derivview" << "Memo4" << "Shift+Insert" << "stall";
-        QTest::newRow("memo, middle click") << "derivview" << "Memo4" << "middle" << "stall";
-        QTest::newRow("memo, menu") << "derivview" << "Memo4" << "menu" << "stall";
-        QTest::newRow("spin field, Ctrl+V") << "derivview" << "SpinEdit1" << "Ctrl+V" << "stall";
-        QTest::newRow("spin field, menu") << "derivview" << "SpinEdit4" << "menu" << "stall";
-        QTest::newRow("spin field, owner dies") << "derivview" << "SpinEdit2" << "Ctrl+V" << "die";
-        QTest::newRow("key hint, Ctrl+Shift+Insert") << "wingmap" << "Edit1" << "Ctrl+Shift+Insert" << "stall";
+        QTest::newRow("memo, Ctrl+V") << "derivview" << "remarks" << "Ctrl+V" << "stall";
+        QTest::newRow("memo, Shift+Insert") << "derivview" << "remarks" << "Shift+Insert" << "stall";
+        QTest::newRow("memo, middle click") << "derivview" << "remarks" << "middle" << "stall";
+        QTest::newRow("memo, menu") << "derivview" << "remarks" << "menu" << "stall";
+        QTest::newRow("spin field, Ctrl+V") << "derivview" << "a1" << "Ctrl+V" << "stall";
+        QTest::newRow("spin field, menu") << "derivview" << "a0" << "menu" << "stall";
+        QTest::newRow("spin field, owner dies") << "derivview" << "a2" << "Ctrl+V" << "die";
+        QTest::newRow("key hint, Ctrl+Shift+Insert") << "wingmap" << "Xc key hint" << "Ctrl+Shift+Insert" << "stall";
     }
 
     void pasteFromAStalledOwner()
@@ -517,7 +535,7 @@ private slots:
 
         const std::unique_ptr<QWidget> form = testsupport::openWindow(program);
         QVERIFY(shownAndActive(form.get()));
-        QWidget *target = form->findChild<QWidget *>(field);
+        QWidget *target = control(form.get(), field);
         QVERIFY(target);
         auto *spin = qobject_cast<common::SpinEdit *>(target);
         auto *memo = qobject_cast<common::Memo *>(target);

@@ -25,13 +25,6 @@ void drawSegment(SeriesSink &plane, int slot, double x0, double y0, double x1, d
 
 } // namespace
 
-std::optional<TParamAction> actionForKey(int keyCode)
-{
-    if (keyCode < VkF1 || keyCode > VkF1 + 5)
-        return std::nullopt;
-    return TParamAction(keyCode - VkF1 + 1);
-}
-
 bool isMarked(int i)
 {
     // The set {0, 1, 3, 30, 32, 34, 36} over 0 .. 39, lowest bit first.
@@ -46,20 +39,20 @@ Joukowski::Joukowski(SeriesSink &argumentPlane, SeriesSink &functionPlane, Param
 {
 }
 
-void Joukowski::change(TParamAction action)
+void Joukowski::apply(Action action)
 {
     switch (action) {
-    case paReset:
+    case Action::Reset:
         Xc = 0.1;
         Yc = 0.1;
         R = 1.1;
         break;
-    case paXcDown: Xc = stepped(Xc, -CentreStep); break;
-    case paXcUp: Xc = stepped(Xc, CentreStep); break;
-    case paYcDown: Yc = stepped(Yc, -CentreStep); break;
-    case paYcUp: Yc = stepped(Yc, CentreStep); break;
-    case paRDown: R = stepped(R, -RadiusStep); break;
-    case paRUp: R = stepped(R, RadiusStep); break;
+    case Action::XcDown: Xc = stepped(Xc, -CentreStep); break;
+    case Action::XcUp: Xc = stepped(Xc, CentreStep); break;
+    case Action::YcDown: Yc = stepped(Yc, -CentreStep); break;
+    case Action::YcUp: Yc = stepped(Yc, CentreStep); break;
+    case Action::RDown: R = stepped(R, -RadiusStep); break;
+    case Action::RUp: R = stepped(R, RadiusStep); break;
     }
     m_texts.setParameterText(0, fixedText(Xc, 5, 2));
     m_texts.setParameterText(1, fixedText(Yc, 5, 2));
@@ -69,14 +62,14 @@ void Joukowski::change(TParamAction action)
 
 void Joukowski::drawPlanes()
 {
-    drawSegment(m_argument, slVerticalAxis, 0, -1.4, 0, 1.4);
-    drawSegment(m_argument, slHorizontalAxis, -1.4, 0, 1.4, 0);
-    drawSegment(m_function, slVerticalAxis, 0, -2, 0, 2);
-    drawSegment(m_function, slHorizontalAxis, -2, 0, 2, 0);
-    m_argument.clear(slCurve);
-    m_function.clear(slCurve);
-    m_argument.clear(slMarks);
-    m_function.clear(slMarks);
+    drawSegment(m_argument, int(PlaneSeries::VerticalAxis), 0, -1.4, 0, 1.4);
+    drawSegment(m_argument, int(PlaneSeries::HorizontalAxis), -1.4, 0, 1.4, 0);
+    drawSegment(m_function, int(PlaneSeries::VerticalAxis), 0, -2, 0, 2);
+    drawSegment(m_function, int(PlaneSeries::HorizontalAxis), -2, 0, 2, 0);
+    m_argument.clear(int(PlaneSeries::Curve));
+    m_function.clear(int(PlaneSeries::Curve));
+    m_argument.clear(int(PlaneSeries::Marks));
+    m_function.clear(int(PlaneSeries::Marks));
 
     const Extended xc = Xc, yc = Yc, r = R;
     for (int i = 0; i <= SegmentCount; ++i) {
@@ -91,30 +84,36 @@ void Joukowski::drawPlanes()
         // image point is infinite or undefined; the chart drops such points.
         const double u = double((1 / Extended(q) + 1) * x);
         const double v = double((1 - 1 / Extended(q)) * y);
-        m_argument.setOrderNone(slCurve);
-        m_function.setOrderNone(slCurve);
-        m_argument.addXY(slCurve, x, y, "", clRed);
-        m_function.addXY(slCurve, u, v, "", clRed);
+        m_argument.setOrderNone(int(PlaneSeries::Curve));
+        m_function.setOrderNone(int(PlaneSeries::Curve));
+        m_argument.addXY(int(PlaneSeries::Curve), x, y, "", clRed);
+        m_function.addXY(int(PlaneSeries::Curve), u, v, "", clRed);
         if (isMarked(i)) {
-            m_argument.addXY(slMarks, x, y, "", clBlue);
-            m_function.addXY(slMarks, u, v, "", clBlue);
+            m_argument.addXY(int(PlaneSeries::Marks), x, y, "", clBlue);
+            m_function.addXY(int(PlaneSeries::Marks), u, v, "", clBlue);
         }
     }
 }
 
 CursorPlan cursorPlan(bool functionPlane, const SeriesPoints &argument, const SeriesPoints &function)
 {
-    CursorTrack marks{functionPlane ? function(slMarks) : argument(slMarks), common::translatedText("Joukowski", "метка")};
-    marks.ownCurve = functionPlane ? function(slCurve) : argument(slCurve);
-    marks.pairCurve = functionPlane ? argument(slCurve) : function(slCurve);
+    const int marksIndex = int(PlaneSeries::Marks);
+    CursorTrack marks{functionPlane ? function(marksIndex) : argument(marksIndex), common::translatedText("Joukowski", "метка")};
+    marks.ownCurve = functionPlane ? function(int(PlaneSeries::Curve)) : argument(int(PlaneSeries::Curve));
+    marks.pairCurve = functionPlane ? argument(int(PlaneSeries::Curve)) : function(int(PlaneSeries::Curve));
     // One-letter strings built whole: GCC 12's -Wrestrict misreads an assignment of a
     // short literal when optimising.
     marks.ownPlane = std::string(1, functionPlane ? 'W' : 'Z');
     marks.pairPlane = std::string(1, functionPlane ? 'Z' : 'W');
     marks.pairFirst = functionPlane;
     if (functionPlane)
-        return {{{function(slCurve), common::translatedText("Joukowski", "профиль"), TraceOrder::AroundFromLeadingEdge}, marks}, 2};
-    return {{{argument(slCurve), common::translatedText("Joukowski", "окружность"), TraceOrder::AroundFromLeft}, marks}, 2};
+        return {{{function(int(PlaneSeries::Curve)), common::translatedText("Joukowski", "профиль"),
+                  TraceOrder::AroundFromLeadingEdge},
+                 marks},
+                2};
+    return {{{argument(int(PlaneSeries::Curve)), common::translatedText("Joukowski", "окружность"), TraceOrder::AroundFromLeft},
+             marks},
+            2};
 }
 
 } // namespace wingmap

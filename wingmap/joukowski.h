@@ -5,31 +5,24 @@
 #include "common/pointcursor.h"
 #include "common/seriessink.h"
 
-#include <optional>
 #include <string>
 
 namespace wingmap {
 
-// Parameter actions, passed as a small integer code; a code outside 0 .. 6 changes nothing.
-enum TParamAction : int {
-    paReset = 0,  // Xc := 0.1, Yc := 0.1, R := 1.1
-    paXcDown = 1, // F1
-    paXcUp = 2,   // F2
-    paYcDown = 3, // F3
-    paYcUp = 4,   // F4
-    paRDown = 5,  // F5
-    paRUp = 6,    // F6
+// What a key does to the circle's parameters. The values are the actions' codes in the
+// headless driver's scripts; a value outside 0 .. 6 changes nothing.
+enum class Action : int {
+    Reset = 0,  // Xc := 0.1, Yc := 0.1, R := 1.1
+    XcDown = 1, // F1
+    XcUp = 2,   // F2
+    YcDown = 3, // F3
+    YcUp = 4,   // F4
+    RDown = 5,  // F5
+    RUp = 6,    // F6
 };
 
-// The Windows virtual key code of F1; F2 .. F6 follow it.
-inline constexpr int VkF1 = 112;
-
-// The parameter action of the key released with virtual key code `keyCode`: F1 .. F6
-// are actions 1 .. 6 (paXcDown .. paRUp); any other key is none.
-std::optional<TParamAction> actionForKey(int keyCode);
-
-// Series slots of each plane.
-enum PlaneSlot { slCurve = 0, slVerticalAxis = 1, slHorizontalAxis = 2, slMarks = 3 };
+// The series of each plane.
+enum class PlaneSeries { Curve = 0, VerticalAxis = 1, HorizontalAxis = 2, Marks = 3 };
 
 // Receives the three parameter texts (edit 0 .. 2: the read-outs of Xc, Yc and R).
 class ParameterTextSink
@@ -64,7 +57,7 @@ public:
     double R = 0;
 
     // Applies `action`, writes the three parameter texts (5:2 each) and redraws.
-    void change(TParamAction action);
+    void apply(Action action);
 
     // Rebuilds the four series of both planes from the current parameters.
     void drawPlanes();

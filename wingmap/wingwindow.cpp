@@ -41,15 +41,29 @@ QString number(double v)
 {
     return QString::fromStdString(fixedText(v, 0, 2));
 }
+
+// The keys the window acts on, released anywhere in it.
+constexpr std::pair<int, Action> kKeyActions[] = {
+    {Qt::Key_F1, Action::XcDown}, {Qt::Key_F2, Action::XcUp}, {Qt::Key_F3, Action::YcDown},
+    {Qt::Key_F4, Action::YcUp},   {Qt::Key_F5, Action::RDown}, {Qt::Key_F6, Action::RUp},
+};
 } // namespace
+
+std::optional<Action> keyAction(int key)
+{
+    for (const auto &[k, action] : kKeyActions)
+        if (k == key)
+            return action;
+    return std::nullopt;
+}
 
 namespace {
 
 
-QLineEdit *addEdit(QWidget *parent, const char *name, QRect geometry, int pixelHeight, const QString &text)
+QLineEdit *addEdit(QWidget *parent, QRect geometry, int pixelHeight, const QString &text)
 {
     auto edit = new QLineEdit(parent);
-    place(edit, name, geometry.left(), geometry.top(), geometry.width(), geometry.height());
+    place(edit, geometry.left(), geometry.top(), geometry.width(), geometry.height());
     edit->setFont(designFont(DesignFamily::MsSansSerif, pixelHeight));
     setTextColour(edit, clBlue);
     edit->setText(text);
@@ -67,11 +81,10 @@ struct Plane
     QList<QXYSeries *> series;
 };
 
-Plane addPlane(QWidget *parent, const char *name, QRect geometry, const QString &title,
-               const QString &description, double xRange, double yRange, Qt::PenStyle markOutline,
-               const char *const seriesNames[4])
+Plane addPlane(QWidget *parent, QRect geometry, const QString &title, const QString &description,
+               double xRange, double yRange, Qt::PenStyle markOutline)
 {
-    QChartView *view = addChartView(parent, name, geometry, title, description);
+    QChartView *view = addChartView(parent, geometry, title, description);
     QChart *chart = view->chart();
     chart->legend()->setAlignment(Qt::AlignBottom);
     chart->legend()->hide();
@@ -82,8 +95,6 @@ Plane addPlane(QWidget *parent, const char *name, QRect geometry, const QString 
     auto horizontal = lineSeries(QStringLiteral("X"), clGreen, 1);
     auto marks = pointSeries(QStringLiteral("Marks"), clRed, 3, clBlue, markOutline);
     const QList<QXYSeries *> series{curve, vertical, horizontal, marks};
-    for (int i = 0; i < 4; ++i)
-        series[i]->setObjectName(QString::fromLatin1(seriesNames[i]));
     attachSeries(chart, series, x, y);
     view->setFocusPolicy(Qt::StrongFocus);
     return {view, series};
@@ -96,7 +107,7 @@ WingWindow::WingWindow(QWidget *parent)
 {
     setUpForm(this, QRect(49, 116, 944, 775));
     setProgramIcon(this, QStringLiteral("org.mathviews.wingmap"));
-    // The caption is the designed "Form1"; a screen reader says what the window is and its keys.
+    // The caption is the designed one; a screen reader says what the window is and its keys.
     setAccessibleName(tr("Преобразование Жуковского"));
     setAccessibleDescription(tr("F1 и F2 сдвигают центр окружности влево и вправо на 0.02, F3 и F4 — вниз "
                                             "и вверх на 0.02, F5 и F6 уменьшают и увеличивают радиус на 0.01. На "
@@ -110,53 +121,49 @@ WingWindow::WingWindow(QWidget *parent)
 void WingWindow::createControls()
 {
     // In creation order: a later control lies above an earlier sibling it overlaps.
-    m_redrawButton = addButton(this, "Button1", QRect(56, 640, 75, 25), QStringLiteral("Button1"));
-    m_idleButton = addButton(this, "Button2", QRect(376, 544, 75, 25), QStringLiteral("Button2"));
+    m_redrawButton = addButton(this, QRect(56, 640, 75, 25), QStringLiteral("Button1"));
+    m_idleButton = addButton(this, QRect(376, 544, 75, 25), QStringLiteral("Button2"));
     // Their captions are the designed placeholders; a screen reader says what they do.
     // The idle button has no handler in the design: it lies under the Z chart, created after it,
     // and is reached only by Tab.
     m_redrawButton->setAccessibleName(tr("Перерисовать (Button1)"));
     m_idleButton->setAccessibleName(tr("Без действия (Button2)"));
-    const char *const argumentNames[4] = {"Series1", "Series2", "Series3", "Series4"};
     const Plane argument =
-        addPlane(this, "Chart1", QRect(10, 12, 500, 600), tr("Преобразование Жуковского - аргумент Z"),
-                 tr(kArgumentLegend),
-                 1.5, 1.82, Qt::DashLine, argumentNames);
+        addPlane(this, QRect(10, 12, 500, 600), tr("Преобразование Жуковского - аргумент Z"),
+                 tr(kArgumentLegend), 1.5, 1.82, Qt::DashLine);
     m_argumentChart = argument.view;
 
-    const char *editNames[3] = {"LabeledEdit1", "LabeledEdit2", "LabeledEdit3"};
     const char *labels[3] = {"Xc ", "Yc ", "R "};
     const int tops[3] = {40, 65, 89};
     for (int i = 0; i < 3; ++i) {
         auto edit = new LabeledEdit(m_argumentChart);
-        place(edit, editNames[i], 447, tops[i], 49, 21);
-        edit->setLabel(QString::fromLatin1(labels[i]), LabeledEdit::lpLeft);
+        place(edit, 447, tops[i], 49, 21);
+        edit->setLabel(QString::fromLatin1(labels[i]), LabeledEdit::LabelSide::Left);
         m_parameterEdits[i] = edit;
     }
-    QLineEdit *edit1 = addEdit(m_argumentChart, "Edit1", QRect(40, 40, 230, 28), 16,
-                               QStringLiteral(" var Xc:  F1= - 0.02,  F2= +0.02"));
-    QLineEdit *edit2 = addEdit(m_argumentChart, "Edit2", QRect(40, 70, 230, 28), 16,
-                               QStringLiteral(" var Yc:  F3= - 0.02,  F4= +0.02"));
-    QLineEdit *edit3 = addEdit(m_argumentChart, "Edit3", QRect(40, 100, 230, 28), 16,
-                               QStringLiteral(" var R:  F5= - 0.01,  F6= +0.01"));
+    m_keyHints[0] = addEdit(m_argumentChart, QRect(40, 40, 230, 28), 16,
+                            QStringLiteral(" var Xc:  F1= - 0.02,  F2= +0.02"));
+    m_keyHints[1] = addEdit(m_argumentChart, QRect(40, 70, 230, 28), 16,
+                            QStringLiteral(" var Yc:  F3= - 0.02,  F4= +0.02"));
+    m_keyHints[2] = addEdit(m_argumentChart, QRect(40, 100, 230, 28), 16,
+                            QStringLiteral(" var R:  F5= - 0.01,  F6= +0.01"));
 
-    const char *const functionNames[4] = {"Series5", "Series6", "Series7", "Series8"};
     const Plane function =
-        addPlane(this, "Chart2", QRect(510, 12, 500, 600), tr("Преобразование Жуковского - функция W"),
-                 tr(kFunctionLegend),
-                 2.5, 3, Qt::SolidLine, functionNames);
+        addPlane(this, QRect(510, 12, 500, 600), tr("Преобразование Жуковского - функция W"),
+                 tr(kFunctionLegend), 2.5, 3, Qt::SolidLine);
     m_functionChart = function.view;
     m_argumentDescription = new DescriptionUpdater(m_argumentChart);
     m_functionDescription = new DescriptionUpdater(m_functionChart);
-    QLineEdit *edit4 = addEdit(m_functionChart, "Edit4", QRect(168, 88, 129, 32), 19, QStringLiteral("  W = Z + 1/Z"));
-    m_titleButton = addButton(this, "Button3", QRect(168, 640, 97, 25), tr("показать титул"));
+    m_formula = addEdit(m_functionChart, QRect(168, 88, 129, 32), 19, QStringLiteral("  W = Z + 1/Z"));
+    m_titleButton = addButton(this, QRect(168, 640, 97, 25), tr("показать титул"));
     // A key changes both planes and a read-out: they reach the screen in one paint.
     new ChartsPaint(this, {m_argumentChart, m_functionChart});
 
     // Tab order: the redraw and idle buttons, the Z plane, Xc, Yc and R, the three key
     // hints, the W plane, the formula, the title button.
     setTabChain({m_redrawButton, m_idleButton, m_argumentChart, m_parameterEdits[0], m_parameterEdits[1],
-                 m_parameterEdits[2], edit1, edit2, edit3, m_functionChart, edit4, m_titleButton});
+                 m_parameterEdits[2], m_keyHints[0], m_keyHints[1], m_keyHints[2], m_functionChart, m_formula,
+                 m_titleButton});
     KeyboardFocus::install(this, m_redrawButton);
 
     m_argument = std::make_unique<SeriesBatch>(argument.series);
@@ -178,7 +185,34 @@ void WingWindow::createControls()
     m_argumentChart->viewport()->installEventFilter(this);
     // Key preview: the form sees every key of its controls before they do.
     qApp->installEventFilter(this);
+    nameParts();
+}
 
+void WingWindow::nameParts()
+{
+    setDesignedNames({
+        {"Form1", this},
+        {"Button1", m_redrawButton},
+        {"Button2", m_idleButton},
+        {"Button3", m_titleButton},
+        {"Chart1", m_argumentChart},
+        {"Chart2", m_functionChart},
+        {"LabeledEdit1", m_parameterEdits[0]},
+        {"LabeledEdit2", m_parameterEdits[1]},
+        {"LabeledEdit3", m_parameterEdits[2]},
+        {"Edit1", m_keyHints[0]},
+        {"Edit2", m_keyHints[1]},
+        {"Edit3", m_keyHints[2]},
+        {"Edit4", m_formula},
+        {"Series1", m_argument->series(int(PlaneSeries::Curve))},
+        {"Series2", m_argument->series(int(PlaneSeries::VerticalAxis))},
+        {"Series3", m_argument->series(int(PlaneSeries::HorizontalAxis))},
+        {"Series4", m_argument->series(int(PlaneSeries::Marks))},
+        {"Series5", m_function->series(int(PlaneSeries::Curve))},
+        {"Series6", m_function->series(int(PlaneSeries::VerticalAxis))},
+        {"Series7", m_function->series(int(PlaneSeries::HorizontalAxis))},
+        {"Series8", m_function->series(int(PlaneSeries::Marks))},
+    });
 }
 
 WingWindow::~WingWindow()
@@ -196,16 +230,13 @@ void WingWindow::openTitleWindow()
 void WingWindow::resetAndDraw()
 {
     fillWorkArea(this);
-    redraw([this] { m_model->change(paReset); });
+    redraw([this] { m_model->apply(Action::Reset); });
 }
 
-void WingWindow::keyReleased(int keyCode)
+void WingWindow::keyReleased(Action action)
 {
-    const std::optional<TParamAction> action = actionForKey(keyCode);
-    if (!action)
-        return;
     redraw([this, action] {
-        m_model->change(*action);
+        m_model->apply(action);
         // A screen reader hears the parameter the key changed, as its edit and label show
         // it, before the planes' new descriptions, which wait for it.
         if (!m_changedTexts.isEmpty())
@@ -310,9 +341,9 @@ bool WingWindow::eventFilter(QObject *watched, QEvent *event)
         QWidget *focus = QApplication::focusWidget();
         QWidget *target = focus ? focus : this;
         auto *key = static_cast<QKeyEvent *>(event);
-        if (watched == target && target->window() == this && !key->isAutoRepeat() &&
-            key->key() >= Qt::Key_F1 && key->key() <= Qt::Key_F6)
-            keyReleased(VkF1 + (key->key() - Qt::Key_F1));
+        if (watched == target && target->window() == this && !key->isAutoRepeat())
+            if (const std::optional<Action> action = keyAction(key->key()))
+                keyReleased(*action);
     }
     return false;
 }

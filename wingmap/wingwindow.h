@@ -9,6 +9,7 @@
 #include <QWidget>
 
 #include <memory>
+#include <optional>
 
 class QChartView;
 class QLineEdit;
@@ -26,6 +27,10 @@ namespace wingmap {
 // left, inside a blank margin of 20 px, and its buttons 665 px from the top, so a
 // client area of 990 × 665 shows them whole. The title window, 900 × 396, has no frame.
 inline constexpr common::WindowExtent kWindowSizes[] = {{{990, 665}, true}, {{900, 396}, false}};
+
+// The parameter action of the released Qt key `key`: F1 .. F6 move the circle's centre
+// and change its radius; any other key has none.
+std::optional<Action> keyAction(int key);
 
 // The main window of wingmap: the argument plane Z on the left, the function
 // plane W on the right. F1 .. F6, released anywhere in the window, move the
@@ -50,14 +55,16 @@ private:
     void showTitleAgain();
     // Fills the work area again, then resets the parameters and draws the first picture.
     void resetAndDraw();
-    // F1 .. F6 (key codes 112 .. 117) become the parameter actions 1 .. 6; other keys do nothing.
-    void keyReleased(int keyCode);
+    // A released key's action on the parameters, then both planes redrawn.
+    void keyReleased(Action action);
     // Redraws from the unchanged parameters.
     void redrawClicked();
     // A click on the argument plane redraws from the unchanged parameters too.
     void argumentChartClicked();
     // Builds the controls of the designed layout.
     void createControls();
+    // Gives the parts their designed names, all in one table.
+    void nameParts();
     void setParameterText(int edit, const std::string &text) override;
     // Runs `change` on the model and applies both planes to the charts once.
     template <typename Change> void redraw(Change change);
@@ -74,6 +81,8 @@ private:
     common::DescriptionUpdater *m_argumentDescription = nullptr;
     common::DescriptionUpdater *m_functionDescription = nullptr;
     common::LabeledEdit *m_parameterEdits[3] = {}; // Xc, Yc, R
+    QLineEdit *m_keyHints[3] = {};                 // the keys of Xc, Yc and R, over Z
+    QLineEdit *m_formula = nullptr;                // W = Z + 1/Z, over W
     QPushButton *m_titleButton = nullptr;          // «показать титул»
     std::unique_ptr<common::SeriesBatch> m_argument;
     std::unique_ptr<common::SeriesBatch> m_function;

@@ -48,10 +48,10 @@ void Button::focusOutEvent(QFocusEvent *event)
     QPushButton::focusOutEvent(event);
 }
 
-QPushButton *addButton(QWidget *parent, const char *name, QRect geometry, const QString &caption)
+QPushButton *addButton(QWidget *parent, QRect geometry, const QString &caption)
 {
     auto button = new Button(caption, parent);
-    place(button, name, geometry.left(), geometry.top(), geometry.width(), geometry.height());
+    place(button, geometry.left(), geometry.top(), geometry.width(), geometry.height());
     return button;
 }
 

@@ -26,6 +26,6 @@ private:
 };
 
 // A push button at its designed place with its caption.
-QPushButton *addButton(QWidget *parent, const char *name, QRect geometry, const QString &caption);
+QPushButton *addButton(QWidget *parent, QRect geometry, const QString &caption);
 
 } // namespace common

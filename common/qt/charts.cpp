@@ -202,7 +202,7 @@ void markersOnly(QGraphicsItem *item, QXYSeries *series)
 
 } // namespace
 
-QChartView *addChartView(QWidget *parent, const char *name, QRect geometry, const QString &title,
+QChartView *addChartView(QWidget *parent, QRect geometry, const QString &title,
                          const QString &description)
 {
     auto chart = new QChart;
@@ -216,7 +216,6 @@ QChartView *addChartView(QWidget *parent, const char *name, QRect geometry, cons
     // width and dash), a point as the point, not every entry as a square of one colour.
     chart->legend()->setMarkerShape(QLegend::MarkerShapeFromSeries);
     auto view = new QChartView(chart, parent);
-    view->setObjectName(QString::fromLatin1(name));
     view->setGeometry(geometry);
     // Fast lines one pixel wide are drawn on whole pixels in their own colour, not
     // smeared over two rows; so is everything else on the chart.

@@ -16,7 +16,7 @@ namespace common {
 // background where the theme's gradient has one colour, grid and axis lines of one
 // device pixel drawn with cosmetic pens, no item index in the scene, and a series'
 // change repainting only the plot area (see attachSeries).
-QChartView *addChartView(QWidget *parent, const char *name, QRect geometry, const QString &title,
+QChartView *addChartView(QWidget *parent, QRect geometry, const QString &title,
                          const QString &description);
 
 // Adds a value axis at `alignment` with the range min .. max, its grid lines and

@@ -18,7 +18,6 @@ namespace common {
 void setUpForm(QWidget *form, QRect designed)
 {
     markMainWindow(form);
-    form->setObjectName(QStringLiteral("Form1"));
     form->setWindowTitle(QStringLiteral("Form1"));
     form->setFont(designFont(DesignFamily::MsSansSerif, 11));
     setBackground(form, clBtnFace);
@@ -55,10 +54,16 @@ void setTabChain(std::initializer_list<QWidget *> chain)
     }
 }
 
-void place(QWidget *w, const char *name, int left, int top, int width, int height)
+void place(QWidget *w, int left, int top, int width, int height)
 {
-    w->setObjectName(QString::fromLatin1(name));
     w->setGeometry(left, top, width, height);
+}
+
+void setDesignedNames(std::initializer_list<DesignedName> table)
+{
+    for (const DesignedName &entry : table)
+        if (entry.part)
+            entry.part->setObjectName(QString::fromLatin1(entry.name));
 }
 
 void setBackground(QWidget *w, TColor colour)

@@ -8,6 +8,7 @@
 
 #include <initializer_list>
 
+class QObject;
 class QWidget;
 
 namespace common {
@@ -15,8 +16,8 @@ namespace common {
 // The system colour of forms and buttons.
 constexpr TColor clBtnFace = 0xF0F0F0;
 
-// Gives a main window its designed name, caption "Form1", form font (MS Sans Serif 11 px),
-// colour clBtnFace and designed place.
+// Gives a main window its designed caption, form font (MS Sans Serif 11 px), colour
+// clBtnFace and designed place.
 void setUpForm(QWidget *form, QRect designed);
 
 // Gives `form`, and the application's other windows (the title window), the icon of the
@@ -26,8 +27,20 @@ void setProgramIcon(QWidget *form, const QString &appId);
 // Sets the tab order: each widget of `chain` is followed by the next.
 void setTabChain(std::initializer_list<QWidget *> chain);
 
-// Places `w` at (left, top) with the designed size and names it.
-void place(QWidget *w, const char *name, int left, int top, int width, int height);
+// Places `w` at (left, top) with the designed size.
+void place(QWidget *w, int left, int top, int width, int height);
+
+// A part of a window and the name its design gives it.
+struct DesignedName
+{
+    const char *name;
+    QObject *part; // nullptr where this variant of the window has no such part
+};
+
+// Gives each part of `table` its designed name as its objectName. Each window keeps
+// its parts' names in one such table, so that the designed layout can be checked
+// against the window part by part.
+void setDesignedNames(std::initializer_list<DesignedName> table);
 
 // Gives `w` the TColor `colour` as its background and fills it.
 void setBackground(QWidget *w, TColor colour);

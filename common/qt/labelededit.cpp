@@ -25,9 +25,9 @@ LabeledEdit::~LabeledEdit()
         delete m_label.data();
 }
 
-void LabeledEdit::setLabel(const QString &text, LabelPosition position)
+void LabeledEdit::setLabel(const QString &text, LabelSide side)
 {
-    m_position = position;
+    m_side = side;
     m_label->setText(text);
     m_label->adjustSize();
     m_label->setBuddy(this);
@@ -41,7 +41,7 @@ void LabeledEdit::placeLabel()
         return;
     constexpr int kSpacing = 3;
     const int top = y() + (height() - m_label->height()) / 2;
-    const int left = m_position == lpRight ? x() + width() + kSpacing : x() - m_label->width() - kSpacing;
+    const int left = m_side == LabelSide::Right ? x() + width() + kSpacing : x() - m_label->width() - kSpacing;
     m_label->move(left, top);
 }
 

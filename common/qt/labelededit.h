@@ -16,13 +16,13 @@ class LabeledEdit : public QLineEdit
     Q_OBJECT
 
 public:
-    enum LabelPosition { lpLeft, lpRight };
+    enum class LabelSide { Left, Right };
 
     explicit LabeledEdit(QWidget *parent = nullptr);
     ~LabeledEdit() override;
 
     // Sets the label text and its side.
-    void setLabel(const QString &text, LabelPosition position);
+    void setLabel(const QString &text, LabelSide side);
     QLabel *label() const { return m_label; }
 
     // Draws the style's focus ring as if the edit had the focus, for a control that
@@ -42,7 +42,7 @@ private:
     void placeLabel();
 
     QPointer<QLabel> m_label;
-    LabelPosition m_position = lpLeft;
+    LabelSide m_side = LabelSide::Left;
     bool m_focusShown = false;
 };
 

@@ -45,10 +45,9 @@ PageControl::PageControl(QWidget *parent)
     setStyleSheet(QStringLiteral("QTabBar::tab { height: %1px; padding: 0 8px; }").arg(kTabHeight));
 }
 
-QWidget *PageControl::addPage(const char *name, const QString &caption)
+QWidget *PageControl::addPage(const QString &caption)
 {
     auto page = new QWidget;
-    page->setObjectName(QString::fromLatin1(name));
     page->setAutoFillBackground(true);
     QPalette palette = page->palette();
     palette.setColor(QPalette::Window, toQColor(clBtnFace));

@@ -15,8 +15,8 @@ class PageControl : public QTabWidget
 public:
     explicit PageControl(QWidget *parent = nullptr);
 
-    // Adds a page named `name` with a tab captioned `caption`, drawn in the button face colour.
-    QWidget *addPage(const char *name, const QString &caption);
+    // Adds a page with a tab captioned `caption`, drawn in the button face colour.
+    QWidget *addPage(const QString &caption);
 
     // Names page `index` and its tab for a screen reader, where the caption is a placeholder.
     void setAccessiblePageName(int index, const QString &name);

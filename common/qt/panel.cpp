@@ -60,9 +60,9 @@ void Panel::paintEvent(QPaintEvent *)
         frame3D(p, r, dark, face, 1);
     }
     auto bevel = [&](Bevel b) {
-        if (b == bvRaised)
+        if (b == Bevel::Raised)
             frame3D(p, r, light, shadow, m_bevelWidth);
-        else if (b == bvLowered)
+        else if (b == Bevel::Lowered)
             frame3D(p, r, shadow, light, m_bevelWidth);
     };
     bevel(m_outer);

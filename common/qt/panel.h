@@ -14,7 +14,7 @@ class Panel : public QWidget
     Q_OBJECT
 
 public:
-    enum Bevel { bvNone, bvRaised, bvLowered };
+    enum class Bevel { None, Raised, Lowered };
 
     explicit Panel(QWidget *parent = nullptr);
 
@@ -26,8 +26,8 @@ protected:
     void paintEvent(QPaintEvent *event) override;
 
 private:
-    Bevel m_outer = bvRaised;
-    Bevel m_inner = bvNone;
+    Bevel m_outer = Bevel::Raised;
+    Bevel m_inner = Bevel::None;
     int m_bevelWidth = 1;
     bool m_singleBorder = false;
 };

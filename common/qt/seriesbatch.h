@@ -39,6 +39,8 @@ public:
 
     // The points of series `series` as the models see them, non-finite ones included.
     const RecordedSeries &points(int series) const { return m_shadow.series(series); }
+    // The chart's series `series`.
+    QXYSeries *series(int series) const { return m_series.value(series); }
 
 private:
     void apply(int series);

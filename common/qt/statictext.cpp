@@ -23,11 +23,10 @@ void StaticText::setCaption(const QString &text)
     adjustSize();
 }
 
-StaticText *addStaticText(QWidget *parent, const char *name, QPoint at, const QString &text, const QFont &font,
+StaticText *addStaticText(QWidget *parent, QPoint at, const QString &text, const QFont &font,
                           TColor colour)
 {
     auto label = new StaticText(parent);
-    label->setObjectName(QString::fromLatin1(name));
     label->setFont(font);
     setTextColour(label, colour);
     label->move(at);

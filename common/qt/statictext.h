@@ -19,7 +19,7 @@ public:
 };
 
 // A static text at `at`, sized to `text`, in `font` and `colour`.
-StaticText *addStaticText(QWidget *parent, const char *name, QPoint at, const QString &text, const QFont &font,
+StaticText *addStaticText(QWidget *parent, QPoint at, const QString &text, const QFont &font,
                           TColor colour);
 
 } // namespace common

@@ -32,17 +32,16 @@ constexpr int kHeight = 396;
 constexpr int kPanelBorder = 2 + 2 * 2;
 
 // A label that sizes itself to its text and takes its parent's colour.
-StaticText *addLabel(QWidget *parent, const char *name, int left, int top, const QString &text, const QFont &font,
+StaticText *addLabel(QWidget *parent, int left, int top, const QString &text, const QFont &font,
                      TColor colour = clBlack)
 {
-    return addStaticText(parent, name, QPoint(left, top), text, font, colour);
+    return addStaticText(parent, QPoint(left, top), text, font, colour);
 }
 
 // A centred label: the designed rectangle, widened about its centre when the text needs more room.
-StaticText *addCentredLabel(QWidget *parent, const char *name, QRect designed, const QString &text,
-                            const QFont &font, TColor colour)
+StaticText *addCentredLabel(QWidget *parent, QRect designed, const QString &text, const QFont &font, TColor colour)
 {
-    auto label = addLabel(parent, name, designed.left(), designed.top(), text, font, colour);
+    auto label = addLabel(parent, designed.left(), designed.top(), text, font, colour);
     label->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
     const int width = std::max(designed.width(), label->sizeHint().width());
     label->setGeometry(designed.center().x() - width / 2, designed.top(), width,
@@ -50,20 +49,57 @@ StaticText *addCentredLabel(QWidget *parent, const char *name, QRect designed, c
     return label;
 }
 
-QPushButton *addOkButton(QWidget *parent, const char *name, int left, int top)
+QPushButton *addOkButton(QWidget *parent, int left, int top)
 {
-    auto button = addButton(parent, name, QRect(left, top, 89, 33), QStringLiteral("OK"));
+    auto button = addButton(parent, QRect(left, top, 89, 33), QStringLiteral("OK"));
     button->setFont(designFont(DesignFamily::MsSansSerif, 11));
     return button;
 }
 
-Panel *addTitlePanel(QWidget *parent, const char *name, QRect geometry, TColor colour)
+Panel *addTitlePanel(QWidget *parent, QRect geometry, TColor colour)
 {
     auto panel = new Panel(parent);
-    place(panel, name, geometry.left(), geometry.top(), geometry.width(), geometry.height());
+    place(panel, geometry.left(), geometry.top(), geometry.width(), geometry.height());
     panel->setColour(colour);
-    panel->setBevels(Panel::bvRaised, Panel::bvRaised, (kPanelBorder - 2) / 2, true);
+    panel->setBevels(Panel::Bevel::Raised, Panel::Bevel::Raised, (kPanelBorder - 2) / 2, true);
     return panel;
+}
+
+// The rows every title panel carries under its titles.
+struct TitlePanelRows
+{
+    StaticText *version = nullptr;
+    StaticText *release = nullptr;
+    StaticText *copyright = nullptr;
+    StaticText *comments = nullptr;
+    StaticText *underConstruction = nullptr;
+    StaticText *author = nullptr;
+};
+
+TitlePanelRows addTitlePanelRows(Panel *panel)
+{
+    TitlePanelRows rows;
+    const QFont window = designFont(DesignFamily::MsSansSerif, 11);
+    rows.version = addLabel(panel, 27, 279, QStringLiteral("Version"), window);
+    // The release itself, a blank's width after the label's text.
+    rows.release = addLabel(panel, rows.version->geometry().right() + 1 + QFontMetrics(window).horizontalAdvance(' '),
+                            279, QString::fromUtf8(kVersion.data(), qsizetype(kVersion.size())), window);
+    rows.copyright = addLabel(panel, 27, 304, QStringLiteral("© 2026"), designFont(DesignFamily::MsSansSerif, 16));
+    rows.comments = addLabel(panel, 27, 344, QStringLiteral("Comments:"), window);
+    rows.comments->setWordWrap(true);
+    rows.underConstruction = addLabel(panel, 91, 345, QStringLiteral("Under construction"), window);
+    // The last row stands where it is designed, or higher where the panel is lower than
+    // that (wingmap's fills its 352-px page), so that it shows whole inside the border
+    // and the two bevels.
+    const int inside = panel->height() - kPanelBorder;
+    const int below =
+        std::max(rows.comments->geometry().bottom(), rows.underConstruction->geometry().bottom()) + 1 - inside;
+    if (below > 0)
+        for (StaticText *row : {rows.comments, rows.underConstruction})
+            row->move(row->x(), row->y() - below);
+    rows.author = addLabel(panel, 107, 304, TitleWindow::tr(" команда mathviews"),
+                           designFont(DesignFamily::MsSansSerif, 16, true), clPurple);
+    return rows;
 }
 
 } // namespace
@@ -75,7 +111,6 @@ TitleWindow::TitleWindow(Variant variant, QWidget *parent)
     // caches, and every face measured before it would be looked up and loaded again
     // for the first paint.
     const QFont title = designFont(DesignFamily::Tahoma, 48, true);
-    setObjectName(QStringLiteral("AboutBox"));
     setWindowTitle(QStringLiteral("About"));
     setModal(true);
     setFont(designFont(DesignFamily::MsSansSerif, 11));
@@ -90,90 +125,95 @@ TitleWindow::TitleWindow(Variant variant, QWidget *parent)
     const int width = variant == Variant::Wingmap ? 900 : 700;
     setFixedSize(width, kHeight);
 
+    // The parts each variant has; the others stay null.
+    Panel *titlePanel = nullptr;
+    Panel *helpPanel = nullptr;
+    QWidget *titlePage = nullptr;
+    QWidget *helpPage = nullptr;
+    StaticText *titleLines[3] = {};
+    TitlePanelRows rows;
     if (variant == Variant::Derivview) {
-        auto panel = addTitlePanel(this, "Panel1", QRect(0, 0, 700, 396), kAmber);
-        buildTitlePanel(panel);
-        addCentredLabel(panel, "Label5", QRect(69, 18, 555, 58), QStringLiteral("Tangentia"), title, clPurple);
-        addCentredLabel(panel, "Label6", QRect(207, 90, 235, 48), tr("наглядно"), title, clPurple);
-        addCentredLabel(panel, "Label7", QRect(145, 168, 380, 43), tr("смысл производных"),
-                        designFont(DesignFamily::Tahoma, 42), clBlue);
-        m_ok = addOkButton(panel, "OKButton", 264, 336);
+        titlePanel = addTitlePanel(this, QRect(0, 0, 700, 396), kAmber);
+        rows = addTitlePanelRows(titlePanel);
+        titleLines[0] = addCentredLabel(titlePanel, QRect(69, 18, 555, 58), QStringLiteral("Tangentia"), title, clPurple);
+        titleLines[1] = addCentredLabel(titlePanel, QRect(207, 90, 235, 48), tr("наглядно"), title, clPurple);
+        titleLines[2] = addCentredLabel(titlePanel, QRect(145, 168, 380, 43), tr("смысл производных"),
+                                        designFont(DesignFamily::Tahoma, 42), clBlue);
+        m_ok = addOkButton(titlePanel, 264, 336);
         connect(m_ok, &QPushButton::clicked, this, &TitleWindow::close);
         // A screen reader reads the window's titles as it opens, and what OK does.
         setAccessibleName(tr("Tangentia наглядно: смысл производных"));
         setAccessibleDescription(tr("Титульное окно; закрывается кнопкой OK или само через 15 секунд."));
         m_ok->setAccessibleDescription(tr("Закрыть титульное окно"));
         m_timer = new QTimer(this);
-        m_timer->setObjectName(QStringLiteral("Timer1"));
         m_timer->setInterval(15000);
         m_timer->setTimerType(Qt::PreciseTimer); // 15.0 s, not the 5 % a coarse timer allows
         connect(m_timer, &QTimer::timeout, this, &TitleWindow::timeUp);
         m_timer->start();
-        m_ok->setFocus();
-        KeyboardFocus::install(this, m_ok);
-        return;
+    } else {
+        m_pages = new PageControl(this);
+        place(m_pages, 20, 0, 860, 380);
+        m_pages->setAccessibleName(tr("Титул и справка"));
+        titlePage = m_pages->addPage(QStringLiteral("TabSheet1"));
+        helpPage = m_pages->addPage(QStringLiteral("TabSheet2"));
+        m_pages->setAccessiblePageName(0, tr("Титул (TabSheet1)"));
+        m_pages->setAccessiblePageName(1, tr("Справка (TabSheet2)"));
+        setAccessibleName(tr("Преобразование Жуковского на плоскости комплексного переменного"));
+        setAccessibleDescription(
+            tr("Титульное окно; OK открывает страницу справки, OK справки — главное окно."));
+
+        // The title panel fills its page.
+        titlePanel = addTitlePanel(titlePage, QRect(0, 0, 852, 352), kAmber);
+        auto fill = new QVBoxLayout(titlePage);
+        fill->setContentsMargins(0, 0, 0, 0);
+        fill->addWidget(titlePanel);
+        rows = addTitlePanelRows(titlePanel);
+        titleLines[0] = addCentredLabel(titlePanel, QRect(77, 18, 737, 58), tr("Преобразование Жуковского"),
+                                        title, clPurple);
+        titleLines[1] =
+            addCentredLabel(titlePanel, QRect(271, 95, 345, 58), tr("на плоскости "), title, clPurple);
+        titleLines[2] = addCentredLabel(titlePanel, QRect(98, 170, 699, 58), tr("комплексного переменного"),
+                                        title, clPurple);
+        m_ok = addOkButton(titlePanel, 392, 299);
+        connect(m_ok, &QPushButton::clicked, this, &TitleWindow::okClicked);
+        m_ok->setAccessibleDescription(tr("Открыть страницу справки"));
+
+        helpPanel = addTitlePanel(helpPage, QRect(20, 0, 850, 368), clYellow);
+        m_helpText = new Memo(helpPanel);
+        place(m_helpText, 32, 20, 800, 320);
+        m_helpText->setFont(designFont(DesignFamily::MsSansSerif, 24));
+        m_helpText->setText(QStringLiteral("Memo1"));
+        m_helpText->setAccessibleName(tr("Справка"));
+        m_helpOk = addOkButton(helpPanel, 376, 307);
+        connect(m_helpOk, &QPushButton::clicked, this, &TitleWindow::closeHelp);
+        m_helpOk->setAccessibleDescription(tr("Закрыть справку и открыть главное окно"));
+        m_pages->setCurrentIndex(0);
     }
 
-    m_pages = new PageControl(this);
-    place(m_pages, "PageControl1", 20, 0, 860, 380);
-    m_pages->setAccessibleName(tr("Титул и справка"));
-    QWidget *page1 = m_pages->addPage("TabSheet1", QStringLiteral("TabSheet1"));
-    QWidget *page2 = m_pages->addPage("TabSheet2", QStringLiteral("TabSheet2"));
-    m_pages->setAccessiblePageName(0, tr("Титул (TabSheet1)"));
-    m_pages->setAccessiblePageName(1, tr("Справка (TabSheet2)"));
-    setAccessibleName(tr("Преобразование Жуковского на плоскости комплексного переменного"));
-    setAccessibleDescription(tr("Титульное окно; OK открывает страницу справки, OK справки — главное окно."));
-
-    // The title panel fills its page.
-    auto panel1 = addTitlePanel(page1, "Panel1", QRect(0, 0, 852, 352), kAmber);
-    auto fill = new QVBoxLayout(page1);
-    fill->setContentsMargins(0, 0, 0, 0);
-    fill->addWidget(panel1);
-    buildTitlePanel(panel1);
-    addCentredLabel(panel1, "Label5", QRect(77, 18, 737, 58), tr("Преобразование Жуковского"), title,
-                    clPurple);
-    addCentredLabel(panel1, "Label6", QRect(271, 95, 345, 58), tr("на плоскости "), title, clPurple);
-    addCentredLabel(panel1, "Label2", QRect(98, 170, 699, 58), tr("комплексного переменного"), title,
-                    clPurple);
-    m_ok = addOkButton(panel1, "OKButton", 392, 299);
-    connect(m_ok, &QPushButton::clicked, this, &TitleWindow::okClicked);
-    m_ok->setAccessibleDescription(tr("Открыть страницу справки"));
-
-    auto panel2 = addTitlePanel(page2, "Panel2", QRect(20, 0, 850, 368), clYellow);
-    m_helpText = new Memo(panel2);
-    place(m_helpText, "Memo1", 32, 20, 800, 320);
-    m_helpText->setFont(designFont(DesignFamily::MsSansSerif, 24));
-    m_helpText->setText(QStringLiteral("Memo1"));
-    m_helpText->setAccessibleName(tr("Справка"));
-    m_helpOk = addOkButton(panel2, "Button1", 376, 307);
-    connect(m_helpOk, &QPushButton::clicked, this, &TitleWindow::closeHelp);
-    m_helpOk->setAccessibleDescription(tr("Закрыть справку и открыть главное окно"));
-    m_pages->setCurrentIndex(0);
+    // The designed names; wingmap's third title line is Label2, derivview's Label7.
+    setDesignedNames({
+        {"AboutBox", this},
+        {"Panel1", titlePanel},
+        {"Panel2", helpPanel},
+        {"PageControl1", m_pages},
+        {"TabSheet1", titlePage},
+        {"TabSheet2", helpPage},
+        {"Label5", titleLines[0]},
+        {"Label6", titleLines[1]},
+        {variant == Variant::Wingmap ? "Label2" : "Label7", titleLines[2]},
+        {"Version", rows.version},
+        {"ReleaseNumber", rows.release},
+        {"Copyright", rows.copyright},
+        {"Comments", rows.comments},
+        {"Label4", rows.underConstruction},
+        {"Label1", rows.author},
+        {"OKButton", m_ok},
+        {"Button1", m_helpOk},
+        {"Memo1", m_helpText},
+        {"Timer1", m_timer},
+    });
     m_ok->setFocus();
     KeyboardFocus::install(this, m_ok);
-}
-
-void TitleWindow::buildTitlePanel(Panel *panel)
-{
-    const QFont window = designFont(DesignFamily::MsSansSerif, 11);
-    auto version = addLabel(panel, "Version", 27, 279, QStringLiteral("Version"), window);
-    // The release itself, a blank's width after the label's text.
-    addLabel(panel, "ReleaseNumber", version->geometry().right() + 1 + QFontMetrics(window).horizontalAdvance(' '), 279,
-             QString::fromUtf8(kVersion.data(), qsizetype(kVersion.size())), window);
-    addLabel(panel, "Copyright", 27, 304, QStringLiteral("© 2026"), designFont(DesignFamily::MsSansSerif, 16));
-    auto comments = addLabel(panel, "Comments", 27, 344, QStringLiteral("Comments:"), window);
-    comments->setWordWrap(true);
-    auto label4 = addLabel(panel, "Label4", 91, 345, QStringLiteral("Under construction"), window);
-    // The last row stands where it is designed, or higher where the panel is lower than
-    // that (wingmap's fills its 352-px page), so that it shows whole inside the border
-    // and the two bevels.
-    const int inside = panel->height() - kPanelBorder;
-    const int below = std::max(comments->geometry().bottom(), label4->geometry().bottom()) + 1 - inside;
-    if (below > 0)
-        for (StaticText *row : {comments, label4})
-            row->move(row->x(), row->y() - below);
-    addLabel(panel, "Label1", 107, 304, tr(" команда mathviews"),
-             designFont(DesignFamily::MsSansSerif, 16, true), clPurple);
 }
 
 QRegion TitleWindow::roundRectRegion(int width, int height)

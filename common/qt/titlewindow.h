@@ -58,7 +58,6 @@ private:
     // derivview: closes the window.
     void timeUp();
 
-    void buildTitlePanel(common::Panel *panel);
     // Cuts the window to `outline`: the window's mask, and on a transparent
     // background (Wayland) also the controls, which would fill the corners.
     void cutTo(const QRegion &outline);

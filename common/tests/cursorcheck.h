@@ -6,21 +6,37 @@
 #include <gtest/gtest.h>
 
 #include <cstddef>
+#include <ostream>
+#include <string>
 #include <vector>
 
-namespace common::tests {
+namespace testsupport {
 
-// Presses `keys` on a new cursor over `plan`, then checks where it stands: on the
-// series of the plan's track `track`, at point `index`, saying `spoken`.
-inline void expectCursorAfterKeys(const CursorPlan &plan, const std::vector<PointCursor::Key> &keys, int track,
-                                  int index, const char *spoken)
+// One row of a table of cursor keys: the keys pressed on a new cursor, then where it
+// stands: on the series of the plan's track `track`, at point `index`, saying `spoken`.
+struct CursorCase
 {
-    PointCursor cursor(plan);
-    for (PointCursor::Key key : keys)
+    const char *name;
+    std::vector<common::PointCursor::Key> keys;
+    int track;
+    int index;
+    const char *spoken;
+};
+
+inline void PrintTo(const CursorCase &c, std::ostream *os) { *os << c.name; }
+
+// The row's name, for the test's name.
+inline std::string cursorCaseName(const testing::TestParamInfo<CursorCase> &info) { return info.param.name; }
+
+// Presses the keys of `c` on a new cursor over `plan`, then checks where it stands.
+inline void expectCursorAfterKeys(const common::CursorPlan &plan, const CursorCase &c)
+{
+    common::PointCursor cursor(plan);
+    for (common::PointCursor::Key key : c.keys)
         cursor.press(key);
-    EXPECT_EQ(cursor.currentTrack().series, plan.tracks.at(std::size_t(track)).series);
-    EXPECT_EQ(cursor.index(), index);
-    EXPECT_EQ(cursor.spokenText(), spoken);
+    EXPECT_EQ(cursor.currentTrack().series, plan.tracks.at(std::size_t(c.track)).series);
+    EXPECT_EQ(cursor.index(), c.index);
+    EXPECT_EQ(cursor.spokenText(), c.spoken);
 }
 
-} // namespace common::tests
+} // namespace testsupport

@@ -27,16 +27,9 @@ struct Fixture
     RecordingChart chart{2};
 };
 
-struct KeysCase
-{
-    const char *name;
-    std::vector<Key> keys;
-    int track;
-    int index;
-    const char *spoken;
-};
+using testsupport::CursorCase;
 
-class CursorKeys : public testing::TestWithParam<KeysCase>
+class CursorKeys : public testing::TestWithParam<CursorCase>
 {
 };
 
@@ -44,22 +37,22 @@ TEST_P(CursorKeys, EndsWhereExpected)
 {
     Fixture f;
     const auto &c = GetParam();
-    tests::expectCursorAfterKeys(f.plan(), c.keys, c.track, c.index, c.spoken);
+    testsupport::expectCursorAfterKeys(f.plan(), c);
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Generic, CursorKeys,
     testing::Values(
-        KeysCase{"StartsAtTheFirstPoint", {}, 0, 0, "линия: x = минус 2.0; y = 2.5"},
-        KeysCase{"LeftAtTheStartStays", {Key::Left, Key::Home}, 0, 0, "линия: x = минус 2.0; y = 2.5"},
-        KeysCase{"RightSkipsTheUndrawablePoint", {Key::Right, Key::Right}, 0, 3, "линия: x = 1.0; y = минус 1.3"},
-        KeysCase{"LeftSkipsItBack", {Key::End, Key::Left, Key::Left}, 0, 1, "линия: x = минус 1.0; y = 1.3"},
-        KeysCase{"RightAtTheEndStays", {Key::End, Key::Right}, 0, 4, "линия: x = 2.0; y = минус 2.5"},
-        KeysCase{"DownGoesToTheNearestX", {Key::End, Key::Down}, 1, 1, "отрезок: x = 1.5; y = 8.0"},
-        KeysCase{"DownAtTheLastSeriesStays", {Key::Down, Key::Down}, 1, 0, "отрезок: x = минус 1.5; y = 7.0"},
-        KeysCase{"UpComesBack", {Key::End, Key::Down, Key::Up}, 0, 3, "линия: x = 1.0; y = минус 1.3"},
-        KeysCase{"UpAtTheFirstSeriesStays", {Key::Up}, 0, 0, "линия: x = минус 2.0; y = 2.5"}),
-    [](const auto &info) { return std::string(info.param.name); });
+        CursorCase{"StartsAtTheFirstPoint", {}, 0, 0, "линия: x = минус 2.0; y = 2.5"},
+        CursorCase{"LeftAtTheStartStays", {Key::Left, Key::Home}, 0, 0, "линия: x = минус 2.0; y = 2.5"},
+        CursorCase{"RightSkipsTheUndrawablePoint", {Key::Right, Key::Right}, 0, 3, "линия: x = 1.0; y = минус 1.3"},
+        CursorCase{"LeftSkipsItBack", {Key::End, Key::Left, Key::Left}, 0, 1, "линия: x = минус 1.0; y = 1.3"},
+        CursorCase{"RightAtTheEndStays", {Key::End, Key::Right}, 0, 4, "линия: x = 2.0; y = минус 2.5"},
+        CursorCase{"DownGoesToTheNearestX", {Key::End, Key::Down}, 1, 1, "отрезок: x = 1.5; y = 8.0"},
+        CursorCase{"DownAtTheLastSeriesStays", {Key::Down, Key::Down}, 1, 0, "отрезок: x = минус 1.5; y = 7.0"},
+        CursorCase{"UpComesBack", {Key::End, Key::Down, Key::Up}, 0, 3, "линия: x = 1.0; y = минус 1.3"},
+        CursorCase{"UpAtTheFirstSeriesStays", {Key::Up}, 0, 0, "линия: x = минус 2.0; y = 2.5"}),
+    testsupport::cursorCaseName);
 
 TEST(PointCursor, PressSaysWhetherItMoved)
 {

@@ -14,7 +14,7 @@ namespace {
 struct SpinCase
 {
     const char *name;
-    std::int32_t v4, v1, v2, v3; // SpinEdit4, SpinEdit1, SpinEdit2, SpinEdit3
+    std::int32_t v4, v1, v2, v3; // the spin values of a0, a1, a2, a3
     std::array<const char *, 4> texts;
 };
 

@@ -3,8 +3,10 @@
 #include "common/qt/controls.h"
 #include "common/qt/qtcolor.h"
 #include "common/qt/spinedit.h"
+#include "tests/support/derivparts.h"
 #include "tests/support/titlewindowcloser.h"
 #include "derivview/derivwindow.h"
+#include "derivview/plotbuilder.h"
 
 #include <QChartView>
 #include <QGuiApplication>
@@ -38,19 +40,14 @@ struct Window
         QVERIFY(QTest::qWaitForWindowExposed(form.get()));
     }
 
-    SpinEdit *spin(const char *name) const { return form->findChild<SpinEdit *>(name); }
-    QString edit(int n) const { return form->findChild<LabeledEdit *>(QString("LabeledEdit%1").arg(n))->text(); }
-    Memo *memo(int n) const { return form->findChild<Memo *>(QString("Memo%1").arg(n)); }
-    // The colour of the hint's text, as Memo3 shows it.
-    QColor hintColour() const { return memo(3)->palette().color(QPalette::Text); }
-    QXYSeries *series(const char *name) const
-    {
-        for (QAbstractSeries *s : form->findChild<QChartView *>("Chart1")->chart()->series()) {
-            if (s->objectName() == QLatin1String(name))
-                return qobject_cast<QXYSeries *>(s);
-        }
-        return nullptr;
-    }
+    testsupport::DerivParts parts() const { return testsupport::derivParts(form.get()); }
+    // The spin field of a0 .. a3.
+    SpinEdit *spin(int coefficient) const { return parts().coefficients[coefficient]; }
+    // The read-out of y (0), y′, y″ or y‴ (3).
+    QString readout(int order) const { return parts().readouts[order]->text(); }
+    // The colour of the hint's text.
+    QColor hintColour() const { return parts().hint->palette().color(QPalette::Text); }
+    QXYSeries *series(PlotSeries s) const { return parts().series[int(s)]; }
 
     std::unique_ptr<DerivWindow> form;
 };
@@ -82,27 +79,27 @@ private slots:
     void stateWhenFirstShown()
     {
         Window w;
-        QCOMPARE(w.edit(1), QString("     1.0"));
-        QCOMPARE(w.edit(2), QString("    0.60"));
-        QCOMPARE(w.edit(3), QString("   0.060"));
-        QCOMPARE(w.edit(4), QString("  0.0012"));
-        QVERIFY(w.memo(4)->isVisible());
-        QVERIFY(!w.memo(3)->isVisible());
-        QVERIFY(w.form->findChild<QWidget *>("Panel2")->isEnabled());
+        QCOMPARE(w.readout(0), QString("     1.0"));
+        QCOMPARE(w.readout(1), QString("    0.60"));
+        QCOMPARE(w.readout(2), QString("   0.060"));
+        QCOMPARE(w.readout(3), QString("  0.0012"));
+        QVERIFY(w.parts().remarks->isVisible());
+        QVERIFY(!w.parts().hint->isVisible());
+        QVERIFY(w.parts().coefficientPanel->isEnabled());
         // The hint of the last labelled edit that changed, still hidden.
-        QCOMPARE(w.memo(3)->text(), QString("Меняются значения третьей производной"));
+        QCOMPARE(w.parts().hint->text(), QString("Меняются значения третьей производной"));
         QCOMPARE(w.hintColour(), common::toQColor(0x024BCC));
-        QCOMPARE(w.series("FastLineSeries2")->count(), 121);
-        QCOMPARE(w.series("FastLineSeries3")->count(), 121);
-        QCOMPARE(w.series("FastLineSeries4")->count(), 2);
-        QCOMPARE(w.series("FastLineSeries5")->count(), 2);
-        QCOMPARE(w.series("FastLineSeries6")->count(), 1);
-        QCOMPARE(w.series("FastLineSeries6")->at(0), QPointF(0, 1));
-        QCOMPARE(w.series("FastLineSeries4")->at(0), QPointF(-30, 4.6));
-        QCOMPARE(w.memo(1)->text(), QString("     Значения функции и ее трех производных"));
-        QCOMPARE(w.memo(2)->text(), QString("Меняйте значения параметров (кнопками вверх-вниз) и следите, как "
+        QCOMPARE(w.series(PlotSeries::Curve)->count(), 121);
+        QCOMPARE(w.series(PlotSeries::Tangent)->count(), 121);
+        QCOMPARE(w.series(PlotSeries::LeftVertical)->count(), 2);
+        QCOMPARE(w.series(PlotSeries::RightVertical)->count(), 2);
+        QCOMPARE(w.series(PlotSeries::TangentPoint)->count(), 1);
+        QCOMPARE(w.series(PlotSeries::TangentPoint)->at(0), QPointF(0, 1));
+        QCOMPARE(w.series(PlotSeries::LeftVertical)->at(0), QPointF(-30, 4.6));
+        QCOMPARE(w.parts().heading->text(), QString("     Значения функции и ее трех производных"));
+        QCOMPARE(w.parts().instruction->text(), QString("Меняйте значения параметров (кнопками вверх-вниз) и следите, как "
                                             "меняется при этом вид кривой и касательной к ней."));
-        const QStringList remarks = w.memo(4)->text().split("\r\n");
+        const QStringList remarks = w.parts().remarks->text().split("\r\n");
         QCOMPARE(remarks.size(), 7);
         QCOMPARE(remarks[0], QString("     Замечания."));
         QCOMPARE(remarks[4], QString("     В примере использован полином третьего порядка, поэтому значение  "
@@ -114,43 +111,43 @@ private slots:
 
     void oneStep_data()
     {
-        QTest::addColumn<QString>("spin");
+        QTest::addColumn<int>("coefficient");
         QTest::addColumn<bool>("up");
         QTest::addColumn<int>("value");
-        QTest::addColumn<int>("edit");
+        QTest::addColumn<int>("order"); // the read-out that changes
         QTest::addColumn<QString>("text");
         QTest::addColumn<QString>("hint");
         QTest::addColumn<uint>("colour");
-        QTest::newRow("SpinEdit1 up") << "SpinEdit1" << true << 1700 << 2 << "    0.70"
+        QTest::newRow("a1 up") << 1 << true << 1700 << 1 << "    0.70"
                                       << "Меняются значения первой производной" << 0x0000FFu;
-        QTest::newRow("SpinEdit3 down") << "SpinEdit3" << false << 101 << 4 << "  0.0006"
+        QTest::newRow("a3 down") << 3 << false << 101 << 3 << "  0.0006"
                                         << "Меняются значения третьей производной" << 0x024BCCu;
-        QTest::newRow("SpinEdit4 up") << "SpinEdit4" << true << 300 << 1 << "     2.0"
+        QTest::newRow("a0 up") << 0 << true << 300 << 0 << "     2.0"
                                       << "Меняются значения функции" << 0x000000u;
-        QTest::newRow("SpinEdit2 down") << "SpinEdit2" << false << 1200 << 3 << "   0.040"
+        QTest::newRow("a2 down") << 2 << false << 1200 << 2 << "   0.040"
                                         << "Меняются значения второй производной" << 0xFF0000u;
     }
 
     void oneStep()
     {
-        QFETCH(QString, spin);
+        QFETCH(int, coefficient);
         QFETCH(bool, up);
         QFETCH(int, value);
-        QFETCH(int, edit);
+        QFETCH(int, order);
         QFETCH(QString, text);
         QFETCH(QString, hint);
         QFETCH(uint, colour);
         Window w;
-        SpinEdit *s = w.spin(qPrintable(spin));
+        SpinEdit *s = w.spin(coefficient);
         QTest::mouseClick(up ? s->findChild<QToolButton *>("up") : s->findChild<QToolButton *>("down"), Qt::LeftButton);
         QCOMPARE(s->value(), value);
-        QCOMPARE(w.edit(edit), text);
-        QVERIFY(w.memo(3)->isVisible());
-        QCOMPARE(w.memo(3)->text(), hint);
+        QCOMPARE(w.readout(order), text);
+        QVERIFY(w.parts().hint->isVisible());
+        QCOMPARE(w.parts().hint->text(), hint);
         QCOMPARE(w.hintColour(), common::toQColor(colour));
-        if (spin == "SpinEdit1") {
+        if (coefficient == 1) {
             // The tangent now has slope 0.7.
-            QXYSeries *tangent = w.series("FastLineSeries3");
+            QXYSeries *tangent = w.series(PlotSeries::Tangent);
             QCOMPARE(tangent->at(120).y() - tangent->at(60).y(), 0.7 * 36);
         }
     }
@@ -158,92 +155,88 @@ private slots:
     void stepBeyondTheMaximumDoesNothing()
     {
         Window w;
-        SpinEdit *s = w.spin("SpinEdit4");
+        SpinEdit *s = w.spin(0);
         s->setValue(7000);
-        QCOMPARE(w.edit(1), QString("    69.0"));
+        QCOMPARE(w.readout(0), QString("    69.0"));
         QSignalSpy changed(s, &SpinEdit::changed);
-        QSignalSpy replaced(w.series("FastLineSeries2"), &QXYSeries::pointsReplaced);
-        const QString hint = w.memo(3)->text();
+        QSignalSpy replaced(w.series(PlotSeries::Curve), &QXYSeries::pointsReplaced);
+        const QString hint = w.parts().hint->text();
         QTest::mouseClick(s->findChild<QToolButton *>("up"), Qt::LeftButton);
         QCOMPARE(s->value(), 7000);
         QCOMPARE(changed.count(), 0);
         QCOMPARE(replaced.count(), 0);
-        QCOMPARE(w.memo(3)->text(), hint);
+        QCOMPARE(w.parts().hint->text(), hint);
     }
 
     void curveAndTangentCoincide()
     {
         Window w;
-        w.spin("SpinEdit2")->setValue(1000);
-        w.spin("SpinEdit3")->setValue(100);
-        QCOMPARE(w.edit(3), QString("   0.000"));
-        QCOMPARE(w.edit(4), QString("  0.0000"));
-        QXYSeries *curve = w.series("FastLineSeries2");
-        QXYSeries *tangent = w.series("FastLineSeries3");
+        w.spin(2)->setValue(1000);
+        w.spin(3)->setValue(100);
+        QCOMPARE(w.readout(2), QString("   0.000"));
+        QCOMPARE(w.readout(3), QString("  0.0000"));
+        QXYSeries *curve = w.series(PlotSeries::Curve);
+        QXYSeries *tangent = w.series(PlotSeries::Tangent);
         for (int i = 0; i < 121; ++i)
             QCOMPARE(curve->at(i), tangent->at(i));
-        QCOMPARE(w.series("FastLineSeries4")->at(0), w.series("FastLineSeries4")->at(1));
-        QCOMPARE(w.series("FastLineSeries5")->at(0), w.series("FastLineSeries5")->at(1));
+        QCOMPARE(w.series(PlotSeries::LeftVertical)->at(0), w.series(PlotSeries::LeftVertical)->at(1));
+        QCOMPARE(w.series(PlotSeries::RightVertical)->at(0), w.series(PlotSeries::RightVertical)->at(1));
     }
 
     void mouseReleaseOverTheFieldSetsTheHintOnly()
     {
         Window w;
-        QSignalSpy replaced(w.series("FastLineSeries2"), &QXYSeries::pointsReplaced);
-        QTest::mouseClick(w.spin("SpinEdit2")->field(), Qt::LeftButton);
-        QCOMPARE(w.memo(3)->text(), QString("Меняются значения второй производной"));
+        QSignalSpy replaced(w.series(PlotSeries::Curve), &QXYSeries::pointsReplaced);
+        QTest::mouseClick(w.spin(2)->field(), Qt::LeftButton);
+        QCOMPARE(w.parts().hint->text(), QString("Меняются значения второй производной"));
         QCOMPARE(w.hintColour(), common::toQColor(common::clBlue));
-        QVERIFY(!w.memo(3)->isVisible());
+        QVERIFY(!w.parts().hint->isVisible());
         QCOMPARE(replaced.count(), 0);
         // Over the buttons no mouse-up handler runs: the hint follows the step, not the release.
-        QTest::mouseClick(w.spin("SpinEdit4")->findChild<QToolButton *>("down"), Qt::RightButton);
-        QCOMPARE(w.memo(3)->text(), QString("Меняются значения второй производной"));
+        QTest::mouseClick(w.spin(0)->findChild<QToolButton *>("down"), Qt::RightButton);
+        QCOMPARE(w.parts().hint->text(), QString("Меняются значения второй производной"));
     }
 
     void typedTextIsUsedAsItStandsThenClamped()
     {
         Window w;
-        SpinEdit *s = w.spin("SpinEdit4");
+        SpinEdit *s = w.spin(0);
         QVERIFY(QTest::qWaitForWindowActive(w.form.get()));
         s->field()->setFocus();
         // Not an integer: the minimum −4800 gives a0 = −49.
         s->field()->setText("abc");
-        QCOMPARE(w.edit(1), QString("   -49.0"));
+        QCOMPARE(w.readout(0), QString("   -49.0"));
         s->field()->setText("99999999999");
-        QCOMPARE(w.edit(1), QString("   -49.0"));
+        QCOMPARE(w.readout(0), QString("   -49.0"));
         // Out of range: used as typed until the field loses the focus.
         s->field()->setText("9000");
-        QCOMPARE(w.edit(1), QString("    89.0"));
-        w.spin("SpinEdit1")->field()->setFocus();
+        QCOMPARE(w.readout(0), QString("    89.0"));
+        w.spin(1)->field()->setFocus();
         QCOMPARE(s->field()->text(), QString("7000"));
-        QCOMPARE(w.edit(1), QString("    69.0"));
+        QCOMPARE(w.readout(0), QString("    69.0"));
         // A hand-typed value that rounds half away from zero.
         s->field()->setText("125");
-        QCOMPARE(w.edit(1), QString("     0.3"));
+        QCOMPARE(w.readout(0), QString("     0.3"));
         s->field()->setText("96");
-        QCOMPARE(w.edit(1), QString("    -0.0"));
+        QCOMPARE(w.readout(0), QString("    -0.0"));
     }
 
     // A spin field, a few pixels wide, rings no empty strip when it has the focus:
     // its row's number box shows the focus instead, and only while the field has it.
     void spinFocusShowsOnItsNumberBox_data()
     {
-        QTest::addColumn<QString>("spin");
-        QTest::addColumn<QString>("box");
-        QTest::newRow("a0") << "SpinEdit4" << "LabeledEdit1";
-        QTest::newRow("a1") << "SpinEdit1" << "LabeledEdit2";
-        QTest::newRow("a2") << "SpinEdit2" << "LabeledEdit3";
-        QTest::newRow("a3") << "SpinEdit3" << "LabeledEdit4";
+        QTest::addColumn<int>("coefficient"); // its number box is the read-out of the same order
+        for (int i = 0; i < 4; ++i)
+            QTest::newRow(qPrintable(QString("a%1").arg(i))) << i;
     }
 
     void spinFocusShowsOnItsNumberBox()
     {
-        QFETCH(QString, spin);
-        QFETCH(QString, box);
+        QFETCH(int, coefficient);
         Window w;
         QVERIFY(QTest::qWaitForWindowActive(w.form.get()));
-        QLineEdit *field = w.form->findChild<SpinEdit *>(spin)->field();
-        auto *numbers = w.form->findChild<LabeledEdit *>(box);
+        QLineEdit *field = w.spin(coefficient)->field();
+        LabeledEdit *numbers = w.parts().readouts[coefficient];
         QVERIFY(numbers);
         // The field's outer edge, where the style rings a focused edit, without the
         // selection and the blinking text cursor inside.
@@ -263,7 +256,7 @@ private slots:
         QVERIFY(numbers->grab().toImage() != numbersBefore);
         for (LabeledEdit *other : w.form->findChildren<LabeledEdit *>())
             QCOMPARE(other->focusShown(), other == numbers);
-        w.form->findChild<Memo *>("Memo1")->setFocus(Qt::TabFocusReason);
+        w.parts().heading->setFocus(Qt::TabFocusReason);
         QTRY_VERIFY(!field->hasFocus());
         QVERIFY(!numbers->focusShown());
         QCOMPARE(numbers->grab().toImage(), numbersBefore);
@@ -288,14 +281,14 @@ private slots:
         QFETCH(QString, afterLeaving);
         Window w;
         QVERIFY(QTest::qWaitForWindowActive(w.form.get()));
-        SpinEdit *s = w.spin("SpinEdit4");
+        SpinEdit *s = w.spin(0);
         s->field()->setFocus();
         s->field()->setText(typed);
-        QCOMPARE(w.edit(1), shown);
+        QCOMPARE(w.readout(0), shown);
         // Leaving the field clamps an integer out of range; a text that is no 32-bit integer stays.
-        w.spin("SpinEdit3")->field()->setFocus();
+        w.spin(3)->field()->setFocus();
         QCOMPARE(s->field()->text(), afterLeaving);
-        QCOMPARE(w.series("FastLineSeries2")->count(), 121);
+        QCOMPARE(w.series(PlotSeries::Curve)->count(), 121);
     }
 
     void fillsTheWorkAreaAndKeepsTheChartSize()
@@ -304,16 +297,15 @@ private slots:
         const QRect available = QGuiApplication::primaryScreen()->availableGeometry();
         // The frame fills the work area; the client area is what lies inside the frame.
         QCOMPARE(w.form->frameGeometry(), available);
-        auto chart = w.form->findChild<QChartView *>("Chart1");
+        const testsupport::DerivParts parts = w.parts();
+        QChartView *chart = parts.chart;
         QCOMPARE(chart->size(), QSize(580, 700));
         QCOMPARE(chart->accessibleName(), QString("ГЕОМЕТРИЧЕСКИЙ СМЫСЛ ВЫСШИХ ПРОИЗВОДНЫХ"));
         QVERIFY(!chart->accessibleDescription().isEmpty());
-        QWidget *panel3 = w.form->findChild<QWidget *>("Panel3");
-        QCOMPARE(panel3->geometry(), QRect(446, 0, w.form->width() - 446, w.form->height()));
-        QCOMPARE(w.form->findChild<QWidget *>("Panel1")->height(), w.form->height());
-        QCOMPARE(w.form->findChild<LabeledEdit *>("LabeledEdit2")->accessibleName(),
-                 QString("1-я производная Y'"));
-        QCOMPARE(w.form->findChild<QWidget *>("SpinEdit3")->geometry(), QRect(3, 115, 25, 30));
+        QCOMPARE(parts.chartPanel->geometry(), QRect(446, 0, w.form->width() - 446, w.form->height()));
+        QCOMPARE(parts.leftPanel->height(), w.form->height());
+        QCOMPARE(parts.readouts[1]->accessibleName(), QString("1-я производная Y'"));
+        QCOMPARE(parts.coefficients[3]->geometry(), QRect(3, 115, 25, 30));
     }
 };
 

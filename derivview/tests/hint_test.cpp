@@ -3,28 +3,34 @@
 
 #include <gtest/gtest.h>
 
+#include <set>
+#include <string>
+
 using derivview::derivativeHint;
 
-// The hint names the value a coefficient changes, in that value's colour on the chart;
-// an order beyond the third derivative has none.
-TEST(Hint, NamesTheValueInItsColour)
+// The four values the hint can name, the function and its three derivatives, each
+// tell themselves apart: by the text a student reads and by the colour the hint takes.
+// What each hint says and its colour, value by value, the window test checks where
+// the student meets them (DerivviewWindowTest::oneStep).
+TEST(Hint, EachValueHasItsOwnTextAndColour)
 {
-    struct Row
-    {
-        int order;
-        const char *text;
-        common::TColor colour;
-    };
-    const Row rows[] = {
-        {0, "Меняются значения функции", common::clBlack},
-        {1, "Меняются значения первой производной", common::clRed},
-        {2, "Меняются значения второй производной", common::clBlue},
-        {3, "Меняются значения третьей производной", 0x024BCC},
-        {4, "", common::clBlack},
-        {-1, "", common::clBlack},
-    };
-    for (const Row &r : rows) {
-        EXPECT_EQ(derivativeHint(r.order).text, r.text) << r.order;
-        EXPECT_EQ(derivativeHint(r.order).colour, r.colour) << r.order;
+    std::set<std::string> texts;
+    std::set<common::TColor> colours;
+    for (int order = 0; order <= 3; ++order) {
+        const derivview::Hint hint = derivativeHint(order);
+        EXPECT_EQ(hint.text.rfind("Меняются значения ", 0), 0u) << order << ": " << hint.text;
+        texts.insert(hint.text);
+        colours.insert(hint.colour);
+    }
+    EXPECT_EQ(texts.size(), 4u);
+    EXPECT_EQ(colours.size(), 4u);
+}
+
+// An order beyond the four has no hint: nothing to show, in the memo's plain colour.
+TEST(Hint, NoHintBeyondTheThirdDerivative)
+{
+    for (int order : {-1, 4, 100}) {
+        EXPECT_EQ(derivativeHint(order).text, "") << order;
+        EXPECT_EQ(derivativeHint(order).colour, common::clBlack) << order;
     }
 }

@@ -11,6 +11,7 @@
 #include "derivview/plotbuilder.h"
 #include "common/recordingchart.h"
 #include "tests/support/chartseries.h"
+#include "tests/support/derivparts.h"
 
 #include <QChartView>
 #include <QPushButton>
@@ -42,18 +43,14 @@ private slots:
         QVERIFY(QTest::qWaitForWindowExposed(&form));
         QVERIFY(QTest::qWaitForWindowActive(&form));
 
-        const char *spinNames[4] = {"SpinEdit4", "SpinEdit1", "SpinEdit2", "SpinEdit3"};
-        SpinEdit *spins[4];
-        for (int i = 0; i < 4; ++i)
-            spins[i] = form.findChild<SpinEdit *>(spinNames[i]);
+        const testsupport::DerivParts parts = testsupport::derivParts(&form);
+        const std::array<SpinEdit *, 4> spins = parts.coefficients;
         int spinChanges = 0;
         for (SpinEdit *s : spins)
             connect(s, &SpinEdit::changed, this, [&] { ++spinChanges; });
-        auto memo3 = form.findChild<common::Memo *>("Memo3");
-        auto memo4 = form.findChild<common::Memo *>("Memo4");
-        QList<QXYSeries *> series;
-        for (QAbstractSeries *s : form.findChild<QChartView *>("Chart1")->chart()->series())
-            series.append(qobject_cast<QXYSeries *>(s));
+        common::Memo *hint = parts.hint;
+        common::Memo *remarks = parts.remarks;
+        const QList<QXYSeries *> series = testsupport::chartSeries(parts.chart);
         const int sizes[5] = {121, 121, 2, 2, 1};
         const QRegularExpression fixedForm[4] = {QRegularExpression("^ *-?[0-9]+\\.[0-9]$"),
                                                  QRegularExpression("^ *-?[0-9]+\\.[0-9]{2}$"),
@@ -81,8 +78,7 @@ private slots:
             case 4: monkey.type(spin->field()); break;
             case 5: monkey.key(&form); break;
             case 6: monkey.clickAnyControl(&form); break;
-            case 7: monkey.type(monkey.oneIn(2) ? static_cast<QWidget *>(memo4)
-                                                : form.findChild<QWidget *>(QString("LabeledEdit%1").arg(1 + monkey.pick(4))));
+            case 7: monkey.type(monkey.oneIn(2) ? static_cast<QWidget *>(remarks) : parts.readouts[monkey.pick(4)]);
                 break;
             case 8: spins[monkey.pick(4)]->field()->setFocus(); break; // the focus moves: out-of-range values clamp
             default: QTest::keyClick(spin->field(), monkey.oneIn(2) ? Qt::Key_Up : Qt::Key_Down); break;
@@ -103,7 +99,7 @@ private slots:
                 const int v = spins[i]->value();
                 QVERIFY2(v >= range[i][0] && v <= range[i][1],
                          qPrintable(where + QString(": %1 = %2 (window %3, focus in %4)")
-                                               .arg(spinNames[i]).arg(v)
+                                               .arg(QString("a%1").arg(i)).arg(v)
                                                .arg(form.isActiveWindow() ? "active" : "inactive")
                                                .arg(QApplication::focusWidget() ? QApplication::focusWidget()->objectName()
                                                                                 : QString("nothing"))));
@@ -115,18 +111,18 @@ private slots:
             expected.setCoefficients(spins[0]->value(), spins[1]->value(), spins[2]->value(), spins[3]->value());
             common::RecordingChart twinChart(5);
             drawPlot(expected, twinChart);
-            const QString difference = testsupport::chartDifference(&form, "Chart1", twinChart);
+            const QString difference = testsupport::chartDifference(parts.chart, twinChart);
             QVERIFY2(difference.isEmpty(), qPrintable(where + ": " + difference));
             const auto texts = expected.displayTexts();
             for (int i = 0; i < 4; ++i) {
-                const QString shown = form.findChild<QLineEdit *>(QString("LabeledEdit%1").arg(i + 1))->text();
+                const QString shown = parts.readouts[i]->text();
                 QVERIFY2(shown == QString::fromStdString(texts[std::size_t(i)]), qPrintable(where + ": " + shown));
                 QVERIFY2(shown.size() >= 8 && fixedForm[i].match(shown).hasMatch(), qPrintable(where + ": " + shown));
             }
             // The hint appears with the first change and stays; the remarks never go.
-            QVERIFY2(memo3->isVisible() == (spinChanges > 0), qPrintable(where));
-            QVERIFY2(memo4->isVisible(), qPrintable(where));
-            QVERIFY2(form.findChild<QWidget *>("Panel2")->isEnabled(), qPrintable(where));
+            QVERIFY2(hint->isVisible() == (spinChanges > 0), qPrintable(where));
+            QVERIFY2(remarks->isVisible(), qPrintable(where));
+            QVERIFY2(parts.coefficientPanel->isEnabled(), qPrintable(where));
             monkey.eventDone(event);
         }
         monkey.report("derivview");

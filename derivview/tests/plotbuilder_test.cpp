@@ -1,9 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "derivview/cubic.h"
 #include "derivview/plotbuilder.h"
+#include "common/tests/bracketedtexts.h"
 #include "common/tests/cursorcheck.h"
 #include "common/recordingchart.h"
-#include "common/translatedtext.h"
 #include "derivview/hint.h"
 
 #include <gtest/gtest.h>
@@ -18,45 +18,8 @@ using common::RecordingChart;
 
 namespace {
 
-// Stands in for the English catalog: each text the model hands through the translator
-// comes back in ⟦ ⟧, so a text that bypasses it shows as Russian outside the brackets.
-std::string bracketed(const char *, const char *source)
-{
-    return std::string("⟦") + source + "⟧";
-}
-
-struct BracketedTexts
-{
-    BracketedTexts() { common::setTextTranslator(bracketed); }
-    ~BracketedTexts() { common::setTextTranslator(nullptr); }
-    BracketedTexts(const BracketedTexts &) = delete;
-    BracketedTexts &operator=(const BracketedTexts &) = delete;
-};
-
-// `text` without the brackets; `stray` tells whether a Cyrillic letter (UTF-8 lead byte
-// 0xD0 or 0xD1) lies outside them.
-std::string unbracketed(const std::string &text, bool &stray)
-{
-    const std::string open = "⟦", close = "⟧";
-    std::string plain;
-    int depth = 0;
-    stray = false;
-    for (std::size_t i = 0; i < text.size();) {
-        if (text.compare(i, open.size(), open) == 0) {
-            ++depth;
-            i += open.size();
-        } else if (text.compare(i, close.size(), close) == 0) {
-            --depth;
-            i += close.size();
-        } else {
-            const auto byte = static_cast<unsigned char>(text[i]);
-            stray = stray || (depth == 0 && (byte == 0xD0 || byte == 0xD1));
-            plain += text[i++];
-        }
-    }
-    return plain;
-}
-
+using testsupport::BracketedTexts;
+using testsupport::unbracketed;
 
 struct Plot
 {
@@ -148,14 +111,7 @@ TEST(PlotBuilder, RepeatedCallsDoNotAccumulate)
 
 // The keyboard cursor on the start picture: y = 1 + 0.6x + 0.03x² + 0.0002x³, its
 // tangent y = 1 + 0.6x, the verticals at x = −30 and x = 30 from curve to tangent.
-struct CursorCase
-{
-    const char *name;
-    std::vector<common::PointCursor::Key> keys;
-    int track;
-    int index;
-    const char *spoken;
-};
+using testsupport::CursorCase;
 
 class DerivviewCursor : public testing::TestWithParam<CursorCase>
 {
@@ -165,7 +121,7 @@ TEST_P(DerivviewCursor, KeysLeadTo)
 {
     const Plot p;
     const auto &c = GetParam();
-    common::tests::expectCursorAfterKeys(cursorPlan([&p](int s) { return &p[s]; }), c.keys, c.track, c.index, c.spoken);
+    testsupport::expectCursorAfterKeys(cursorPlan([&p](int s) { return &p[s]; }), c);
 }
 
 using K = common::PointCursor::Key;
@@ -185,7 +141,7 @@ INSTANTIATE_TEST_SUITE_P(
                                "правая вертикаль: x = 30.0; y = 19.0"},
                     CursorCase{"BackUpToTheCurve", {K::Down, K::Down, K::Down, K::Up, K::Up, K::Up, K::Up}, 0, 10,
                                "кривая: x = минус 30.0; y = 4.6"}),
-    [](const auto &info) { return std::string(info.param.name); });
+    testsupport::cursorCaseName);
 
 TEST(DerivviewCursor, TraceRunsFromTheLeft)
 {
@@ -250,18 +206,19 @@ TEST_P(VerticalsTest, DescriptionFollowsTheDrawnSeries)
 {
     const VerticalsCase &c = GetParam();
     const Plot p(c.v4, c.v1, c.v2, c.v3);
-    ASSERT_EQ(lies(p[psLeftVertical]), c.left);
-    ASSERT_EQ(lies(p[psRightVertical]), c.right);
+    ASSERT_EQ(lies(p[int(PlotSeries::LeftVertical)]), c.left);
+    ASSERT_EQ(lies(p[int(PlotSeries::RightVertical)]), c.right);
     if (c.left != Lies::Off && c.right != Lies::Off) {
-        const double left = std::fabs(p.signedLength(psLeftVertical));
-        const double right = std::fabs(p.signedLength(psRightVertical));
+        const double left = std::fabs(p.signedLength(int(PlotSeries::LeftVertical)));
+        const double right = std::fabs(p.signedLength(int(PlotSeries::RightVertical)));
         if (c.longer == 0)
             ASSERT_NEAR(left, right, 1e-9 * right);
         else
             ASSERT_EQ(right > left, c.longer > 0) << left << " " << right;
     }
     const auto ends = [&](int s) { return VerticalEnds{p[s].points[0].y, p[s].points[1].y}; };
-    EXPECT_EQ(describeVerticals(ends(psLeftVertical), ends(psRightVertical)), c.description);
+    EXPECT_EQ(describeVerticals(ends(int(PlotSeries::LeftVertical)), ends(int(PlotSeries::RightVertical))),
+              c.description);
 }
 
 // Every part of the description is looked up in the catalog, and the parts still join
@@ -272,7 +229,7 @@ TEST_P(VerticalsTest, EveryPartGoesThroughTheTranslator)
     const Plot p(c.v4, c.v1, c.v2, c.v3);
     const auto ends = [&](int s) { return VerticalEnds{p[s].points[0].y, p[s].points[1].y}; };
     const BracketedTexts english;
-    const std::string text = describeVerticals(ends(psLeftVertical), ends(psRightVertical));
+    const std::string text = describeVerticals(ends(int(PlotSeries::LeftVertical)), ends(int(PlotSeries::RightVertical)));
     bool stray = true;
     EXPECT_EQ(unbracketed(text, stray), c.description);
     EXPECT_FALSE(stray) << text;

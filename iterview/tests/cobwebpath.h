@@ -13,7 +13,7 @@
 #include <cmath>
 #include <optional>
 
-namespace iterview::testing {
+namespace testsupport {
 
 // The ratio of two successive iterates at coefficient step k: u' = (s·u + B·u) / (1 + B)
 // with s = −2, b = k / 10 and B = |s·b|.
@@ -88,4 +88,4 @@ inline QString cobwebFault(const QList<QPointF> &path, std::optional<int> *step 
     return {};
 }
 
-} // namespace iterview::testing
+} // namespace testsupport

@@ -16,14 +16,14 @@ namespace {
 // The model on a recorded chart whose path series keeps insertion order, as the window's does.
 struct Fixture
 {
-    Fixture() { chart.setOrderNone(ilPath); }
+    Fixture() { chart.setOrderNone(int(IterationSeries::Path)); }
     void run(std::uint8_t k)
     {
         model.clearSeries();
         model.prepareRun(k);
         model.iterateToEnd();
     }
-    const std::vector<ChartPoint> &path() const { return chart.series(ilPath).points; }
+    const std::vector<ChartPoint> &path() const { return chart.series(int(IterationSeries::Path)).points; }
     RecordingChart chart{3};
     IterationModel model{chart};
 };
@@ -83,7 +83,7 @@ TEST(IterationModel, TwelvePointsForPlainIteration)
         EXPECT_EQ(f.path()[std::size_t(i)].y, expected[i][1]) << i;
         EXPECT_EQ(f.path()[std::size_t(i)].colour, common::clRed);
     }
-    EXPECT_EQ(f.chart.series(ilPath).penWidth, 1);
+    EXPECT_EQ(f.chart.series(int(IterationSeries::Path)).penWidth, 1);
     const auto v = f.model.verdict();
     EXPECT_EQ(v.line1, "процесс расходится");
     EXPECT_EQ(v.colour1, common::clBlue);
@@ -100,7 +100,7 @@ TEST(IterationModel, OneIterationAtCoefficientOne)
     EXPECT_EQ(f.path()[1].x, 0.0);
     EXPECT_TRUE(std::signbit(f.path()[1].x));
     EXPECT_EQ(f.path()[1].y, 0.0);
-    EXPECT_EQ(f.chart.series(ilPath).penWidth, 3);
+    EXPECT_EQ(f.chart.series(int(IterationSeries::Path)).penWidth, 3);
     const auto v = f.model.verdict();
     EXPECT_EQ(v.line1, "процесс сходится");
     EXPECT_EQ(v.colour1, common::clRed);
@@ -127,8 +127,8 @@ TEST(IterationModel, LinesAfterPrepareRun)
     Fixture f;
     f.model.clearSeries();
     f.model.prepareRun(0);
-    const auto &ref = f.chart.series(ilReference).points;
-    const auto &fun = f.chart.series(ilFunction).points;
+    const auto &ref = f.chart.series(int(IterationSeries::Reference)).points;
+    const auto &fun = f.chart.series(int(IterationSeries::Function)).points;
     ASSERT_EQ(ref.size(), 29u);
     ASSERT_EQ(fun.size(), 29u);
     EXPECT_EQ(ref.front(), (ChartPoint{-140, -140, "", common::clBlack}));
@@ -224,8 +224,8 @@ TEST_P(PressTable, RunAfterThePresses)
     EXPECT_EQ(f.model.iterCount, c.steps);
     EXPECT_EQ(f.path().size(), std::size_t(2 * c.steps));
     // Every run shows both lines; the first point of its path is where it starts.
-    EXPECT_EQ(f.chart.series(ilReference).points.size(), 29u);
-    EXPECT_EQ(f.chart.series(ilFunction).points.size(), 29u);
+    EXPECT_EQ(f.chart.series(int(IterationSeries::Reference)).points.size(), 29u);
+    EXPECT_EQ(f.chart.series(int(IterationSeries::Function)).points.size(), 29u);
     if (c.steps > 0) {
         EXPECT_EQ(f.path().front().x, c.coefStep >= 3 ? -60 : -5);
     }
@@ -250,14 +250,7 @@ INSTANTIATE_TEST_SUITE_P(Table, PressTable, testing::ValuesIn(kPresses),
 
 // The keyboard cursor on the divergent run, b = 0 from u = −5: the path step by step,
 // then the two lines.
-struct CursorCase
-{
-    const char *name;
-    std::vector<common::PointCursor::Key> keys;
-    int track;
-    int index;
-    const char *spoken;
-};
+using testsupport::CursorCase;
 
 class IterviewCursor : public testing::TestWithParam<CursorCase>
 {
@@ -268,8 +261,7 @@ TEST_P(IterviewCursor, KeysLeadTo)
     Fixture f;
     f.run(0);
     const auto &c = GetParam();
-    common::tests::expectCursorAfterKeys(cursorPlan([&f](int s) { return &f.chart.series(s); }), c.keys, c.track, c.index,
-                                         c.spoken);
+    testsupport::expectCursorAfterKeys(cursorPlan([&f](int s) { return &f.chart.series(s); }), c);
 }
 
 using K = common::PointCursor::Key;
@@ -283,7 +275,7 @@ INSTANTIATE_TEST_SUITE_P(
                     CursorCase{"FunctionLine", {K::Down, K::Down}, 2, 13, "прямая y = \u22122x: x = минус 10.00; y = 20.00"},
                     CursorCase{"FunctionLineEnd", {K::Down, K::Down, K::End}, 2, 28,
                                "прямая y = \u22122x: x = 140.00; y = минус 280.00"}),
-    [](const auto &info) { return std::string(info.param.name); });
+    testsupport::cursorCaseName);
 
 TEST(IterviewCursor, BeforeStartThereIsNoPath)
 {

@@ -2,26 +2,27 @@
 #include "iterview/tests/itertwin.h"
 
 #include "common/qt/radiogroup.h"
+#include "tests/support/iterparts.h"
 
 #include <QPushButton>
 
-namespace iterview::testing {
+namespace testsupport {
 
 IterTwin::IterTwin()
 {
     // The path is drawn in the order of its points.
-    m_chart.setOrderNone(ilPath);
+    m_chart.setOrderNone(int(iterview::IterationSeries::Path));
     m_states.created(m_automatic);
 }
 
 void IterTwin::follow(QWidget *window)
 {
-    auto *group = window->findChild<common::RadioGroup *>(QStringLiteral("RadioGroup1"));
+    const testsupport::IterParts parts = testsupport::iterParts(window);
+    common::RadioGroup *group = parts.modeGroup;
     QObject::connect(group, &common::RadioGroup::clicked, window, [this, group] { modeChosen(group->itemIndex() == 0); });
-    const auto button = [window](const char *name) { return window->findChild<QPushButton *>(QString::fromLatin1(name)); };
-    QObject::connect(button("Button1"), &QPushButton::clicked, window, [this] { startPressed(); });
-    QObject::connect(button("Button2"), &QPushButton::clicked, window, [this] { decreasePressed(); });
-    QObject::connect(button("Button3"), &QPushButton::clicked, window, [this] { stepPressed(); });
+    QObject::connect(parts.startButton, &QPushButton::clicked, window, [this] { startPressed(); });
+    QObject::connect(parts.decreaseButton, &QPushButton::clicked, window, [this] { decreasePressed(); });
+    QObject::connect(parts.stepButton, &QPushButton::clicked, window, [this] { stepPressed(); });
 }
 
 void IterTwin::modeChosen(bool automatic)
@@ -48,4 +49,4 @@ void IterTwin::stepPressed()
     m_states.stepPressed();
 }
 
-} // namespace iterview::testing
+} // namespace testsupport

@@ -7,7 +7,7 @@
 
 class QWidget;
 
-namespace iterview::testing {
+namespace testsupport {
 
 // A twin of iterview's window for the tests: the same IterationModel on a chart without
 // a window, fed the presses a test gives the window, with the table of which buttons can
@@ -18,8 +18,8 @@ public:
     // The window as it opens, in automatic mode.
     IterTwin();
 
-    // Follows what reaches iterview's `window`: each click of RadioGroup1, Button1,
-    // Button2 and Button3, after the window's own handler, while the window lives.
+    // Follows what reaches iterview's `window`: each click of the mode group and of the
+    // three buttons, after the window's own handler, while the window lives.
     void follow(QWidget *window);
 
     // A mode is chosen in the mode group.
@@ -32,15 +32,15 @@ public:
     void stepPressed();
 
     bool automatic() const { return m_automatic; }
-    const IterationModel &model() const { return m_model; }
+    const iterview::IterationModel &model() const { return m_model; }
     const common::RecordingChart &chart() const { return m_chart; }
-    const ButtonStates &buttonStates() const { return m_states; }
+    const iterview::ButtonStates &buttonStates() const { return m_states; }
 
 private:
     common::RecordingChart m_chart{3};
-    IterationModel m_model{m_chart};
-    ButtonStates m_states;
+    iterview::IterationModel m_model{m_chart};
+    iterview::ButtonStates m_states;
     bool m_automatic = true;
 };
 
-} // namespace iterview::testing
+} // namespace testsupport

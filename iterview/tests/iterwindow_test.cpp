@@ -5,6 +5,8 @@
 #include "iterview/iterwindow.h"
 #include "iterview/tests/itertwin.h"
 #include "tests/support/chartseries.h"
+#include "tests/support/iterparts.h"
+#include "common/qt/pagecontrol.h"
 
 #include <QAccessible>
 #include <QApplication>
@@ -29,42 +31,42 @@ namespace {
 
 // The window as it opens, with a few helpers to press its buttons, and its twin, which
 // follows the clicks that reach the window.
+// The three buttons: Старт (then Увеличить), Уменьшить, ШАГ.
+enum Button { Start, Decrease, Step };
+
 struct Window
 {
     Window()
     {
         form = std::make_unique<IterWindow>();
+        parts = testsupport::iterParts(form.get());
         twin.follow(form.get());
         form->show();
         QVERIFY(QTest::qWaitForWindowExposed(form.get()));
     }
-    QPushButton *button(int n) const { return form->findChild<QPushButton *>(QString("Button%1").arg(n)); }
-    QString text(const char *name) const { return form->findChild<QLabel *>(name)->text(); }
-    QColor colour(const char *name) const
+    QPushButton *button(Button b) const
     {
-        return form->findChild<QLabel *>(name)->palette().color(QPalette::WindowText);
+        return b == Start ? parts.startButton : b == Decrease ? parts.decreaseButton : parts.stepButton;
     }
-    QXYSeries *series(int index) const
-    {
-        auto view = form->findChild<QChartView *>("Chart1");
-        return qobject_cast<QXYSeries *>(view->chart()->series().at(index));
-    }
-    void click(int n) { QTest::mouseClick(button(n), Qt::LeftButton); }
-    common::RadioGroup *group() const { return form->findChild<common::RadioGroup *>("RadioGroup1"); }
+    static QColor colour(const QLabel *label) { return label->palette().color(QPalette::WindowText); }
+    QXYSeries *series(int index) const { return parts.series[index]; }
+    void click(Button b) { QTest::mouseClick(button(b), Qt::LeftButton); }
+    common::RadioGroup *group() const { return parts.modeGroup; }
     void stepMode() { QTest::mouseClick(group()->item(1), Qt::LeftButton, {}, QPoint(5, 5)); }
     void autoMode() { QTest::mouseClick(group()->item(0), Qt::LeftButton, {}, QPoint(5, 5)); }
     // Whether the mode group shows automatic mode checked.
     bool automaticChecked() const { return group()->item(0)->isChecked() && !group()->item(1)->isChecked(); }
-    // Empty when Chart1 holds exactly the twin's finite points; else what differs.
-    QString differenceFromTwin() const { return testsupport::chartDifference(form.get(), "Chart1", twin.chart()); }
-    // Enabled states of Button1, Button2, Button3 as a string like "110".
+    // Empty when the chart holds exactly the twin's finite points; else what differs.
+    QString differenceFromTwin() const { return testsupport::chartDifference(parts.chart, twin.chart()); }
+    // Enabled states of Старт, Уменьшить and ШАГ as a string like "110".
     QString enabled() const
     {
-        return QString("%1%2%3").arg(int(button(1)->isEnabled())).arg(int(button(2)->isEnabled())).arg(int(button(3)->isEnabled()));
+        return QString("%1%2%3").arg(int(button(Start)->isEnabled())).arg(int(button(Decrease)->isEnabled())).arg(int(button(Step)->isEnabled()));
     }
 
-    testing::IterTwin twin;
+    testsupport::IterTwin twin;
     std::unique_ptr<IterWindow> form;
+    testsupport::IterParts parts;
 };
 
 } // namespace
@@ -95,7 +97,7 @@ private slots:
     void chartSizedToItsPageAsTheWindowAppears()
     {
         IterWindow form;
-        auto chart = form.findChild<QChartView *>("Chart1");
+        QChartView *chart = testsupport::iterParts(&form).chart;
         QVERIFY(chart);
         ResizeLog log;
         chart->installEventFilter(&log);
@@ -135,69 +137,69 @@ private slots:
     void beforeTheFirstStart()
     {
         Window w;
-        QCOMPARE(w.button(1)->text(), QString(" Старт "));
+        QCOMPARE(w.button(Start)->text(), QString(" Старт "));
         QCOMPARE(w.enabled(), QString("110"));
-        QCOMPARE(w.text("Varb"), QString(" "));
-        QCOMPARE(w.text("Proc"), QString(" "));
-        QCOMPARE(w.text("Proc1"), QString(" "));
-        QCOMPARE(w.text("Label1"), QString());
-        QCOMPARE(w.text("Label2"), QString(" "));
+        QCOMPARE(w.parts.coefficient->text(), QString(" "));
+        QCOMPARE(w.parts.verdict->text(), QString(" "));
+        QCOMPARE(w.parts.verdictTail->text(), QString(" "));
+        QCOMPARE(w.parts.dampingLabel->text(), QString());
+        QCOMPARE(w.parts.coefficientLabel->text(), QString(" "));
         QVERIFY(w.automaticChecked());
         for (int i = 0; i < 3; ++i)
             QCOMPARE(w.series(i)->count(), 0);
         QCOMPARE(w.series(0)->name(), QString("опорная"));
         QCOMPARE(w.series(2)->name(), QString("Итерации"));
         QCOMPARE(w.series(2)->pen().color(), QColor(255, 0, 0));
-        auto chart = w.form->findChild<QChartView *>("Chart1");
+        const QChartView *chart = w.parts.chart;
         QCOMPARE(chart->width(), 580);
-        QCOMPARE(chart->geometry().right() + 1, w.form->findChild<QWidget *>("TabSheet1")->width());
+        QCOMPARE(chart->geometry().right() + 1, w.parts.chartPage->width());
         // The page lies 4 px inside the page control's sides and bottom, under the tab row.
-        const QWidget *pages = w.form->findChild<QWidget *>("PageControl1");
-        QCOMPARE(w.form->findChild<QWidget *>("TabSheet1")->size(), pages->size() - QSize(8, 28));
+        const QWidget *pages = w.parts.pages;
+        QCOMPARE(w.parts.chartPage->size(), pages->size() - QSize(8, 28));
         QCOMPARE(chart->height(), pages->height() - 28);
-        QCOMPARE(w.form->findChild<QWidget *>("Panel1")->width(), 161);
+        QCOMPARE(w.parts.buttonPanel->width(), 161);
     }
 
     void firstStartInAutomaticMode()
     {
         Window w;
-        w.click(1);
-        QCOMPARE(w.button(1)->text(), QString("Увеличить"));
-        QCOMPARE(w.text("Label1"), QString("Демпфирующий "));
-        QCOMPARE(w.text("Label2"), QString("коэффициент: "));
-        QCOMPARE(w.text("Varb"), QString(" b =   0.00"));
+        w.click(Start);
+        QCOMPARE(w.button(Start)->text(), QString("Увеличить"));
+        QCOMPARE(w.parts.dampingLabel->text(), QString("Демпфирующий "));
+        QCOMPARE(w.parts.coefficientLabel->text(), QString("коэффициент: "));
+        QCOMPARE(w.parts.coefficient->text(), QString(" b =   0.00"));
         QCOMPARE(w.series(0)->count(), 29);
         QCOMPARE(w.series(1)->count(), 29);
         QCOMPARE(w.series(2)->count(), 12);
         QCOMPARE(w.series(2)->at(0), QPointF(-5, -5));
         QCOMPARE(w.series(2)->at(11), QPointF(160, -320));
-        QCOMPARE(w.text("Proc"), QString(" "));
-        QCOMPARE(w.text("Proc1"), QString(" "));
+        QCOMPARE(w.parts.verdict->text(), QString(" "));
+        QCOMPARE(w.parts.verdictTail->text(), QString(" "));
         QCOMPARE(w.enabled(), QString("110"));
-        // A screen reader reads the coefficient and the current caption of Button1.
-        QCOMPARE(w.form->findChild<QLabel *>("Varb")->accessibleName(), QString(" b =   0.00"));
-        QCOMPARE(QAccessible::queryAccessibleInterface(w.button(1))->text(QAccessible::Name), QString("Увеличить"));
+        // A screen reader reads the coefficient and the current caption of the start button.
+        QCOMPARE(w.parts.coefficient->accessibleName(), QString(" b =   0.00"));
+        QCOMPARE(QAccessible::queryAccessibleInterface(w.button(Start))->text(QAccessible::Name), QString("Увеличить"));
         // Increase: a new run at b = 0.1, the whole path at once.
-        w.click(1);
-        QCOMPARE(w.text("Varb"), QString(" b =   0.10"));
+        w.click(Start);
+        QCOMPARE(w.parts.coefficient->text(), QString(" b =   0.10"));
         QCOMPARE(w.series(2)->count(), 20);
     }
 
     void decreaseBeforeTheFirstStart()
     {
         Window w;
-        w.click(2);
-        QCOMPARE(w.text("Varb"), QString(" b =   0.00"));
+        w.click(Decrease);
+        QCOMPARE(w.parts.coefficient->text(), QString(" b =   0.00"));
         QCOMPARE(w.differenceFromTwin(), QString());
         QCOMPARE(w.series(2)->count(), 12);
-        QCOMPARE(w.text("Label1"), QString());
-        QCOMPARE(w.button(1)->text(), QString(" Старт "));
+        QCOMPARE(w.parts.dampingLabel->text(), QString());
+        QCOMPARE(w.button(Start)->text(), QString(" Старт "));
         QCOMPARE(w.enabled(), QString("110"));
         // The next press is still the first Start: b stays 0.
-        w.click(1);
-        QCOMPARE(w.text("Varb"), QString(" b =   0.00"));
+        w.click(Start);
+        QCOMPARE(w.parts.coefficient->text(), QString(" b =   0.00"));
         QCOMPARE(w.differenceFromTwin(), QString());
-        QCOMPARE(w.button(1)->text(), QString("Увеличить"));
+        QCOMPARE(w.button(Start)->text(), QString("Увеличить"));
     }
 
     void stepModeAfterAStart()
@@ -205,57 +207,57 @@ private slots:
         Window w;
         w.stepMode();
         QCOMPARE(w.enabled(), QString("111"));
-        w.click(1);
+        w.click(Start);
         QCOMPARE(w.enabled(), QString("011"));
         QCOMPARE(w.series(2)->count(), 0);
-        w.click(3);
+        w.click(Step);
         QCOMPARE(w.series(2)->count(), 2);
-        QCOMPARE(w.text("Proc"), QString(" "));
+        QCOMPARE(w.parts.verdict->text(), QString(" "));
         QCOMPARE(w.enabled(), QString("111"));
-        w.click(3);
+        w.click(Step);
         QCOMPARE(w.series(2)->count(), 4);
-        QCOMPARE(w.text("Proc"), QString(" "));
-        w.click(3);
-        QCOMPARE(w.text("Proc"), QString("процесс расходится"));
-        QCOMPARE(w.colour("Proc"), QColor(0, 0, 255));
-        QCOMPARE(w.text("Proc1"), QString());
+        QCOMPARE(w.parts.verdict->text(), QString(" "));
+        w.click(Step);
+        QCOMPARE(w.parts.verdict->text(), QString("процесс расходится"));
+        QCOMPARE(Window::colour(w.parts.verdict), QColor(0, 0, 255));
+        QCOMPARE(w.parts.verdictTail->text(), QString());
     }
 
     void stepModeAtCoefficientOne()
     {
         Window w;
         w.stepMode();
-        w.click(1);
-        w.click(3);
+        w.click(Start);
+        w.click(Step);
         for (int i = 0; i < 10; ++i) {
-            w.click(1);
-            w.click(3);
+            w.click(Start);
+            w.click(Step);
         }
-        QCOMPARE(w.text("Varb"), QString(" b =   1.00"));
+        QCOMPARE(w.parts.coefficient->text(), QString(" b =   1.00"));
         QCOMPARE(w.differenceFromTwin(), QString());
         QCOMPARE(w.series(2)->pen().width(), 3);
         QCOMPARE(w.series(2)->at(0), QPointF(-60, -60));
         QCOMPARE(w.series(2)->at(1), QPointF(0, 0));
         QVERIFY(std::signbit(w.series(2)->at(1).x()));
-        QCOMPARE(w.text("Proc"), QString(" "));
-        w.click(3);
-        w.click(3);
-        QCOMPARE(w.text("Proc"), QString("процесс сходится"));
-        QCOMPARE(w.text("Proc1"), QString("за одну итерацию"));
-        QCOMPARE(w.colour("Proc"), QColor(255, 0, 0));
-        QCOMPARE(w.colour("Proc1"), QColor(255, 0, 0));
+        QCOMPARE(w.parts.verdict->text(), QString(" "));
+        w.click(Step);
+        w.click(Step);
+        QCOMPARE(w.parts.verdict->text(), QString("процесс сходится"));
+        QCOMPARE(w.parts.verdictTail->text(), QString("за одну итерацию"));
+        QCOMPARE(Window::colour(w.parts.verdict), QColor(255, 0, 0));
+        QCOMPARE(Window::colour(w.parts.verdictTail), QColor(255, 0, 0));
     }
 
     void increaseThenDecreaseInStepModeDisablesBoth()
     {
         Window w;
         w.stepMode();
-        w.click(1);
-        w.click(3);
-        w.click(1);
-        w.click(2);
+        w.click(Start);
+        w.click(Step);
+        w.click(Start);
+        w.click(Decrease);
         QCOMPARE(w.enabled(), QString("001"));
-        w.click(3);
+        w.click(Step);
         QCOMPARE(w.enabled(), QString("111"));
     }
 
@@ -266,13 +268,13 @@ private slots:
         w.autoMode();
         QVERIFY(w.automaticChecked());
         QCOMPARE(w.enabled(), QString("111"));
-        w.click(1);
-        w.click(1);
+        w.click(Start);
+        w.click(Start);
         QCOMPARE(w.series(2)->count(), 20);
-        w.click(3);
+        w.click(Step);
         QCOMPARE(w.series(2)->count(), 22);
-        QCOMPARE(w.text("Proc"), QString("процесс расходится"));
-        w.click(2);
+        QCOMPARE(w.parts.verdict->text(), QString("процесс расходится"));
+        w.click(Decrease);
         QCOMPARE(w.enabled(), QString("110"));
     }
 
@@ -280,75 +282,76 @@ private slots:
     {
         Window w;
         w.stepMode();
-        w.click(3);
+        w.click(Step);
         QCOMPARE(w.series(0)->count(), 29);
         QCOMPARE(w.series(1)->count(), 29);
         QCOMPARE(w.series(2)->count(), 2);
         QCOMPARE(w.series(2)->at(0), QPointF(-5, -5));
         QCOMPARE(w.series(2)->at(1), QPointF(-5, 10));
-        QCOMPARE(w.button(1)->text(), QString(" Старт "));
-        QCOMPARE(w.text("Varb"), QString(" b =   0.00"));
+        QCOMPARE(w.button(Start)->text(), QString(" Старт "));
+        QCOMPARE(w.parts.coefficient->text(), QString(" b =   0.00"));
     }
 
     void singleStepsPastTheDoubleRange()
     {
         Window w;
         w.stepMode();
-        w.click(1);
+        w.click(Start);
         for (int i = 0; i < 5000; ++i)
-            w.button(3)->click();
+            w.button(Step)->click();
         // The twin's path holds all 10,000 points, the overflowed ones too; the chart
         // holds exactly its finite ones, in order.
-        QCOMPARE(w.twin.chart().series(ilPath).points.size(), std::size_t(10000));
+        QCOMPARE(w.twin.chart().series(int(IterationSeries::Path)).points.size(), std::size_t(10000));
         QVERIFY(!std::isfinite(w.twin.model().current));
         QCOMPARE(w.differenceFromTwin(), QString());
         // Past the overflow the chart cannot show how many steps were made; the chart's
         // description tells them, one for each click, once the clicks have stopped.
-        const QChartView *chart = w.form->findChild<QChartView *>("Chart1");
-        const QString steps = QString("шагов на графике: %1,").arg(w.twin.chart().series(ilPath).points.size() / 2);
+        const QChartView *chart = w.parts.chart;
+        const QString steps =
+            QString("шагов на графике: %1,").arg(w.twin.chart().series(int(IterationSeries::Path)).points.size() / 2);
         QTRY_VERIFY2(chart->accessibleDescription().contains(steps), qPrintable(chart->accessibleDescription()));
         for (const QPointF &p : w.series(2)->points())
             QVERIFY(std::isfinite(p.x()) && std::isfinite(p.y()));
         QVERIFY(w.series(2)->count() < 10000);
         w.form->grab();
         // The window still answers: Increase starts a fresh run.
-        w.click(1);
+        w.click(Start);
         QCOMPARE(w.series(2)->count(), 0);
-        QCOMPARE(w.text("Varb"), QString(" b =   0.10"));
-        w.click(3);
+        QCOMPARE(w.parts.coefficient->text(), QString(" b =   0.10"));
+        w.click(Step);
         QCOMPARE(w.series(2)->count(), 2);
     }
 
     void coefStepWrapsAt255()
     {
         Window w;
-        w.click(1);
+        w.click(Start);
         for (int i = 0; i < 255; ++i)
-            w.click(1);
-        QCOMPARE(w.text("Varb"), QString(" b =  25.50"));
+            w.click(Start);
+        QCOMPARE(w.parts.coefficient->text(), QString(" b =  25.50"));
         QCOMPARE(w.differenceFromTwin(), QString());
         QCOMPARE(w.series(2)->count(), 202);
-        w.click(1);
-        QCOMPARE(w.text("Varb"), QString(" b =   0.00"));
+        w.click(Start);
+        QCOMPARE(w.parts.coefficient->text(), QString(" b =   0.00"));
         QCOMPARE(w.differenceFromTwin(), QString());
         QCOMPARE(w.series(2)->count(), 12);
     }
 
     void formulaPictures_data()
     {
-        QTest::addColumn<QString>("name");
+        QTest::addColumn<int>("formula"); // in reading order
         QTest::addColumn<QSize>("bitmap");
-        QTest::newRow("Image1") << "Image1" << QSize(134, 34);
-        QTest::newRow("Image2") << "Image2" << QSize(218, 62);
-        QTest::newRow("Image3") << "Image3" << QSize(156, 40);
+        QTest::newRow("the plain iteration") << 0 << QSize(134, 34);
+        QTest::newRow("the damped iteration") << 1 << QSize(218, 62);
+        QTest::newRow("the weight") << 2 << QSize(156, 40);
     }
 
     void formulaPictures()
     {
-        QFETCH(QString, name);
+        QFETCH(int, formula);
         QFETCH(QSize, bitmap);
         Window w;
-        auto picture = w.form->findChild<FormulaPicture *>(name);
+        auto picture = qobject_cast<FormulaPicture *>(w.parts.formulas[formula]);
         QVERIFY(picture);
         QCOMPARE(picture->bitmapSize(), bitmap);
         QVERIFY(!picture->accessibleDescription().isEmpty());

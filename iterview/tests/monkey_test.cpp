@@ -6,6 +6,8 @@
 #include "iterview/tests/cobwebpath.h"
 #include "iterview/tests/itertwin.h"
 #include "tests/support/chartseries.h"
+#include "tests/support/iterparts.h"
+#include "common/qt/pagecontrol.h"
 #include "common/qt/controls.h"
 #include "tests/support/monkey.h"
 #include "iterview/iterwindow.h"
@@ -34,20 +36,19 @@ private slots:
     {
         testsupport::Monkey monkey(20261224, 3000);
         // The model and the table of enabled states, fed the clicks that reached the window.
-        testing::IterTwin twin;
+        testsupport::IterTwin twin;
         IterWindow form;
         twin.follow(&form);
         form.show();
         QVERIFY(QTest::qWaitForWindowExposed(&form));
         QVERIFY(QTest::qWaitForWindowActive(&form));
 
-        QPushButton *buttons[3];
-        for (int i = 0; i < 3; ++i)
-            buttons[i] = form.findChild<QPushButton *>(QString("Button%1").arg(i + 1));
-        auto group = form.findChild<common::RadioGroup *>("RadioGroup1");
-        auto pages = form.findChild<QTabWidget *>("PageControl1");
-        auto view = form.findChild<QChartView *>("Chart1");
-        const QList<QXYSeries *> series = testsupport::chartSeries(&form, "Chart1");
+        const testsupport::IterParts parts = testsupport::iterParts(&form);
+        QPushButton *const buttons[3] = {parts.startButton, parts.decreaseButton, parts.stepButton};
+        common::RadioGroup *group = parts.modeGroup;
+        QTabWidget *pages = parts.pages;
+        QChartView *view = parts.chart;
+        const QList<QXYSeries *> series = testsupport::chartSeries(view);
         bool anyRun = false;
         for (QPushButton *b : buttons)
             connect(b, &QPushButton::clicked, this, [&] { anyRun = true; });
@@ -113,8 +114,8 @@ private slots:
             QVERIFY2(series[0]->count() == lines && series[1]->count() == lines, qPrintable(where));
             // The model's path grows by pairs; the chart shows the twin's finite points, in
             // order, and never a NaN or an infinity (a long run at b = 0 overflows).
-            QVERIFY2(twin.chart().series(ilPath).points.size() % 2 == 0, qPrintable(where));
-            const QString difference = testsupport::chartDifference(&form, "Chart1", twin.chart());
+            QVERIFY2(twin.chart().series(int(IterationSeries::Path)).points.size() % 2 == 0, qPrintable(where));
+            const QString difference = testsupport::chartDifference(view, twin.chart());
             QVERIFY2(difference.isEmpty(), qPrintable(where + ": " + difference));
             for (QXYSeries *s : series)
                 for (const QPointF &p : s->points())
@@ -127,15 +128,15 @@ private slots:
                          qPrintable(where + QString(": line point %1").arg(i)));
             }
             std::optional<int> k;
-            const QString fault = iterview::testing::cobwebFault(series[2]->points(), &k);
+            const QString fault = testsupport::cobwebFault(series[2]->points(), &k);
             QVERIFY2(fault.isEmpty(), qPrintable(where + ": " + fault));
-            const QString varb = form.findChild<QLabel *>("Varb")->text();
+            const QString varb = parts.coefficient->text();
             QVERIFY2(varb == " " || coefficient.match(varb).hasMatch(), qPrintable(where + ": " + varb));
             if (k)
                 QVERIFY2(varb == QString(" b = %1").arg(*k / 10.0, 6, 'f', 2),
                          qPrintable(where + QString(": the path is a run at b = %1, the window shows %2").arg(*k / 10.0).arg(varb)));
-            const QString proc = form.findChild<QLabel *>("Proc")->text();
-            const QString proc1 = form.findChild<QLabel *>("Proc1")->text();
+            const QString proc = parts.verdict->text();
+            const QString proc1 = parts.verdictTail->text();
             QVERIFY2(proc == " " || proc == "процесс расходится" || proc == "процесс сходится", qPrintable(where));
             QVERIFY2(proc1 == " " || proc1.isEmpty() || proc1 == "за одну итерацию", qPrintable(where));
             monkey.eventDone(event);

@@ -2,7 +2,7 @@
 #include "iterview/spokenpress.h"
 
 #include "common/recordingchart.h"
-#include "common/translatedtext.h"
+#include "common/tests/bracketedtexts.h"
 
 #include <gtest/gtest.h>
 
@@ -12,6 +12,9 @@
 using namespace iterview;
 
 namespace {
+
+using testsupport::BracketedTexts;
+using testsupport::unbracketed;
 
 struct PressCase
 {
@@ -23,45 +26,6 @@ struct PressCase
 
 void PrintTo(const PressCase &c, std::ostream *os) { *os << c.name; }
 
-// Stands in for the English catalog: each text the model hands through the translator
-// comes back in ⟦ ⟧, so a text that bypasses it shows as Russian outside the brackets.
-std::string bracketed(const char *, const char *source)
-{
-    return std::string("⟦") + source + "⟧";
-}
-
-struct BracketedTexts
-{
-    BracketedTexts() { common::setTextTranslator(bracketed); }
-    ~BracketedTexts() { common::setTextTranslator(nullptr); }
-    BracketedTexts(const BracketedTexts &) = delete;
-    BracketedTexts &operator=(const BracketedTexts &) = delete;
-};
-
-// `text` without the brackets; `stray` tells whether a Cyrillic letter (UTF-8 lead byte
-// 0xD0 or 0xD1) lies outside them.
-std::string unbracketed(const std::string &text, bool &stray)
-{
-    const std::string open = "⟦", close = "⟧";
-    std::string plain;
-    int depth = 0;
-    stray = false;
-    for (std::size_t i = 0; i < text.size();) {
-        if (text.compare(i, open.size(), open) == 0) {
-            ++depth;
-            i += open.size();
-        } else if (text.compare(i, close.size(), close) == 0) {
-            --depth;
-            i += close.size();
-        } else {
-            const auto byte = static_cast<unsigned char>(text[i]);
-            stray = stray || (depth == 0 && (byte == 0xD0 || byte == 0xD1));
-            plain += text[i++];
-        }
-    }
-    return plain;
-}
-
 class SpokenPressTable : public testing::TestWithParam<PressCase>
 {
 };
@@ -70,7 +34,7 @@ class SpokenPressTable : public testing::TestWithParam<PressCase>
 std::string spokenAfter(const PressCase &c)
 {
     common::RecordingChart chart(3);
-    chart.setOrderNone(ilPath);
+    chart.setOrderNone(int(IterationSeries::Path));
     IterationModel model(chart);
     std::string spoken;
     for (Press press : c.presses) {

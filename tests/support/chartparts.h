@@ -5,6 +5,11 @@
 #include "common/qt/chartpicture.h"
 
 #include <QChartView>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QFileDialog>
+#include <QMenu>
+#include <QMessageBox>
 
 namespace testsupport {
 
@@ -28,6 +33,37 @@ inline QWidget *chartCursorMarker(const QChartView *view)
     return view ? view->viewport()->findChild<QWidget *>(QStringLiteral("chartCursorMarker"),
                                                          Qt::FindDirectChildrenOnly)
                 : nullptr;
+}
+
+// The picture menu of `view` while it is open or kept, "ChartMenu".
+inline QMenu *pictureMenu(const QChartView *view)
+{
+    return view ? view->findChild<QMenu *>(QStringLiteral("ChartMenu")) : nullptr;
+}
+
+// The save dialog of a chart in `window`, once a save has opened it, "SaveDialog".
+inline QFileDialog *pictureSaveDialog(const QWidget *window)
+{
+    return window ? window->findChild<QFileDialog *>(QStringLiteral("SaveDialog")) : nullptr;
+}
+
+// The save dialog's choices: the picture's scale, a transparent background, the print
+// style and, for a chart with edits on it, whether they are drawn.
+inline QComboBox *pictureScaleChoice(const QFileDialog *dialog)
+{
+    return dialog ? dialog->findChild<QComboBox *>(QStringLiteral("PictureScale")) : nullptr;
+}
+inline QCheckBox *transparentChoice(const QFileDialog *dialog)
+{
+    return dialog ? dialog->findChild<QCheckBox *>(QStringLiteral("Transparent")) : nullptr;
+}
+inline QCheckBox *printStyleChoice(const QFileDialog *dialog)
+{
+    return dialog ? dialog->findChild<QCheckBox *>(QStringLiteral("PrintStyle")) : nullptr;
+}
+inline QCheckBox *withControlsChoice(const QFileDialog *dialog)
+{
+    return dialog ? dialog->findChild<QCheckBox *>(QStringLiteral("WithControls")) : nullptr;
 }
 
 } // namespace testsupport

@@ -9,10 +9,10 @@
 
 namespace testsupport {
 
-QList<QXYSeries *> chartSeries(const QWidget *window, const QString &chartName)
+QList<QXYSeries *> chartSeries(const QChartView *view)
 {
     QList<QXYSeries *> out;
-    if (const auto *view = window->findChild<QChartView *>(chartName))
+    if (view)
         for (QAbstractSeries *s : view->chart()->series())
             out.append(qobject_cast<QXYSeries *>(s));
     return out;
@@ -56,9 +56,10 @@ QString seriesDifference(const QXYSeries *shown, const common::RecordedSeries &t
     return {};
 }
 
-QString chartDifference(const QWidget *window, const QString &chartName, const common::RecordingChart &twin)
+QString chartDifference(const QChartView *view, const common::RecordingChart &twin)
 {
-    const QList<QXYSeries *> series = chartSeries(window, chartName);
+    const QList<QXYSeries *> series = chartSeries(view);
+    const QString chartName = view ? view->objectName() : QStringLiteral("no chart");
     if (series.isEmpty())
         return chartName + QStringLiteral(": no series");
     for (qsizetype i = 0; i < series.size(); ++i) {

@@ -8,12 +8,12 @@
 #include <QString>
 #include <QXYSeries>
 
-class QWidget;
+class QChartView;
 
 namespace testsupport {
 
-// The XY series of the chart view named `chartName` in `window`, in the chart's order.
-QList<QXYSeries *> chartSeries(const QWidget *window, const QString &chartName);
+// The XY series of the chart view `view`, in the chart's order; none without a view.
+QList<QXYSeries *> chartSeries(const QChartView *view);
 
 // The finite points of `recorded`, in order: what a chart fed the same operations holds.
 QList<QPointF> finitePoints(const common::RecordedSeries &recorded);
@@ -22,8 +22,8 @@ QList<QPointF> finitePoints(const common::RecordedSeries &recorded);
 // doubles; otherwise what differs first.
 QString seriesDifference(const QXYSeries *shown, const common::RecordedSeries &twin);
 
-// The same for each series of the chart view `chartName` in `window` against the twin's
-// series of the same index.
-QString chartDifference(const QWidget *window, const QString &chartName, const common::RecordingChart &twin);
+// The same for each series of the chart view `view` against the twin's series of the
+// same index.
+QString chartDifference(const QChartView *view, const common::RecordingChart &twin);
 
 } // namespace testsupport

@@ -3,6 +3,7 @@
 
 #include "common/qt/memo.h"
 
+#include <QLabel>
 #include <QPushButton>
 #include <QTabWidget>
 #include <QTimer>
@@ -32,6 +33,21 @@ common::Memo *titleHelpMemo(const QWidget *box)
 QTimer *titleTimer(const QWidget *box)
 {
     return box->findChild<QTimer *>(QStringLiteral("Timer1"), Qt::FindDirectChildrenOnly);
+}
+
+QWidget *titlePanel(const QWidget *box)
+{
+    return box->findChild<QWidget *>(QStringLiteral("Panel1"));
+}
+
+QLabel *titleVersionLabel(const QWidget *box)
+{
+    return box->findChild<QLabel *>(QStringLiteral("Version"));
+}
+
+QLabel *titleReleaseNumber(const QWidget *box)
+{
+    return box->findChild<QLabel *>(QStringLiteral("ReleaseNumber"));
 }
 
 } // namespace testsupport

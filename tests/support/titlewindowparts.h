@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+class QLabel;
 class QPushButton;
 class QTabWidget;
 class QTimer;
@@ -19,5 +20,8 @@ QPushButton *titleHelpOkButton(const QWidget *box); // Button1, on wingmap's hel
 QTabWidget *titlePages(const QWidget *box);         // PageControl1, wingmap's two pages
 common::Memo *titleHelpMemo(const QWidget *box);    // Memo1, wingmap's help text
 QTimer *titleTimer(const QWidget *box);             // Timer1, derivview's 15 s
+QWidget *titlePanel(const QWidget *box);            // Panel1, the title page's panel
+QLabel *titleVersionLabel(const QWidget *box);      // Version, «Version» before the release
+QLabel *titleReleaseNumber(const QWidget *box);     // ReleaseNumber, the release itself
 
 } // namespace testsupport

@@ -16,6 +16,9 @@
 #include "common/qt/spinedit.h"
 #include "tests/support/openwindow.h"
 #include "tools/bench/pointbypointsink.h"
+#include "tests/support/programchart.h"
+#include "tests/support/derivparts.h"
+#include "tests/support/iterparts.h"
 
 #include <QApplication>
 #include <QChartView>
@@ -53,8 +56,8 @@ struct Derivview
         form = testsupport::openWindow("derivview");
         form->show();
         QCoreApplication::processEvents();
-        view = form->findChild<QChartView *>("Chart1");
-        spin = form->findChild<common::SpinEdit *>("SpinEdit1");
+        view = testsupport::programChart(form.get());
+        spin = testsupport::derivParts(form.get()).coefficients[1];
     }
     void event(int i)
     {
@@ -110,8 +113,8 @@ struct Wingmap
         form = testsupport::openWindow("wingmap");
         form->show();
         QCoreApplication::processEvents();
-        argument = form->findChild<QChartView *>("Chart1");
-        function = form->findChild<QChartView *>("Chart2");
+        argument = testsupport::programChart(form.get());
+        function = testsupport::programChart(form.get(), 1);
     }
     void event(int i)
     {
@@ -150,10 +153,10 @@ void BM_WingmapF2_PointByPoint(benchmark::State &state)
     bench::PointByPointSink function(functionRecord, bench::chartSeries(w.function->chart()));
     NoTexts texts;
     wingmap::Joukowski model(argument, function, texts);
-    model.change(wingmap::paReset);
+    model.apply(wingmap::Action::Reset);
     int i = 0;
     for (auto _ : state) {
-        model.change(i++ % 2 ? wingmap::paXcUp : wingmap::paXcDown);
+        model.apply(i++ % 2 ? wingmap::Action::XcUp : wingmap::Action::XcDown);
         render(w.argument, w.image);
         render(w.function, w.image);
     }
@@ -164,10 +167,10 @@ void BM_WingmapF2_Model(benchmark::State &state)
     common::RecordingChart argument(4), function(4);
     NoTexts texts;
     wingmap::Joukowski model(argument, function, texts);
-    model.change(wingmap::paReset);
+    model.apply(wingmap::Action::Reset);
     int i = 0;
     for (auto _ : state) {
-        model.change(i++ % 2 ? wingmap::paXcUp : wingmap::paXcDown);
+        model.apply(i++ % 2 ? wingmap::Action::XcUp : wingmap::Action::XcDown);
         benchmark::DoNotOptimize(function.series(0).points.data());
     }
 }
@@ -181,13 +184,15 @@ struct Iterview
         form = testsupport::openWindow("iterview");
         form->show();
         QCoreApplication::processEvents();
-        view = form->findChild<QChartView *>("Chart1");
+        view = testsupport::programChart(form.get());
         if (stepMode)
-            form->findChild<common::RadioGroup *>("RadioGroup1")->item(1)->click();
-        click("Button1");
+            testsupport::iterParts(form.get()).modeGroup->item(1)->click();
+        start();
     }
-    // Clicks the button named `name`, as a student's click would.
-    void click(const char *name) { form->findChild<QPushButton *>(name)->click(); }
+    // Clicks a button, as a student's click would.
+    void start() { testsupport::iterParts(form.get()).startButton->click(); }
+    void decrease() { testsupport::iterParts(form.get()).decreaseButton->click(); }
+    void step() { testsupport::iterParts(form.get()).stepButton->click(); }
     std::unique_ptr<QWidget> form;
     QChartView *view;
     QImage image{580, 636, QImage::Format_ARGB32_Premultiplied};
@@ -201,10 +206,10 @@ void BM_IterviewStep(benchmark::State &state)
         // A run of at most 100 steps, then a new one, so the path stays on the scale of a lesson.
         if (++i % 100 == 0) {
             state.PauseTiming();
-            w.click("Button2");
+            w.decrease();
             state.ResumeTiming();
         }
-        w.click("Button3");
+        w.step();
         render(w.view, w.image);
     }
 }
@@ -215,7 +220,7 @@ struct PointByPointIterview
     explicit PointByPointIterview(QChartView *view)
         : chart(record, bench::chartSeries(view->chart()))
     {
-        chart.setOrderNone(iterview::ilPath);
+        chart.setOrderNone(int(iterview::IterationSeries::Path));
     }
     common::RecordingChart record{3};
     bench::PointByPointSink chart;
@@ -242,7 +247,7 @@ void BM_IterviewStep_PointByPoint(benchmark::State &state)
 void BM_IterviewStep_Model(benchmark::State &state)
 {
     common::RecordingChart chart(3);
-    chart.setOrderNone(iterview::ilPath);
+    chart.setOrderNone(int(iterview::IterationSeries::Path));
     iterview::IterationModel model(chart);
     int i = 0;
     for (auto _ : state) {
@@ -261,12 +266,12 @@ void BM_IterviewIncrease(benchmark::State &state)
     Iterview w(false);
     // Старт ran at b = 0; Увеличить 254 times more makes b = 25.4.
     for (int k = 0; k < 254; ++k)
-        w.click("Button1");
+        w.start();
     for (auto _ : state) {
-        w.click("Button1");
+        w.start();
         render(w.view, w.image);
         state.PauseTiming();
-        w.click("Button2");
+        w.decrease();
         state.ResumeTiming();
     }
 }
@@ -286,7 +291,7 @@ void BM_IterviewIncrease_PointByPoint(benchmark::State &state)
 void BM_IterviewIncrease_Model(benchmark::State &state)
 {
     common::RecordingChart chart(3);
-    chart.setOrderNone(iterview::ilPath);
+    chart.setOrderNone(int(iterview::IterationSeries::Path));
     iterview::IterationModel model(chart);
     for (auto _ : state) {
         model.clearSeries();
@@ -364,7 +369,7 @@ public:
         ConsoleReporter::Finalize();
         std::printf("\n%-22s %12s %16s %8s %12s\n", "event (median, us)", "batched", "point by point", "ratio",
                     "model alone");
-        const char *events[][2] = {{"BM_DerivviewSpinStep", "derivview SpinEdit1"},
+        const char *events[][2] = {{"BM_DerivviewSpinStep", "derivview a1 step"},
                                    {"BM_WingmapF2", "wingmap F2"},
                                    {"BM_IterviewStep", "iterview Step"},
                                    {"BM_IterviewIncrease", "iterview Increase"}};

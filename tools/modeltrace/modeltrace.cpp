@@ -326,8 +326,7 @@ std::map<std::string, CommandSpec> wingmapCommands(std::ostream &out, wingmap::J
 {
     return {
         {"action", {1, [&](const Words &w) {
-                        model.change(
-                            wingmap::TParamAction(parseInteger(w[1], INT32_MIN, INT32_MAX, "action code")));
+                        model.apply(wingmap::Action(parseInteger(w[1], INT32_MIN, INT32_MAX, "action code")));
                     }}},
         {"draw", {0, [&](const Words &) { model.drawPlanes(); }}},
         {"params", {0, [&](const Words &) {

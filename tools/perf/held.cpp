@@ -6,6 +6,9 @@
 #include "common/qt/spinedit.h"
 #include "tests/support/eventcounter.h"
 #include "tests/support/openwindow.h"
+#include "tests/support/programchart.h"
+#include "tests/support/derivparts.h"
+#include "tests/support/wingparts.h"
 
 #include <QApplication>
 #include <QChartView>
@@ -47,8 +50,8 @@ void heldSpinButton()
     form.show();
     if (!QTest::qWaitForWindowExposed(&form))
         std::fprintf(stderr, "held: the window was not exposed\n");
-    auto spin = form.findChild<common::SpinEdit *>("SpinEdit3");
-    QWidget *chart = form.findChild<QChartView *>("Chart1")->viewport();
+    auto spin = testsupport::derivParts(&form).coefficients[3];
+    QWidget *chart = testsupport::programChart(&form)->viewport();
     testsupport::EventCounter painted;
     painted.watch(chart);
     runFor(200);
@@ -64,7 +67,7 @@ void heldSpinButton()
     const double cpu = cpuSeconds() - cpu0;
     runFor(200);
     const int steps = spin->value() - start;
-    std::printf("derivview, SpinEdit3 up held 10 s: %d steps (1 + 9600/100 = 97 expected), %d chart repaints, "
+    std::printf("derivview, a3 up held 10 s: %d steps (1 + 9600/100 = 97 expected), %d chart repaints, "
                 "CPU %.0f %%\n",
                 steps, painted.count(chart, QEvent::Paint), 100 * cpu / elapsed);
 }
@@ -76,12 +79,12 @@ void fKeysAt30PerSecond()
     form.show();
     if (!QTest::qWaitForWindowExposed(&form))
         std::fprintf(stderr, "held: the window was not exposed\n");
-    QWidget *argument = form.findChild<QChartView *>("Chart1")->viewport();
-    QWidget *function = form.findChild<QChartView *>("Chart2")->viewport();
+    QWidget *argument = testsupport::programChart(&form)->viewport();
+    QWidget *function = testsupport::programChart(&form, 1)->viewport();
     testsupport::EventCounter painted;
     painted.watch(argument);
     painted.watch(function);
-    const QLineEdit *xc = form.findChild<QLineEdit *>("LabeledEdit1");
+    const QLineEdit *xc = testsupport::wingParts(&form).parameters[0];
     runFor(200);
     painted.clear();
     // Ten presses of F2, then ten of F1, and again: the circle and its image

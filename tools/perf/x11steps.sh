@@ -4,7 +4,7 @@
 # button or key is held by real X input (XTEST, through xdotool), read from the
 # process's own counters in /proc. Each case starts the program STARTS times (3)
 # and holds HOLDS times (3) per start; the table gives medians.
-#   derivview  SpinEdit3's up button held 2.95 s (1 step, then one per 100 ms after 400 ms: 27)
+#   derivview  a3's up button held 2.95 s (1 step, then one per 100 ms after 400 ms: 27)
 #   wingmap    20 F2 (or F1) presses 100 ms apart, one step each
 #   iterview   step mode, 20 clicks on ШАГ 100 ms apart
 #   refchart   derivview's chart with Qt Charts' defaults, its button held as derivview's
@@ -71,7 +71,7 @@ run_case() { # PROGRAM SCALE
     xdotool windowfocus --sync "$win"
     sleep 1
     if [[ $prog == iterview ]]; then
-      # Step mode, then Start (Button1).
+      # Step mode, then Старт.
       xdotool mousemove --window "$win" $((82 * scale)) $((70 * scale)) click 1 sleep 0.3 \
         mousemove --window "$win" $((68 * scale)) $((156 * scale)) click 1
       sleep 0.5

@@ -10,6 +10,8 @@
 #include "tests/support/titlewindowparts.h"
 #include "tests/support/keys.h"
 #include "tests/support/openwindow.h"
+#include "tests/support/derivparts.h"
+#include "tests/support/iterparts.h"
 
 #include <QApplication>
 #include <QDir>
@@ -78,8 +80,8 @@ int main(int argc, char *argv[])
         QWidget &form = *window;
         showAt(&form, QSize(1040, 700));
         ok &= save(&form, "derivview-start.png");
-        auto spin1 = form.findChild<common::SpinEdit *>("SpinEdit1");
-        auto spin3 = form.findChild<common::SpinEdit *>("SpinEdit3");
+        auto spin1 = testsupport::derivParts(&form).coefficients[1];
+        auto spin3 = testsupport::derivParts(&form).coefficients[3];
         for (int i = 0; i < 4; ++i)
             QTest::mouseClick(spin3->findChild<QToolButton *>("down"), Qt::LeftButton);
         for (int i = 0; i < 3; ++i)
@@ -109,10 +111,10 @@ int main(int argc, char *argv[])
         const std::unique_ptr<QWidget> window = testsupport::openWindow("iterview");
         QWidget &form = *window;
         showAt(&form, QSize(1040, 700));
-        auto step = form.findChild<common::RadioGroup *>("RadioGroup1")->item(1);
+        auto step = testsupport::iterParts(&form).modeGroup->item(1);
         QTest::mouseClick(step, Qt::LeftButton, {}, QPoint(5, 5));
-        auto button1 = form.findChild<QPushButton *>("Button1");
-        auto button3 = form.findChild<QPushButton *>("Button3");
+        auto button1 = testsupport::iterParts(&form).startButton;
+        auto button3 = testsupport::iterParts(&form).stepButton;
         QTest::mouseClick(button1, Qt::LeftButton);
         for (int k = 0; k < 3; ++k) {
             QTest::mouseClick(button3, Qt::LeftButton);

@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "wingmap/joukowski.h"
+#include "common/tests/bracketedtexts.h"
 #include "common/tests/cursorcheck.h"
 #include "common/recordingchart.h"
-#include "common/translatedtext.h"
 
 #include <gtest/gtest.h>
 
@@ -15,45 +15,8 @@ using common::RecordingChart;
 
 namespace {
 
-// Stands in for the English catalog: each text the model hands through the translator
-// comes back in ⟦ ⟧, so a text that bypasses it shows as Russian outside the brackets.
-std::string bracketed(const char *, const char *source)
-{
-    return std::string("⟦") + source + "⟧";
-}
-
-struct BracketedTexts
-{
-    BracketedTexts() { common::setTextTranslator(bracketed); }
-    ~BracketedTexts() { common::setTextTranslator(nullptr); }
-    BracketedTexts(const BracketedTexts &) = delete;
-    BracketedTexts &operator=(const BracketedTexts &) = delete;
-};
-
-// `text` without the brackets; `stray` tells whether a Cyrillic letter (UTF-8 lead byte
-// 0xD0 or 0xD1) lies outside them.
-std::string unbracketed(const std::string &text, bool &stray)
-{
-    const std::string open = "⟦", close = "⟧";
-    std::string plain;
-    int depth = 0;
-    stray = false;
-    for (std::size_t i = 0; i < text.size();) {
-        if (text.compare(i, open.size(), open) == 0) {
-            ++depth;
-            i += open.size();
-        } else if (text.compare(i, close.size(), close) == 0) {
-            --depth;
-            i += close.size();
-        } else {
-            const auto byte = static_cast<unsigned char>(text[i]);
-            stray = stray || (depth == 0 && (byte == 0xD0 || byte == 0xD1));
-            plain += text[i++];
-        }
-    }
-    return plain;
-}
-
+using testsupport::BracketedTexts;
+using testsupport::unbracketed;
 
 struct TextRecorder : ParameterTextSink
 {
@@ -69,34 +32,16 @@ struct TextRecorder : ParameterTextSink
 // The model with both planes and the three texts recorded.
 struct Fixture
 {
-    Fixture() { model.change(paReset); }
-    void press(TParamAction a, int times = 1)
+    Fixture() { model.apply(Action::Reset); }
+    void press(Action a, int times = 1)
     {
         for (int i = 0; i < times; ++i)
-            model.change(a);
+            model.apply(a);
     }
     RecordingChart argument{4}, function{4};
     TextRecorder texts;
     Joukowski model{argument, function, texts};
 };
-
-// Which released key is which parameter action: F1 .. F6 only, as virtual key codes.
-TEST(Joukowski, KeysGiveTheirActions)
-{
-    struct Row
-    {
-        const char *key;
-        int code;
-        std::optional<TParamAction> action;
-    };
-    const Row rows[] = {
-        {"F1", 112, paXcDown}, {"F2", 113, paXcUp}, {"F3", 114, paYcDown},     {"F4", 115, paYcUp},
-        {"F5", 116, paRDown},  {"F6", 117, paRUp},  {"the code before F1", 111, {}}, {"F7", 118, {}},
-        {"Return", 13, {}},    {"Space", 32, {}},   {"nothing", 0, {}},         {"a negative code", -112, {}},
-    };
-    for (const Row &r : rows)
-        EXPECT_EQ(actionForKey(r.code), r.action) << r.key;
-}
 
 TEST(Joukowski, StartsAtZeroAndResetGivesTheNearestDoubles)
 {
@@ -105,7 +50,7 @@ TEST(Joukowski, StartsAtZeroAndResetGivesTheNearestDoubles)
     Joukowski m(a, f, t);
     EXPECT_EQ(m.Xc, 0.0);
     EXPECT_EQ(m.R, 0.0);
-    m.change(paReset);
+    m.apply(Action::Reset);
     EXPECT_EQ(m.Xc, 0.1);
     EXPECT_EQ(m.Yc, 0.1);
     EXPECT_EQ(m.R, 1.1);
@@ -114,19 +59,19 @@ TEST(Joukowski, StartsAtZeroAndResetGivesTheNearestDoubles)
     EXPECT_EQ(t.texts[2], " 1.10");
     EXPECT_EQ(t.order, (std::vector<int>{0, 1, 2}));
     for (const RecordingChart *plane : {&a, &f}) {
-        EXPECT_EQ(plane->series(slCurve).points.size(), 73u);
-        EXPECT_EQ(plane->series(slVerticalAxis).points.size(), 2u);
-        EXPECT_EQ(plane->series(slHorizontalAxis).points.size(), 2u);
-        EXPECT_EQ(plane->series(slMarks).points.size(), 7u);
-        EXPECT_TRUE(plane->series(slCurve).orderNone);
-        EXPECT_FALSE(plane->series(slMarks).orderNone);
+        EXPECT_EQ(plane->series(int(PlaneSeries::Curve)).points.size(), 73u);
+        EXPECT_EQ(plane->series(int(PlaneSeries::VerticalAxis)).points.size(), 2u);
+        EXPECT_EQ(plane->series(int(PlaneSeries::HorizontalAxis)).points.size(), 2u);
+        EXPECT_EQ(plane->series(int(PlaneSeries::Marks)).points.size(), 7u);
+        EXPECT_TRUE(plane->series(int(PlaneSeries::Curve)).orderNone);
+        EXPECT_FALSE(plane->series(int(PlaneSeries::Marks)).orderNone);
     }
 }
 
 struct KeyCase
 {
     const char *name;
-    std::vector<std::pair<TParamAction, int>> presses;
+    std::vector<std::pair<Action, int>> presses;
     const char *xc, *yc, *r;
 };
 
@@ -148,14 +93,14 @@ TEST_P(KeySequence, Texts)
 
 const KeyCase kKeyCases[] = {
     // Extended steps end a hair above zero; double steps would show -0.00.
-    {"fiveTimesF1", {{paXcDown, 5}}, " 0.00", " 0.10", " 1.10"},
-    {"sixTimesF1", {{paXcDown, 6}}, "-0.02", " 0.10", " 1.10"},
-    {"fiveTimesF3", {{paYcDown, 5}}, " 0.10", " 0.00", " 1.10"},
-    {"hundredTenTimesF5", {{paRDown, 110}}, " 0.10", " 0.10", "-0.00"},
-    {"F2F4F6", {{paXcUp, 1}, {paYcUp, 1}, {paRUp, 1}}, " 0.12", " 0.12", " 1.11"},
-    {"invalidCodesChangeNothing", {{TParamAction(7), 3}, {TParamAction(-1), 1}, {TParamAction(112), 1}},
-     " 0.10", " 0.10", " 1.10"},
-    {"longerTextIsNotCut", {{paXcDown, 530}}, "-10.50", " 0.10", " 1.10"},
+    {"fiveTimesXcDown", {{Action::XcDown, 5}}, " 0.00", " 0.10", " 1.10"},
+    {"sixTimesXcDown", {{Action::XcDown, 6}}, "-0.02", " 0.10", " 1.10"},
+    {"fiveTimesYcDown", {{Action::YcDown, 5}}, " 0.10", " 0.00", " 1.10"},
+    {"hundredTenTimesRDown", {{Action::RDown, 110}}, " 0.10", " 0.10", "-0.00"},
+    {"XcUpYcUpRUp", {{Action::XcUp, 1}, {Action::YcUp, 1}, {Action::RUp, 1}}, " 0.12", " 0.12", " 1.11"},
+    // The headless driver hands over any code its script gives.
+    {"invalidCodesChangeNothing", {{Action(7), 3}, {Action(-1), 1}, {Action(112), 1}}, " 0.10", " 0.10", " 1.10"},
+    {"longerTextIsNotCut", {{Action::XcDown, 530}}, "-10.50", " 0.10", " 1.10"},
 };
 
 INSTANTIATE_TEST_SUITE_P(Table, KeySequence, testing::ValuesIn(kKeyCases),
@@ -164,17 +109,17 @@ INSTANTIATE_TEST_SUITE_P(Table, KeySequence, testing::ValuesIn(kKeyCases),
 TEST(Joukowski, StepsAreTakenInExtendedPrecision)
 {
     Fixture f;
-    f.press(paXcDown, 5);
+    f.press(Action::XcDown, 5);
     EXPECT_GT(f.model.Xc, 0.0);
     EXPECT_NEAR(f.model.Xc, 7.36e-18, 0.01e-18);
-    f.press(paXcDown);
-    f.press(paXcUp, 6);
+    f.press(Action::XcDown);
+    f.press(Action::XcUp, 6);
     EXPECT_EQ(f.model.Xc, 0.1);
-    f.press(paRDown, 110);
+    f.press(Action::RDown, 110);
     EXPECT_LT(f.model.R, 0.0);
     EXPECT_NEAR(f.model.R, -7.46e-16, 0.01e-16);
     // The circle shrinks to (0.1, 0.1); its image lies near (5.1, −4.9).
-    for (const auto &p : f.function.series(slCurve).points) {
+    for (const auto &p : f.function.series(int(PlaneSeries::Curve)).points) {
         EXPECT_NEAR(p.x, 5.1, 1e-9);
         EXPECT_NEAR(p.y, -4.9, 1e-9);
     }
@@ -188,8 +133,8 @@ TEST(Joukowski, MarksAtTheResetParameters)
                              {-0.85, 0.65, -1.59, 0.08}, {-0.93, 0.48, -1.78, 0.04}, {-0.98, 0.29, -1.92, 0.01},
                              {-1.00, 0.10, -1.99, 0.00}};
     // The mark series sorts by x, so match each expected mark by position.
-    const auto &za = f.argument.series(slMarks).points;
-    const auto &wf = f.function.series(slMarks).points;
+    const auto &za = f.argument.series(int(PlaneSeries::Marks)).points;
+    const auto &wf = f.function.series(int(PlaneSeries::Marks)).points;
     for (const Mark &m : expected) {
         bool foundZ = false, foundW = false;
         for (const auto &p : za)
@@ -201,8 +146,8 @@ TEST(Joukowski, MarksAtTheResetParameters)
     }
     for (const auto &p : za)
         EXPECT_EQ(p.colour, common::clBlue);
-    const auto &curve = f.argument.series(slCurve).points;
-    const auto &image = f.function.series(slCurve).points;
+    const auto &curve = f.argument.series(int(PlaneSeries::Curve)).points;
+    const auto &image = f.function.series(int(PlaneSeries::Curve)).points;
     EXPECT_DOUBLE_EQ(curve[0].x, 1.2);
     EXPECT_DOUBLE_EQ(curve[0].y, 0.1);
     EXPECT_DOUBLE_EQ(image[0].x, 1.2 * (1 + 1 / 1.45));
@@ -228,13 +173,13 @@ TEST(Joukowski, MarkedIndices)
 TEST(Joukowski, RedrawReproducesTheSamePointsAndAxes)
 {
     Fixture f;
-    const auto curve = f.function.series(slCurve).points;
+    const auto curve = f.function.series(int(PlaneSeries::Curve)).points;
     f.model.drawPlanes();
-    EXPECT_EQ(f.function.series(slCurve).points, curve);
-    EXPECT_EQ(f.argument.series(slVerticalAxis).points[0].y, -1.4);
-    EXPECT_EQ(f.argument.series(slHorizontalAxis).points[1].x, 1.4);
-    EXPECT_EQ(f.function.series(slVerticalAxis).points[1].y, 2.0);
-    EXPECT_EQ(f.function.series(slHorizontalAxis).points[0].x, -2.0);
+    EXPECT_EQ(f.function.series(int(PlaneSeries::Curve)).points, curve);
+    EXPECT_EQ(f.argument.series(int(PlaneSeries::VerticalAxis)).points[0].y, -1.4);
+    EXPECT_EQ(f.argument.series(int(PlaneSeries::HorizontalAxis)).points[1].x, 1.4);
+    EXPECT_EQ(f.function.series(int(PlaneSeries::VerticalAxis)).points[1].y, 2.0);
+    EXPECT_EQ(f.function.series(int(PlaneSeries::HorizontalAxis)).points[0].x, -2.0);
 }
 
 TEST(Joukowski, CircleThroughTheOriginGivesNonFinitePointsWithoutTrapping)
@@ -247,7 +192,7 @@ TEST(Joukowski, CircleThroughTheOriginGivesNonFinitePointsWithoutTrapping)
     m.Yc = 0;
     m.R = 1;
     m.drawPlanes();
-    const auto &image = f.series(slCurve).points;
+    const auto &image = f.series(int(PlaneSeries::Curve)).points;
     ASSERT_EQ(image.size(), 73u);
     int nonFinite = 0;
     for (const auto &p : image)
@@ -258,17 +203,16 @@ TEST(Joukowski, CircleThroughTheOriginGivesNonFinitePointsWithoutTrapping)
 
 // The keyboard cursor on both planes at the reset parameters. Marks are sorted by x on
 // their plane and spoken with their pair, the point on Z first.
-struct CursorCase
+// A cursor row on one of the planes.
+struct PlaneCursorCase
 {
-    const char *name;
     bool functionPlane;
-    std::vector<common::PointCursor::Key> keys;
-    int track;
-    int index;
-    const char *spoken;
+    testsupport::CursorCase cursor;
 };
 
-class WingmapCursor : public testing::TestWithParam<CursorCase>
+void PrintTo(const PlaneCursorCase &c, std::ostream *os) { *os << c.cursor.name; }
+
+class WingmapCursor : public testing::TestWithParam<PlaneCursorCase>
 {
 };
 
@@ -287,7 +231,7 @@ TEST_P(WingmapCursor, KeysLeadTo)
 {
     const Fixture f;
     const auto &c = GetParam();
-    common::tests::expectCursorAfterKeys(planOn(f, c.functionPlane), c.keys, c.track, c.index, c.spoken);
+    testsupport::expectCursorAfterKeys(planOn(f, c.functionPlane), c.cursor);
 }
 
 // The point cursor's line names on both planes are looked up in the catalog.
@@ -307,22 +251,22 @@ using K = common::PointCursor::Key;
 INSTANTIATE_TEST_SUITE_P(
     ResetPlanes, WingmapCursor,
     testing::Values(
-        CursorCase{"CircleFromAngleZero", false, {}, 0, 0, "окружность: x = 1.20; y = 0.10"},
-        CursorCase{"CircleAtNinetyDegrees", false, std::vector<K>(18, K::Right), 0, 18, "окружность: x = 0.10; y = 1.20"},
-        CursorCase{"CircleClosesOnItsStart", false, {K::End}, 0, 72, "окружность: x = 1.20; y = 0.10"},
-        CursorCase{"MarkAtTheSameX", false, {K::Down}, 1, 6,
-                   "метка: Z x = 1.20; y = 0.10, W x = 2.03; y = 0.03"},
-        CursorCase{"LeftmostMark", false, {K::Down, K::Home}, 1, 0,
-                   "метка: Z x = минус 1.00; y = 0.10, W x = минус 1.99; y = 0.00"},
-        CursorCase{"MarkAtOneHundredFifty", false, {K::Down, K::Home, K::Right, K::Right, K::Right}, 1, 3,
-                   "метка: Z x = минус 0.85; y = 0.65, W x = минус 1.59; y = 0.08"},
-        CursorCase{"ProfileFromAngleZero", true, {}, 0, 0, "профиль: x = 2.03; y = 0.03"},
-        CursorCase{"ProfileAtTwoSeventy", true, std::vector<K>(54, K::Right), 0, 54, "профиль: x = 0.20; y = минус 0.01"},
-        CursorCase{"ImageMarkSaysZFirst", true, {K::Down}, 1, 6,
-                   "метка: Z x = 1.20; y = 0.10, W x = 2.03; y = 0.03"},
-        CursorCase{"LeftmostImageMark", true, {K::Down, K::Home}, 1, 0,
-                   "метка: Z x = минус 1.00; y = 0.10, W x = минус 1.99; y = 0.00"}),
-    [](const auto &info) { return std::string(info.param.name); });
+        PlaneCursorCase{false, {"CircleFromAngleZero", {}, 0, 0, "окружность: x = 1.20; y = 0.10"}},
+        PlaneCursorCase{false, {"CircleAtNinetyDegrees", std::vector<K>(18, K::Right), 0, 18, "окружность: x = 0.10; y = 1.20"}},
+        PlaneCursorCase{false, {"CircleClosesOnItsStart", {K::End}, 0, 72, "окружность: x = 1.20; y = 0.10"}},
+        PlaneCursorCase{false, {"MarkAtTheSameX", {K::Down}, 1, 6,
+                   "метка: Z x = 1.20; y = 0.10, W x = 2.03; y = 0.03"}},
+        PlaneCursorCase{false, {"LeftmostMark", {K::Down, K::Home}, 1, 0,
+                   "метка: Z x = минус 1.00; y = 0.10, W x = минус 1.99; y = 0.00"}},
+        PlaneCursorCase{false, {"MarkAtOneHundredFifty", {K::Down, K::Home, K::Right, K::Right, K::Right}, 1, 3,
+                   "метка: Z x = минус 0.85; y = 0.65, W x = минус 1.59; y = 0.08"}},
+        PlaneCursorCase{true, {"ProfileFromAngleZero", {}, 0, 0, "профиль: x = 2.03; y = 0.03"}},
+        PlaneCursorCase{true, {"ProfileAtTwoSeventy", std::vector<K>(54, K::Right), 0, 54, "профиль: x = 0.20; y = минус 0.01"}},
+        PlaneCursorCase{true, {"ImageMarkSaysZFirst", {K::Down}, 1, 6,
+                   "метка: Z x = 1.20; y = 0.10, W x = 2.03; y = 0.03"}},
+        PlaneCursorCase{true, {"LeftmostImageMark", {K::Down, K::Home}, 1, 0,
+                   "метка: Z x = минус 1.00; y = 0.10, W x = минус 1.99; y = 0.00"}}),
+    [](const auto &info) { return std::string(info.param.cursor.name); });
 
 TEST(WingmapCursor, CircleTraceStartsAtTheLeftAndProfileAtItsLeadingEdge)
 {

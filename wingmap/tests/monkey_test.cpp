@@ -6,7 +6,9 @@
 #include "common/qt/titlewindow.h"
 #include "common/qt/controls.h"
 #include "common/fixedtext.h"
+#include "tests/support/chartseries.h"
 #include "tests/support/titlewindowparts.h"
+#include "tests/support/wingparts.h"
 #include "tests/support/monkey.h"
 #include "tests/support/titlewindowcloser.h"
 #include "wingmap/tests/wingtwin.h"
@@ -50,7 +52,7 @@ private slots:
             }
             testsupport::closeTitleWindow(box);
         };
-        // Whatever opens a title window (the start, a click or a key on Button3), it is worked and closed.
+        // Whatever opens a title window (the start, a click or a key on «показать титул»), it is worked and closed.
         QTimer watcher;
         watcher.setInterval(1);
         connect(&watcher, &QTimer::timeout, this, [&] {
@@ -64,17 +66,16 @@ private slots:
         QVERIFY(QTest::qWaitForWindowActive(&form));
 
         // The same model, driven by the keys the window acted on.
-        testing::WingTwin twin;
+        testsupport::WingTwin twin;
         bool typedInto[3] = {false, false, false};
 
-        QList<QXYSeries *> series[2];
-        for (int c = 0; c < 2; ++c)
-            for (QAbstractSeries *s : form.findChild<QChartView *>(c ? "Chart2" : "Chart1")->chart()->series())
-                series[c].append(qobject_cast<QXYSeries *>(s));
+        const testsupport::WingParts parts = testsupport::wingParts(&form);
+        const QList<QXYSeries *> series[2] = {testsupport::chartSeries(parts.argumentChart),
+                                              testsupport::chartSeries(parts.functionChart)};
         const std::size_t sizes[4] = {73, 2, 2, 7};
         QLineEdit *params[3];
         for (int i = 0; i < 3; ++i) {
-            params[i] = form.findChild<QLineEdit *>(QString("LabeledEdit%1").arg(i + 1));
+            params[i] = parts.parameters[i];
             // A typed Tab sends the rest of a text to the next control, which may be another parameter.
             connect(params[i], &QLineEdit::textEdited, this, [&typedInto, i] { typedInto[i] = true; });
         }
@@ -96,8 +97,8 @@ private slots:
                 const Qt::KeyboardModifiers m = modifiers[monkey.pick(4)];
                 action = QString("F%1 (modifiers %2) to %3").arg(f + 1).arg(int(m)).arg(target->objectName());
                 QTest::keyClick(target, Qt::Key(Qt::Key_F1 + f), m);
-                if (f < 6) {
-                    twin.act(TParamAction(f + 1));
+                if (const std::optional<Action> a = keyAction(Qt::Key_F1 + f)) {
+                    twin.act(*a);
                     typedInto[0] = typedInto[1] = typedInto[2] = false;
                 }
                 break;
@@ -108,28 +109,28 @@ private slots:
                     typedInto[i] |= QApplication::focusWidget() == params[i];
                 const Qt::Key k = monkey.key(&form);
                 action = QString("key %1").arg(int(k), 0, 16);
-                if (k >= Qt::Key_F1 && k <= Qt::Key_F6) {
-                    twin.act(TParamAction(k - Qt::Key_F1 + 1));
+                if (const std::optional<Action> a = keyAction(k)) {
+                    twin.act(*a);
                     typedInto[0] = typedInto[1] = typedInto[2] = false;
                 }
                 break;
             }
             case 4: {
                 const int e = monkey.pick(7);
-                QLineEdit *edit = e < 3 ? params[e] : form.findChild<QLineEdit *>(QString("Edit%1").arg(e - 2));
+                QLineEdit *edit = e < 3 ? params[e] : e < 6 ? parts.keyHints[e - 3] : parts.formula;
                 monkey.type(edit);
                 if (e < 3)
                     typedInto[e] = true;
                 break;
             }
             case 5:
-                monkey.click(form.findChild<QChartView *>(monkey.oneIn(2) ? "Chart1" : "Chart2")->viewport());
+                monkey.click((monkey.oneIn(2) ? parts.argumentChart : parts.functionChart)->viewport());
                 break;
             case 6:
                 if (monkey.oneIn(20)) {
-                    QTest::mouseClick(form.findChild<QPushButton *>("Button3"), Qt::LeftButton);
+                    QTest::mouseClick(parts.titleButton, Qt::LeftButton);
                 } else {
-                    QTest::mouseClick(form.findChild<QPushButton *>("Button1"), Qt::LeftButton);
+                    QTest::mouseClick(parts.redrawButton, Qt::LeftButton);
                 }
                 break;
             default: action = monkey.clickAnyControl(&form); break;

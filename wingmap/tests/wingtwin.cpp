@@ -2,23 +2,25 @@
 #include "wingmap/tests/wingtwin.h"
 
 #include "tests/support/chartseries.h"
+#include "tests/support/wingparts.h"
 
-namespace wingmap::testing {
+namespace testsupport {
 
 WingTwin::WingTwin()
 {
-    act(paReset);
+    act(wingmap::Action::Reset);
 }
 
-void WingTwin::act(TParamAction action)
+void WingTwin::act(wingmap::Action action)
 {
-    m_model.change(action);
+    m_model.apply(action);
 }
 
 QString WingTwin::difference(const QWidget *window) const
 {
-    const QString argument = testsupport::chartDifference(window, QStringLiteral("Chart1"), m_argument);
-    return argument.isEmpty() ? testsupport::chartDifference(window, QStringLiteral("Chart2"), m_function) : argument;
+    const testsupport::WingParts parts = testsupport::wingParts(window);
+    const QString argument = testsupport::chartDifference(parts.argumentChart, m_argument);
+    return argument.isEmpty() ? testsupport::chartDifference(parts.functionChart, m_function) : argument;
 }
 
 void WingTwin::setParameterText(int edit, const std::string &text)
@@ -27,4 +29,4 @@ void WingTwin::setParameterText(int edit, const std::string &text)
         m_texts[edit] = text;
 }
 
-} // namespace wingmap::testing
+} // namespace testsupport

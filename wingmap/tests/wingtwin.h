@@ -10,27 +10,27 @@
 
 class QWidget;
 
-namespace wingmap::testing {
+namespace testsupport {
 
 // A twin of wingmap's window for the tests: the same Joukowski model on two charts
 // without a window, fed the parameter actions a test gives the window. A test compares
 // what the window shows with it.
-class WingTwin : private ParameterTextSink
+class WingTwin : private wingmap::ParameterTextSink
 {
 public:
     // The parameters and the picture of the window as it shows.
     WingTwin();
 
-    // The action of F1 .. F6 (paXcDown .. paRUp), or paReset.
-    void act(TParamAction action);
+    // The action of one of F1 .. F6, or the reset.
+    void act(wingmap::Action action);
 
-    const Joukowski &model() const { return m_model; }
+    const wingmap::Joukowski &model() const { return m_model; }
     const common::RecordingChart &argumentPlane() const { return m_argument; }
     const common::RecordingChart &functionPlane() const { return m_function; }
     // The text the model last wrote to parameter edit `edit` (0 .. 2: Xc, Yc, R).
     const std::string &text(int edit) const { return m_texts[edit]; }
 
-    // Empty when Chart1 and Chart2 of `window` hold exactly the finite points of the
+    // Empty when both planes of `window` hold exactly the finite points of the
     // twin's argument and function planes; otherwise what differs first.
     QString difference(const QWidget *window) const;
 
@@ -40,7 +40,7 @@ private:
     common::RecordingChart m_argument{4};
     common::RecordingChart m_function{4};
     std::string m_texts[3];
-    Joukowski m_model{m_argument, m_function, *this};
+    wingmap::Joukowski m_model{m_argument, m_function, *this};
 };
 
-} // namespace wingmap::testing
+} // namespace testsupport

@@ -2,7 +2,9 @@
 #include "common/qt/titlewindow.h"
 #include "common/qt/controls.h"
 #include "tests/support/eventcounter.h"
+#include "tests/support/chartparts.h"
 #include "tests/support/titlewindowparts.h"
+#include "tests/support/wingparts.h"
 #include "tests/support/titlewindowcloser.h"
 #include "wingmap/tests/wingtwin.h"
 #include "wingmap/wingwindow.h"
@@ -29,17 +31,19 @@ struct Window
     {
         testsupport::closeTitleWindowSoon();
         form = std::make_unique<WingWindow>();
+        parts = testsupport::wingParts(form.get());
         form->show();
         QVERIFY(QTest::qWaitForWindowExposed(form.get()));
         QVERIFY(QTest::qWaitForWindowActive(form.get()));
     }
 
-    QString edit(int n) const { return lineEdit(QString("LabeledEdit%1").arg(n))->text(); }
-    QLineEdit *lineEdit(const QString &name) const { return form->findChild<QLineEdit *>(name); }
-    QChartView *chart(const char *name) const { return form->findChild<QChartView *>(name); }
-    QXYSeries *series(const char *chartName, int index) const
+    // The text of the read-out of Xc (0), Yc (1) or R (2).
+    QString parameterText(int i) const { return parts.parameters[i]->text(); }
+    // The argument plane Z (0) or the function plane W (1).
+    QChartView *chart(int plane) const { return plane == 0 ? parts.argumentChart : parts.functionChart; }
+    QXYSeries *series(int plane, int index) const
     {
-        return qobject_cast<QXYSeries *>(chart(chartName)->chart()->series().at(index));
+        return qobject_cast<QXYSeries *>(chart(plane)->chart()->series().at(index));
     }
     void key(Qt::Key k, Qt::KeyboardModifiers m = Qt::NoModifier, QWidget *target = nullptr)
     {
@@ -48,6 +52,7 @@ struct Window
     }
 
     std::unique_ptr<WingWindow> form;
+    testsupport::WingParts parts;
 };
 
 } // namespace
@@ -67,10 +72,10 @@ private slots:
     void stateWhenFirstShown()
     {
         Window w;
-        QCOMPARE(w.edit(1), QString(" 0.10"));
-        QCOMPARE(w.edit(2), QString(" 0.10"));
-        QCOMPARE(w.edit(3), QString(" 1.10"));
-        for (const char *chart : {"Chart1", "Chart2"}) {
+        QCOMPARE(w.parameterText(0), QString(" 0.10"));
+        QCOMPARE(w.parameterText(1), QString(" 0.10"));
+        QCOMPARE(w.parameterText(2), QString(" 1.10"));
+        for (int chart : {0, 1}) {
             QCOMPARE(w.series(chart, 0)->count(), 73);
             QCOMPARE(w.series(chart, 1)->count(), 2);
             QCOMPARE(w.series(chart, 2)->count(), 2);
@@ -78,28 +83,55 @@ private slots:
             QVERIFY(!w.chart(chart)->chart()->legend()->isVisible());
         }
         // The seven marks, to two decimals, in x order.
-        const QList<QPointF> z = w.series("Chart1", 3)->points();
+        const QList<QPointF> z = w.series(0, 3)->points();
         const QList<QPointF> expectedZ{{-1.00, 0.10}, {-0.98, 0.29}, {-0.93, 0.48}, {-0.85, 0.65},
                                        {1.16, 0.38},  {1.20, 0.20},  {1.20, 0.10}};
-        const QList<QPointF> wm = w.series("Chart2", 3)->points();
+        const QList<QPointF> wm = w.series(1, 3)->points();
         const QList<QPointF> expectedW{{-1.99, 0.00}, {-1.92, 0.01}, {-1.78, 0.04}, {-1.59, 0.08},
                                        {1.94, 0.13},  {2.01, 0.06},  {2.03, 0.03}};
         for (int i = 0; i < 7; ++i) {
             QVERIFY(qAbs(z[i].x() - expectedZ[i].x()) < 0.005 && qAbs(z[i].y() - expectedZ[i].y()) < 0.006);
             QVERIFY(qAbs(wm[i].x() - expectedW[i].x()) < 0.005 && qAbs(wm[i].y() - expectedW[i].y()) < 0.005);
         }
-        QCOMPARE(w.lineEdit("Edit1")->text(), QString(" var Xc:  F1= - 0.02,  F2= +0.02"));
-        QCOMPARE(w.lineEdit("Edit3")->text(), QString(" var R:  F5= - 0.01,  F6= +0.01"));
-        QCOMPARE(w.lineEdit("Edit4")->text(), QString("  W = Z + 1/Z"));
-        QCOMPARE(w.lineEdit("LabeledEdit1")->accessibleName(), QString("Xc"));
-        QCOMPARE(w.lineEdit("LabeledEdit2")->accessibleName(), QString("Yc"));
-        QCOMPARE(w.lineEdit("LabeledEdit3")->accessibleName(), QString("R"));
-        QVERIFY(!w.chart("Chart1")->accessibleDescription().isEmpty());
-        QCOMPARE(w.chart("Chart2")->accessibleName(), QString("Преобразование Жуковского - функция W"));
-        QCOMPARE(w.chart("Chart1")->size(), QSize(500, 600));
-        // Button2 lies under Chart1.
-        QWidget *button2 = w.form->findChild<QWidget *>("Button2");
-        QCOMPARE(w.form->childAt(button2->geometry().center()), w.chart("Chart1")->viewport());
+        QCOMPARE(w.parts.keyHints[0]->text(), QString(" var Xc:  F1= - 0.02,  F2= +0.02"));
+        QCOMPARE(w.parts.keyHints[2]->text(), QString(" var R:  F5= - 0.01,  F6= +0.01"));
+        QCOMPARE(w.parts.formula->text(), QString("  W = Z + 1/Z"));
+        QCOMPARE(w.parts.parameters[0]->accessibleName(), QString("Xc"));
+        QCOMPARE(w.parts.parameters[1]->accessibleName(), QString("Yc"));
+        QCOMPARE(w.parts.parameters[2]->accessibleName(), QString("R"));
+        QVERIFY(!w.chart(0)->accessibleDescription().isEmpty());
+        QCOMPARE(w.chart(1)->accessibleName(), QString("Преобразование Жуковского - функция W"));
+        QCOMPARE(w.chart(0)->size(), QSize(500, 600));
+        // The idle button lies under the argument plane.
+        QWidget *button2 = w.parts.idleButton;
+        QCOMPARE(w.form->childAt(button2->geometry().center()), w.chart(0)->viewport());
+    }
+
+    // The window's key table: F1 .. F6 and nothing else, each with its own action.
+    void keysGiveTheirActions_data()
+    {
+        QTest::addColumn<int>("key");
+        QTest::addColumn<int>("action"); // -1: none
+        QTest::newRow("F1") << int(Qt::Key_F1) << int(Action::XcDown);
+        QTest::newRow("F2") << int(Qt::Key_F2) << int(Action::XcUp);
+        QTest::newRow("F3") << int(Qt::Key_F3) << int(Action::YcDown);
+        QTest::newRow("F4") << int(Qt::Key_F4) << int(Action::YcUp);
+        QTest::newRow("F5") << int(Qt::Key_F5) << int(Action::RDown);
+        QTest::newRow("F6") << int(Qt::Key_F6) << int(Action::RUp);
+        QTest::newRow("the code before F1") << int(Qt::Key_F1) - 1 << -1;
+        QTest::newRow("F7") << int(Qt::Key_F7) << -1;
+        QTest::newRow("Return") << int(Qt::Key_Return) << -1;
+        QTest::newRow("Space") << int(Qt::Key_Space) << -1;
+        QTest::newRow("the Windows code of F1") << 112 << -1;
+        QTest::newRow("no key") << 0 << -1;
+    }
+
+    void keysGiveTheirActions()
+    {
+        QFETCH(int, key);
+        QFETCH(int, action);
+        const std::optional<Action> found = keyAction(key);
+        QCOMPARE(found ? int(*found) : -1, action);
     }
 
     void keys_data()
@@ -130,10 +162,10 @@ private slots:
         Window w;
         for (int k : keys)
             w.key(Qt::Key(k));
-        QCOMPARE(w.edit(1), xc);
-        QCOMPARE(w.edit(2), yc);
-        QCOMPARE(w.edit(3), r);
-        QCOMPARE(w.series("Chart2", 0)->count() + w.series("Chart2", 3)->count(), 80);
+        QCOMPARE(w.parameterText(0), xc);
+        QCOMPARE(w.parameterText(1), yc);
+        QCOMPARE(w.parameterText(2), r);
+        QCOMPARE(w.series(1, 0)->count() + w.series(1, 3)->count(), 80);
     }
 
     // A key moves the circle and its image and changes a read-out: the window is
@@ -152,12 +184,12 @@ private slots:
         QTest::qWait(50);
         testsupport::EventCounter paints;
         paints.watch(w.form.get());
-        paints.watch(w.chart("Chart1")->viewport());
-        paints.watch(w.chart("Chart2")->viewport());
+        paints.watch(w.chart(0)->viewport());
+        paints.watch(w.chart(1)->viewport());
         w.key(Qt::Key(key));
         QTest::qWait(50);
-        QVERIFY(paints.count(w.chart("Chart1")->viewport(), QEvent::Paint) > 0);
-        QVERIFY(paints.count(w.chart("Chart2")->viewport(), QEvent::Paint) > 0);
+        QVERIFY(paints.count(w.chart(0)->viewport(), QEvent::Paint) > 0);
+        QVERIFY(paints.count(w.chart(1)->viewport(), QEvent::Paint) > 0);
         QCOMPARE(paints.count(w.form.get(), QEvent::UpdateRequest), 1);
     }
 
@@ -165,17 +197,17 @@ private slots:
     {
         Window w;
         w.key(Qt::Key_F1, Qt::ShiftModifier);
-        QCOMPARE(w.edit(1), QString(" 0.08"));
+        QCOMPARE(w.parameterText(0), QString(" 0.08"));
         w.key(Qt::Key_F1, Qt::ControlModifier);
-        QCOMPARE(w.edit(1), QString(" 0.06"));
+        QCOMPARE(w.parameterText(0), QString(" 0.06"));
         w.key(Qt::Key_F1, Qt::AltModifier);
-        QCOMPARE(w.edit(1), QString(" 0.04"));
+        QCOMPARE(w.parameterText(0), QString(" 0.04"));
     }
 
     void fKeyWithTheFocusInAnEditActsAndReachesTheEdit()
     {
         Window w;
-        QLineEdit *edit1 = w.lineEdit("Edit1");
+        QLineEdit *edit1 = w.parts.keyHints[0];
         edit1->setFocus();
         QCOMPARE(QApplication::focusWidget(), edit1);
         int seen = 0;
@@ -192,7 +224,7 @@ private slots:
         spy.count = &seen;
         edit1->installEventFilter(&spy);
         QTest::keyClick(edit1, Qt::Key_F2);
-        QCOMPARE(w.edit(1), QString(" 0.12"));
+        QCOMPARE(w.parameterText(0), QString(" 0.12"));
         QCOMPARE(seen, 1);
         edit1->removeEventFilter(&spy);
     }
@@ -209,58 +241,58 @@ private slots:
                 QApplication::sendEvent(target, &release);
             }
         }
-        QCOMPARE(w.edit(1), QString(" 0.10"));
+        QCOMPARE(w.parameterText(0), QString(" 0.10"));
         QKeyEvent release(QEvent::KeyRelease, Qt::Key_F2, Qt::NoModifier, QString(), false);
         QApplication::sendEvent(target, &release);
-        QCOMPARE(w.edit(1), QString(" 0.12"));
+        QCOMPARE(w.parameterText(0), QString(" 0.12"));
     }
 
     void typingIntoAParameterEditChangesNothingUntilTheNextKey()
     {
         Window w;
-        QLineEdit *edit = w.lineEdit("LabeledEdit1");
+        QLineEdit *edit = w.parts.parameters[0];
         edit->setFocus();
         edit->selectAll();
         QTest::keyClicks(edit, "5");
         QCOMPARE(edit->text(), QString("5"));
         // The picture is still the first one: Xc 0.1, Yc 0.1, R 1.1.
-        testing::WingTwin twin;
+        testsupport::WingTwin twin;
         QCOMPARE(twin.difference(w.form.get()), QString());
-        w.form->findChild<QPushButton *>("Button1")->click();
+        w.parts.redrawButton->click();
         QCOMPARE(twin.difference(w.form.get()), QString());
         w.key(Qt::Key_F3);
         QCOMPARE(edit->text(), QString(" 0.10"));
-        QCOMPARE(w.edit(2), QString(" 0.08"));
+        QCOMPARE(w.parameterText(1), QString(" 0.08"));
     }
 
     void clicksRedrawTheSamePicture()
     {
         Window w;
-        const QList<QPointF> before = w.series("Chart2", 0)->points();
+        const QList<QPointF> before = w.series(1, 0)->points();
         // Empty both curves behind the model's back: a redraw brings them back.
         auto wipe = [&] {
-            w.series("Chart1", 0)->clear();
-            w.series("Chart2", 0)->clear();
+            w.series(0, 0)->clear();
+            w.series(1, 0)->clear();
         };
         wipe();
-        QTest::mouseClick(w.chart("Chart1")->viewport(), Qt::LeftButton, {}, QPoint(250, 300));
-        QCOMPARE(w.series("Chart1", 0)->count(), 73);
-        QCOMPARE(w.series("Chart2", 0)->points(), before);
+        QTest::mouseClick(w.chart(0)->viewport(), Qt::LeftButton, {}, QPoint(250, 300));
+        QCOMPARE(w.series(0, 0)->count(), 73);
+        QCOMPARE(w.series(1, 0)->points(), before);
         wipe();
-        QTest::mouseClick(w.form->findChild<QPushButton *>("Button1"), Qt::LeftButton);
-        QCOMPARE(w.series("Chart2", 0)->points(), before);
+        QTest::mouseClick(w.parts.redrawButton, Qt::LeftButton);
+        QCOMPARE(w.series(1, 0)->points(), before);
         // A redraw that changes nothing does not touch the chart.
-        QSignalSpy replaced(w.series("Chart2", 0), &QXYSeries::pointsReplaced);
-        w.form->findChild<QPushButton *>("Button1")->click();
+        QSignalSpy replaced(w.series(1, 0), &QXYSeries::pointsReplaced);
+        w.parts.redrawButton->click();
         QCOMPARE(replaced.count(), 0);
         wipe();
-        QTest::mouseClick(w.chart("Chart2")->viewport(), Qt::LeftButton, {}, QPoint(250, 300));
-        QCOMPARE(w.series("Chart2", 0)->count(), 0);
-        QCOMPARE(w.edit(1), QString(" 0.10"));
-        // A right click on Chart1 opens the picture menu and redraws nothing.
-        QTest::mouseClick(w.chart("Chart1")->viewport(), Qt::RightButton, {}, QPoint(250, 300));
-        QCOMPARE(w.series("Chart1", 0)->count(), 0);
-        auto *menu = w.chart("Chart1")->findChild<QMenu *>("ChartMenu");
+        QTest::mouseClick(w.chart(1)->viewport(), Qt::LeftButton, {}, QPoint(250, 300));
+        QCOMPARE(w.series(1, 0)->count(), 0);
+        QCOMPARE(w.parameterText(0), QString(" 0.10"));
+        // A right click on the argument plane opens the picture menu and redraws nothing.
+        QTest::mouseClick(w.chart(0)->viewport(), Qt::RightButton, {}, QPoint(250, 300));
+        QCOMPARE(w.series(0, 0)->count(), 0);
+        auto *menu = testsupport::pictureMenu(w.chart(0));
         QVERIFY(menu && menu->isVisible());
         menu->close();
     }
@@ -282,7 +314,7 @@ private slots:
                 testsupport::titleHelpMemo(box)->setText("typed");
                 testsupport::titleHelpOkButton(box)->click();
             });
-            QTest::mouseClick(w.form->findChild<QPushButton *>("Button3"), Qt::LeftButton);
+            QTest::mouseClick(w.parts.titleButton, Qt::LeftButton);
         }
         QCOMPARE(seen.size(), 3);
         // Closed title windows are released, not kept hidden.
@@ -298,27 +330,27 @@ private slots:
         QTimer::singleShot(0, [] {
             testsupport::closeTitleWindow(testsupport::shownTitleWindow());
         });
-        QTest::mouseClick(w.form->findChild<QPushButton *>("Button3"), Qt::LeftButton);
+        QTest::mouseClick(w.parts.titleButton, Qt::LeftButton);
         QVERIFY(testsupport::liveTitleWindows().isEmpty());
         QVERIFY(QApplication::focusWidget() == nullptr || QApplication::focusWidget()->window() == w.form.get());
         w.key(Qt::Key_F2);
-        QCOMPARE(w.edit(1), QString(" 0.12"));
+        QCOMPARE(w.parameterText(0), QString(" 0.12"));
     }
 
     void tenThousandPressesOfF5()
     {
         Window w;
-        testing::WingTwin twin;
+        testsupport::WingTwin twin;
         for (int i = 0; i < 10000; ++i) {
             w.key(Qt::Key_F5);
-            twin.act(paRDown);
+            twin.act(Action::RDown);
         }
         // R = 1.1 − 10000 · 0.01, with the rounding of every step; the window draws the
         // circle and its image of that R exactly.
         QVERIFY(std::abs(twin.model().R - (1.1 - 100)) < 1e-9);
         QCOMPARE(twin.difference(w.form.get()), QString());
-        QCOMPARE(w.edit(3), QString("-98.90"));
-        for (const char *chart : {"Chart1", "Chart2"}) {
+        QCOMPARE(w.parameterText(2), QString("-98.90"));
+        for (int chart : {0, 1}) {
             QCOMPARE(w.series(chart, 3)->count(), 7);
             for (const QPointF &p : w.series(chart, 0)->points())
                 QVERIFY(std::isfinite(p.x()) && std::isfinite(p.y()));
@@ -334,21 +366,21 @@ private slots:
         for (auto [key, presses] : {std::pair{Qt::Key_F2, 45}, {Qt::Key_F3, 5}, {Qt::Key_F5, 10}})
             for (int i = 0; i < presses; ++i)
                 w.key(key);
-        QCOMPARE(w.edit(1), QString(" 1.00"));
-        QCOMPARE(w.edit(2), QString(" 0.00"));
-        QCOMPARE(w.edit(3), QString(" 1.00"));
-        QTest::mouseClick(w.form->findChild<QPushButton *>("Button1"), Qt::LeftButton);
+        QCOMPARE(w.parameterText(0), QString(" 1.00"));
+        QCOMPARE(w.parameterText(1), QString(" 0.00"));
+        QCOMPARE(w.parameterText(2), QString(" 1.00"));
+        QTest::mouseClick(w.parts.redrawButton, Qt::LeftButton);
         // The twin, given the same keys, has all 73 image points, the undefined one too;
         // the chart holds exactly its finite ones, in order.
-        testing::WingTwin twin;
-        for (auto [action, presses] : {std::pair{paXcUp, 45}, {paYcDown, 5}, {paRDown, 10}})
+        testsupport::WingTwin twin;
+        for (auto [action, presses] : {std::pair{Action::XcUp, 45}, {Action::YcDown, 5}, {Action::RDown, 10}})
             for (int i = 0; i < presses; ++i)
                 twin.act(action);
-        QCOMPARE(twin.functionPlane().series(slCurve).points.size(), std::size_t(73));
+        QCOMPARE(twin.functionPlane().series(int(PlaneSeries::Curve)).points.size(), std::size_t(73));
         QCOMPARE(twin.difference(w.form.get()), QString());
-        for (const QPointF &p : w.series("Chart2", 0)->points())
+        for (const QPointF &p : w.series(1, 0)->points())
             QVERIFY(qIsFinite(p.x()) && qIsFinite(p.y()));
-        QVERIFY(w.series("Chart2", 0)->count() < 73);
+        QVERIFY(w.series(1, 0)->count() < 73);
         w.form->grab();
     }
 };

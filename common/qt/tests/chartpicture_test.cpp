@@ -49,7 +49,7 @@ struct Fixture {
     Fixture()
     {
         window.resize(400, 300);
-        view = common::addChartView(&window, "Chart1", QRect(0, 0, 400, 300), "Test", "A red line");
+        view = common::addChartView(&window, QRect(0, 0, 400, 300), "Test", "A red line");
         line = common::lineSeries("line", 255, 1);
         line->replace({QPointF(0, 5), QPointF(10, 5)});
         QValueAxis *x = common::addAxis(view->chart(), Qt::AlignBottom, 0, 10);
@@ -101,7 +101,7 @@ void acceptSaveDialog(QWidget *window, const QString &filter, const QString &typ
                       QMessageBox::StandardButton answer, QStringList *said)
 {
     QTimer::singleShot(0, window, [=] {
-        auto *dialog = window->findChild<QFileDialog *>("SaveDialog");
+        auto *dialog = testsupport::pictureSaveDialog(window);
         QVERIFY(dialog && dialog->isVisible());
         if (!filter.isEmpty())
             dialog->selectNameFilter(filter);
@@ -628,7 +628,7 @@ private slots:
         Fixture f;
         QTemporaryDir dir;
         QTimer::singleShot(0, [&] {
-            auto *dialog = f.window.findChild<QFileDialog *>("SaveDialog");
+            auto *dialog = testsupport::pictureSaveDialog(&f.window);
             QVERIFY(dialog && dialog->isVisible());
             QCOMPARE(dialog->nameFilters().size(), 4);
             if (filter.isEmpty()) {
@@ -658,8 +658,8 @@ private slots:
         QTest::addColumn<QString>("choice");
         QTest::addColumn<int>("width");
         QTest::newRow("A5 column") << "A5" << 1417; // 12 cm at 300 dpi
-        QTest::newRow("transparent background") << "Transparent" << 400;
-        QTest::newRow("print style") << "PrintStyle" << 400;
+        QTest::newRow("transparent background") << "transparent" << 400;
+        QTest::newRow("print style") << "print style" << 400;
     }
 
     void theSaveDialogsChoicesReachTheFile()
@@ -669,16 +669,16 @@ private slots:
         Fixture f;
         QTemporaryDir dir;
         QTimer::singleShot(0, [&] {
-            auto *dialog = f.window.findChild<QFileDialog *>("SaveDialog");
+            auto *dialog = testsupport::pictureSaveDialog(&f.window);
             QVERIFY(dialog && dialog->isVisible());
-            auto *scale = dialog->findChild<QComboBox *>("PictureScale");
-            auto *transparent = dialog->findChild<QCheckBox *>("Transparent");
-            auto *print = dialog->findChild<QCheckBox *>("PrintStyle");
+            auto *scale = testsupport::pictureScaleChoice(dialog);
+            auto *transparent = testsupport::transparentChoice(dialog);
+            auto *print = testsupport::printStyleChoice(dialog);
             QVERIFY(scale && transparent && print);
             if (choice == "A5")
                 scale->setCurrentIndex(scale->findText("A5", Qt::MatchContains));
-            transparent->setChecked(choice == "Transparent");
-            print->setChecked(choice == "PrintStyle");
+            transparent->setChecked(choice == "transparent");
+            print->setChecked(choice == "print style");
             dialog->selectNameFilter("Рисунок PNG (*.png)");
             dialog->selectFile(dir.filePath("sheet"));
             static_cast<QDialog *>(dialog)->accept();
@@ -686,15 +686,15 @@ private slots:
         f.picture()->saveWithDialog();
         const QImage saved(dir.filePath("sheet.png"));
         QCOMPARE(saved.width(), width);
-        QCOMPARE(qAlpha(saved.pixel(0, 0)), choice == "Transparent" ? 0 : 255);
+        QCOMPARE(qAlpha(saved.pixel(0, 0)), choice == "transparent" ? 0 : 255);
         const QPoint onLine = f.at(5, 5) * width / 400;
         const QColor line = saved.pixelColor(onLine);
         QCOMPARE(line.alpha(), 255);
-        if (choice == "PrintStyle")
+        if (choice == "print style")
             QVERIFY2(!redNear(saved, onLine, 1) && line.lightness() < 100, qPrintable(line.name()));
         else
             QVERIFY(redNear(saved, onLine, width / 400 + 1));
-        if (choice == "Transparent") { // the SVG too, rendered onto nothing
+        if (choice == "transparent") { // the SVG too, rendered onto nothing
             ChartPicture::Options options;
             options.transparent = true;
             QString error;
@@ -725,7 +725,7 @@ private slots:
     void theMenuOpensOnARightRelease()
     {
         Fixture f;
-        const auto menu = [&] { return f.view->findChild<QMenu *>("ChartMenu"); };
+        const auto menu = [&] { return testsupport::pictureMenu(f.view); };
         QTest::mouseClick(f.view->viewport(), Qt::LeftButton, {}, f.at(5, 8));
         QVERIFY(!menu());
         QTest::mousePress(f.view->viewport(), Qt::RightButton, {}, f.at(5, 8));

@@ -16,7 +16,7 @@ private slots:
         QWidget parent;
         auto edit = new LabeledEdit(&parent);
         edit->setGeometry(32, 42, 73, 32);
-        edit->setLabel("1-я производная Y'", LabeledEdit::lpRight);
+        edit->setLabel("1-я производная Y'", LabeledEdit::LabelSide::Right);
         QCOMPARE(edit->label()->x(), 32 + 73 + 3);
         QCOMPARE(edit->label()->y() + edit->label()->height() / 2, 42 + 16 - (32 - edit->label()->height()) % 2);
         QCOMPARE(edit->accessibleName(), QString("1-я производная Y'"));
@@ -28,7 +28,7 @@ private slots:
         QCOMPARE(changed.count(), 2);
         auto left = new LabeledEdit(&parent);
         left->setGeometry(447, 40, 49, 21);
-        left->setLabel("Xc ", LabeledEdit::lpLeft);
+        left->setLabel("Xc ", LabeledEdit::LabelSide::Left);
         QCOMPARE(left->label()->geometry().right() + 1 + 3, 447);
     }
 };

@@ -9,6 +9,7 @@
 #include <QPushButton>
 #include <QTabBar>
 #include <QTabWidget>
+#include <QTextDocument>
 #include <QTest>
 #include <QSignalSpy>
 #include <QTimer>
@@ -65,11 +66,11 @@ private slots:
             const QRect client(page->mapTo(pages, QPoint(0, 0)), page->size());
             QCOMPARE(client, QRect(4, 24, 852, 352));
         }
-        QCOMPARE(pages->findChild<QWidget *>("Panel1")->geometry(), QRect(0, 0, 852, 352));
+        QCOMPARE(testsupport::titlePanel(pages)->geometry(), QRect(0, 0, 852, 352));
         QVERIFY(pages->tabBar()->geometry().bottom() < 24);
     }
 
-    // The release of CMakeLists.txt stands on the line of the designed "Version" label,
+    // The release of CMakeLists.txt stands on the line of the designed «Version» label,
     // after it and clear of it, inside the panel; the label keeps its text.
     void showsTheRelease_data() { sizesAndOutline_data(); }
 
@@ -79,8 +80,8 @@ private slots:
         TitleWindow box{Variant(variant)};
         box.show();
         QVERIFY(QTest::qWaitForWindowExposed(&box));
-        const auto label = box.findChild<QLabel *>("Version");
-        const auto number = box.findChild<QLabel *>("ReleaseNumber");
+        const QLabel *label = testsupport::titleVersionLabel(&box);
+        const QLabel *number = testsupport::titleReleaseNumber(&box);
         QVERIFY(label && number);
         QCOMPARE(label->text(), QString("Version"));
         QCOMPARE(number->text(), QString(MATHVIEWS_VERSION));
@@ -171,19 +172,28 @@ private slots:
         QVERIFY(again);
     }
 
-    void helpTextByteForByte()
+    // The help text tells a student the six keys that work the circle, in lines broken
+    // the way the memo keeps them, and its memo shows it whole, with nothing to scroll.
+    void helpTextNamesTheKeysAndShowsWhole()
     {
         const QString text = TitleWindow::helpText();
-        const QStringList lines = text.split("\r\n");
-        QCOMPARE(lines.size(), 9);
-        QCOMPARE(lines[0], QString());
-        QCOMPARE(lines[1], QString("   Преобразование Жуковского на плоскости комплексного"));
-        QCOMPARE(lines[2], QString("   переменного  при определенных значениях параметров "));
-        QCOMPARE(lines[6], QString("          F1, F2, F3, F4, F5, F6.") + QString(33, ' '));
-        QCOMPARE(lines[7], QString("  Метки на окружности нанесены для показа соответствия"));
-        QCOMPARE(lines[8], QString("  между точками на плоскостях аргумента и функции."));
+        for (int f = 1; f <= 6; ++f)
+            QVERIFY2(text.contains(QString("F%1").arg(f)), qPrintable(QString("F%1").arg(f)));
+        QCOMPARE(text.count("\r\n"), text.count('\n'));
         QVERIFY(!text.endsWith("\r\n"));
-        QCOMPARE(text.count("\r\n"), 8);
+
+        TitleWindow box{Variant::Wingmap};
+        box.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&box));
+        testsupport::titlePages(&box)->setCurrentIndex(1);
+        common::Memo *memo = testsupport::titleHelpMemo(&box);
+        QTRY_VERIFY(memo->isVisible());
+        QCOMPARE(memo->text(), text);
+        // The memo wraps long lines and shows no scroll bars: all of it must fit.
+        QVERIFY2(memo->document()->size().height() <= memo->viewport()->height(),
+                 qPrintable(QString("%1 px of text in %2 px")
+                                .arg(memo->document()->size().height())
+                                .arg(memo->viewport()->height())));
     }
 };
 

@@ -39,7 +39,7 @@ private slots:
     {
         QWidget parent;
         auto edit = new LabeledEdit(&parent);
-        edit->setLabel("Xc ", LabeledEdit::lpLeft);
+        edit->setLabel("Xc ", LabeledEdit::LabelSide::Left);
         QSignalSpy changed(edit, &LabeledEdit::changed);
         for (int i = 0; i < 120; ++i)
             QTest::keyClick(edit, Qt::Key_A);
