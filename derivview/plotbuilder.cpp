@@ -41,10 +41,11 @@ void drawPlot(const Cubic &cubic, SeriesSink &chart)
 
 common::CursorPlan cursorPlan(const common::SeriesPoints &chart)
 {
-    return {{{chart(psCurve), "кривая"},
-             {chart(psTangent), "касательная"},
-             {chart(psLeftVertical), "левая вертикаль"},
-             {chart(psRightVertical), "правая вертикаль"}},
+    // The legend's titles, their short words written whole.
+    return {{{chart(psCurve), "Функция"},
+             {chart(psTangent), "Касательная"},
+             {chart(psLeftVertical), "Левая вертикаль"},
+             {chart(psRightVertical), "Правая вертикаль"}},
             1};
 }
 

@@ -135,7 +135,9 @@ TVerdict IterationModel::verdict() const
 
 common::CursorPlan cursorPlan(const common::SeriesPoints &chart)
 {
-    return {{{chart(ilPath), "путь"}, {chart(ilReference), "прямая y = x"}, {chart(ilFunction), "прямая y = \u22122x"}}, 2};
+    // The legend's titles, the lines with their equations.
+    return {{{chart(ilPath), "Итерации"}, {chart(ilReference), "опорная y = x"}, {chart(ilFunction), "функция y = \u22122x"}},
+            2};
 }
 
 } // namespace iterview

@@ -93,13 +93,13 @@ private slots:
         QTest::keyClick(a1->field(), Qt::Key_PageUp);
         QCOMPARE(a1->value(), 2600);
         QCOMPARE(spin->textInterface()->text(0, -1), QString("1.60"));
-        const QString first("a1 = 1.60; 1-я производная Y' 1.60");
+        const QString first("а1 = 1.60; 1-я производная игрек штрих 1.60");
         QTRY_COMPARE(m_told->texts(), QStringList{first});
         // Keys in quick succession are told once, with the last value.
         QTest::keyClick(a1->field(), Qt::Key_PageDown);
         QTest::keyClick(a1->field(), Qt::Key_Down);
         QCOMPARE(a1->value(), 1500);
-        QTRY_COMPARE(m_told->texts(), (QStringList{first, "a1 = 0.50; 1-я производная Y' 0.50"}));
+        QTRY_COMPARE(m_told->texts(), (QStringList{first, "а1 = 0.50; 1-я производная игрек штрих 0.50"}));
         QTest::keyClick(a1->field(), Qt::Key_Up);
         QCOMPARE(a1->value(), 1600);
         QTRY_COMPARE(m_told->texts().size(), 3);
@@ -111,7 +111,7 @@ private slots:
         QCOMPARE(form.findChild<QLineEdit *>("LabeledEdit2")->text().trimmed(), QString("-0.60"));
         QCOMPARE(spin->textInterface()->text(0, -1), QString("минус 0.60"));
         QTRY_COMPARE(m_told->texts().size(), 4);
-        QCOMPARE(m_told->last(), QString("a1 = минус 0.60; 1-я производная Y' минус 0.60"));
+        QCOMPARE(m_told->last(), QString("а1 = минус 0.60; 1-я производная игрек штрих минус 0.60"));
         QTest::keyClick(a1->field(), Qt::Key_PageUp);
         QTest::keyClick(a1->field(), Qt::Key_Up);
         QTest::keyClick(a1->field(), Qt::Key_Up);
@@ -150,7 +150,7 @@ private slots:
             QApplication::sendEvent(field, &event);
         };
         key(QEvent::KeyPress, false);
-        QTRY_COMPARE(m_told->texts(), QStringList{"a1 = 0.70; 1-я производная Y' 0.70"});
+        QTRY_COMPARE(m_told->texts(), QStringList{"а1 = 0.70; 1-я производная игрек штрих 0.70"});
         for (int i = 0; i < 3; ++i) {
             key(QEvent::KeyRelease, true);
             key(QEvent::KeyPress, true);
@@ -161,7 +161,8 @@ private slots:
         QCOMPARE(a1->value(), 2000);
         key(QEvent::KeyRelease, false);
         QTRY_COMPARE(m_told->texts(),
-                     (QStringList{"a1 = 0.70; 1-я производная Y' 0.70", "a1 = 1.00; 1-я производная Y' 1.00"}));
+                     (QStringList{"а1 = 0.70; 1-я производная игрек штрих 0.70",
+                                  "а1 = 1.00; 1-я производная игрек штрих 1.00"}));
     }
 
     void wingmapValuesAreInTheTree()
@@ -191,14 +192,14 @@ private slots:
         m_told->clear();
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_F2);
         QTRY_COMPARE(xc->text(QAccessible::Value).trimmed(), QString("0.12"));
-        QTRY_COMPARE(m_told->texts(), QStringList{"Xc 0.12"});
+        QTRY_COMPARE(m_told->texts(), QStringList{"икс цэ 0.12"});
         // Keys in quick succession are told once, with the last value.
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_F2);
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_F6);
-        QTRY_COMPARE(m_told->texts(), (QStringList{"Xc 0.12", "R 1.11"}));
+        QTRY_COMPARE(m_told->texts(), (QStringList{"икс цэ 0.12", "эр 1.11"}));
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_F1);
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_F5);
-        QTRY_COMPARE(m_told->texts(), (QStringList{"Xc 0.12", "R 1.11", "R 1.10"}));
+        QTRY_COMPARE(m_told->texts(), (QStringList{"икс цэ 0.12", "эр 1.11", "эр 1.10"}));
         // The planes' descriptions follow once the keys have stopped.
         QTRY_VERIFY2(argument->text(QAccessible::Description).contains("центр (0.12; 0.10), радиус 1.10"),
                      qPrintable(argument->text(QAccessible::Description)));
@@ -208,7 +209,7 @@ private slots:
         form.findChild<QWidget *>("Chart1")->setFocus();
         m_told->clear();
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_F6);
-        QTRY_COMPARE(m_told->inOrder(), (QStringList{"R 1.11", "description of Chart1", "description of Chart2"}));
+        QTRY_COMPARE(m_told->inOrder(), (QStringList{"эр 1.11", "description of Chart1", "description of Chart2"}));
     }
 
     void iterviewModeByToggleAndSpokenPath()
@@ -259,7 +260,7 @@ private slots:
         iterview::IterWindow form;
         form.show();
         QVERIFY(QTest::qWaitForWindowActive(&form));
-        const QString keys = common::spokenSigns(form.accessibleDescription());
+        const QString keys = common::spokenText(form.accessibleDescription());
         QVERIFY(keys.contains(QStringLiteral("стрелки выбирают режим")));
         QTRY_COMPARE(m_told->texts(), QStringList{keys});
         auto *start = form.findChild<QPushButton *>("Button1");
@@ -287,12 +288,12 @@ private slots:
         // Automatic mode: b and where the path goes, also when the screen shows no verdict;
         // Уменьшить at b = 0.00 says so, each time it is pressed.
         const std::pair<QPushButton *, QString> automatic[] = {
-            {increase, "Увеличить, b = 0.00, процесс расходится"},
-            {decrease, "b = 0.00, это наименьшее значение, процесс расходится"},
-            {decrease, "b = 0.00, это наименьшее значение, процесс расходится"},
-            {increase, "b = 0.10, процесс расходится"},
-            {increase, "b = 0.20, процесс расходится"},
-            {increase, "b = 0.30, процесс сходится"},
+            {increase, "Увеличить, бэ = 0.00, процесс расходится"},
+            {decrease, "бэ = 0.00, это наименьшее значение, процесс расходится"},
+            {decrease, "бэ = 0.00, это наименьшее значение, процесс расходится"},
+            {increase, "бэ = 0.10, процесс расходится"},
+            {increase, "бэ = 0.20, процесс расходится"},
+            {increase, "бэ = 0.30, процесс сходится"},
         };
         for (const auto &[button, spoken] : automatic) {
             m_told->clear();
@@ -308,8 +309,8 @@ private slots:
             ->actionInterface()
             ->doAction(QAccessibleActionInterface::toggleAction());
         auto *step = stepping.findChild<QPushButton *>("Button3");
-        for (const char *spoken : {"b = 0.00, шаг 1: u = 10.00", "шаг 2: u = минус 20.00",
-                                   "шаг 3: u = 40.00, процесс расходится", "шаг 4: u = минус 80.00, процесс расходится"}) {
+        for (const char *spoken : {"бэ = 0.00, шаг 1: у = 10.00", "шаг 2: у = минус 20.00",
+                                   "шаг 3: у = 40.00, процесс расходится", "шаг 4: у = минус 80.00, процесс расходится"}) {
             m_told->clear();
             step->click();
             QTRY_COMPARE(m_told->texts(), QStringList{QString::fromUtf8(spoken)});

@@ -252,21 +252,22 @@ using K = common::PointCursor::Key;
 INSTANTIATE_TEST_SUITE_P(
     ResetPlanes, WingmapCursor,
     testing::Values(
-        CursorCase{"CircleFromAngleZero", false, {}, 0, 0, "окружность: x = 1.20; y = 0.10"},
+        CursorCase{"CircleFromAngleZero", false, {}, 0, 0, "окружность: x = 1.20; y = 0.10, начало замкнутой линии"},
         CursorCase{"CircleAtNinetyDegrees", false, std::vector<K>(18, K::Right), 0, 18, "окружность: x = 0.10; y = 1.20"},
-        CursorCase{"CircleClosesOnItsStart", false, {K::End}, 0, 72, "окружность: x = 1.20; y = 0.10"},
+        CursorCase{"CircleEndsBeforeItsStart", false, {K::End}, 0, 71,
+                   "окружность: x = 1.20; y = 0.00, конец замкнутой линии"},
         CursorCase{"MarkAtTheSameX", false, {K::Down}, 1, 6,
-                   "метка: Z x = 1.20; y = 0.10, W x = 2.03; y = 0.03"},
+                   "метка: Z x = 1.20; y = 0.10, W x = 2.03; y = 0.03, конец линии"},
         CursorCase{"LeftmostMark", false, {K::Down, K::Home}, 1, 0,
-                   "метка: Z x = минус 1.00; y = 0.10, W x = минус 1.99; y = 0.00"},
+                   "метка: Z x = минус 1.00; y = 0.10, W x = минус 1.99; y = 0.00, начало линии"},
         CursorCase{"MarkAtOneHundredFifty", false, {K::Down, K::Home, K::Right, K::Right, K::Right}, 1, 3,
                    "метка: Z x = минус 0.85; y = 0.65, W x = минус 1.59; y = 0.08"},
-        CursorCase{"ProfileFromAngleZero", true, {}, 0, 0, "профиль: x = 2.03; y = 0.03"},
+        CursorCase{"ProfileFromAngleZero", true, {}, 0, 0, "профиль: x = 2.03; y = 0.03, начало замкнутой линии"},
         CursorCase{"ProfileAtTwoSeventy", true, std::vector<K>(54, K::Right), 0, 54, "профиль: x = 0.20; y = минус 0.01"},
         CursorCase{"ImageMarkSaysZFirst", true, {K::Down}, 1, 6,
-                   "метка: Z x = 1.20; y = 0.10, W x = 2.03; y = 0.03"},
+                   "метка: Z x = 1.20; y = 0.10, W x = 2.03; y = 0.03, конец линии"},
         CursorCase{"LeftmostImageMark", true, {K::Down, K::Home}, 1, 0,
-                   "метка: Z x = минус 1.00; y = 0.10, W x = минус 1.99; y = 0.00"}),
+                   "метка: Z x = минус 1.00; y = 0.10, W x = минус 1.99; y = 0.00, начало линии"}),
     [](const auto &info) { return std::string(info.param.name); });
 
 TEST(WingmapCursor, CircleTraceStartsAtTheLeftAndProfileAtItsLeadingEdge)
