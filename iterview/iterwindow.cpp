@@ -75,8 +75,8 @@ IterWindow::IterWindow(QWidget *parent)
     m_pages->addPage("TabSheet2", QStringLiteral("TabSheet2"));
     // The tabs' captions are the designed placeholders; a screen reader says what the pages hold.
     m_pages->setAccessibleName(QStringLiteral("Страницы"));
-    m_pages->setAccessiblePageName(0, QStringLiteral("График итераций (TabSheet1)"));
-    m_pages->setAccessiblePageName(1, QStringLiteral("Пустая страница (TabSheet2)"));
+    m_pages->setAccessiblePageName(0, QStringLiteral("График итераций"));
+    m_pages->setAccessiblePageName(1, QStringLiteral("Пустая страница"));
 
     m_chart = addChartView(m_page, "Chart1", QRect(94, 0, kChartWidth, 636), QStringLiteral("TChart"),
                             QString::fromUtf8(kChartLegend));

@@ -25,6 +25,7 @@
 #include <QLineEdit>
 #include <QMenu>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QTest>
 
 #include <functional>
@@ -163,6 +164,47 @@ private slots:
         QTRY_COMPARE(m_told->texts(),
                      (QStringList{"а1 = 0.70; 1-я производная игрек штрих 0.70",
                                   "а1 = 1.00; 1-я производная игрек штрих 1.00"}));
+    }
+
+    // Accessible names say what a control is: no designed placeholder such as
+    // "(TabSheet1)" or "(Button2)" is spoken after them, in a main window or a title window.
+    void namesCarryNoPlaceholder_data()
+    {
+        QTest::addColumn<QString>("window");
+        QTest::newRow("derivview") << "derivview";
+        QTest::newRow("wingmap") << "wingmap";
+        QTest::newRow("iterview") << "iterview";
+        QTest::newRow("wingmap's title window") << "title";
+    }
+
+    void namesCarryNoPlaceholder()
+    {
+        QFETCH(QString, window);
+        std::unique_ptr<QWidget> form;
+        if (window == QLatin1String("title")) {
+            form = std::make_unique<common::TitleWindow>(common::Variant::Wingmap);
+        } else {
+            testsupport::closeTitleWindowSoon();
+            if (window == QLatin1String("derivview"))
+                form = std::make_unique<derivview::DerivWindow>();
+            else if (window == QLatin1String("wingmap"))
+                form = std::make_unique<wingmap::WingWindow>();
+            else
+                form = std::make_unique<iterview::IterWindow>();
+        }
+        form->show();
+        QVERIFY(QTest::qWaitForWindowExposed(form.get()));
+        const QRegularExpression placeholder(QStringLiteral("[A-Za-z]+[0-9]+"));
+        QStringList named;
+        walk(QAccessible::queryAccessibleInterface(form.get()), [&](QAccessibleInterface *a) {
+            const QString name = a->text(QAccessible::Name);
+            named << name;
+            // A designed name is a word and its number, "TabSheet1", not a coefficient's "a1".
+            const QRegularExpressionMatch m = placeholder.match(name);
+            QVERIFY2(!m.hasMatch() || m.captured().size() <= 3, qPrintable(name));
+        });
+        // The tree was walked down to the controls with their names.
+        QVERIFY2(named.size() > 5, qPrintable(named.join(QLatin1String(" | "))));
     }
 
     void wingmapValuesAreInTheTree()

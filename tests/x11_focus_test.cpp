@@ -100,7 +100,7 @@ private slots:
                                                   "LabeledEdit1", "LabeledEdit2", "LabeledEdit3", "LabeledEdit4",
                                                   "Memo3", "Memo4", "Chart1"};
         QTest::newRow("wingmap") << "wingmap"
-                                 << QStringList{"Button1", "Button2", "Chart1", "LabeledEdit1", "LabeledEdit2",
+                                 << QStringList{"Button1", "Chart1", "LabeledEdit1", "LabeledEdit2",
                                                 "LabeledEdit3", "Edit1", "Edit2", "Edit3", "Chart2", "Edit4",
                                                 "Button3"};
         QTest::newRow("iterview") << "iterview"

@@ -111,10 +111,11 @@ void WingWindow::createControls()
     m_redrawButton = addButton(this, "Button1", QRect(56, 640, 75, 25), QStringLiteral("Button1"));
     m_idleButton = addButton(this, "Button2", QRect(376, 544, 75, 25), QStringLiteral("Button2"));
     // Their captions are the designed placeholders; a screen reader says what they do.
-    // The idle button has no handler in the design: it lies under the Z chart, created after it,
-    // and is reached only by Tab.
-    m_redrawButton->setAccessibleName(QStringLiteral("Перерисовать (Button1)"));
-    m_idleButton->setAccessibleName(QStringLiteral("Без действия (Button2)"));
+    // The idle button has no handler in the design and lies under the Z chart, created after
+    // it: out of the Tab order, the keyboard never lands on a control nobody can see.
+    m_redrawButton->setAccessibleName(QStringLiteral("Перерисовать"));
+    m_idleButton->setAccessibleName(QStringLiteral("Без действия"));
+    m_idleButton->setFocusPolicy(Qt::NoFocus);
     const char *const argumentNames[4] = {"Series1", "Series2", "Series3", "Series4"};
     const Plane argument =
         addPlane(this, "Chart1", QRect(10, 12, 500, 600), QStringLiteral("Преобразование Жуковского - аргумент Z"),
@@ -151,9 +152,9 @@ void WingWindow::createControls()
     // A key changes both planes and a read-out: they reach the screen in one paint.
     new ChartsPaint(this, {m_argumentChart, m_functionChart});
 
-    // Tab order: the redraw and idle buttons, the Z plane, Xc, Yc and R, the three key
-    // hints, the W plane, the formula, the title button.
-    setTabChain({m_redrawButton, m_idleButton, m_argumentChart, m_parameterEdits[0], m_parameterEdits[1],
+    // Tab order: the redraw button, the Z plane, Xc, Yc and R, the three key hints, the
+    // W plane, the formula, the title button.
+    setTabChain({m_redrawButton, m_argumentChart, m_parameterEdits[0], m_parameterEdits[1],
                  m_parameterEdits[2], edit1, edit2, edit3, m_functionChart, edit4, m_titleButton});
     KeyboardFocus::install(this, m_redrawButton);
 

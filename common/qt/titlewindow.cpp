@@ -116,8 +116,8 @@ TitleWindow::TitleWindow(Variant variant, QWidget *parent)
     m_pages->setAccessibleName(QStringLiteral("Титул и справка"));
     QWidget *page1 = m_pages->addPage("TabSheet1", QStringLiteral("TabSheet1"));
     QWidget *page2 = m_pages->addPage("TabSheet2", QStringLiteral("TabSheet2"));
-    m_pages->setAccessiblePageName(0, QStringLiteral("Титул (TabSheet1)"));
-    m_pages->setAccessiblePageName(1, QStringLiteral("Справка (TabSheet2)"));
+    m_pages->setAccessiblePageName(0, QStringLiteral("Титул"));
+    m_pages->setAccessiblePageName(1, QStringLiteral("Справка"));
     setAccessibleName(QStringLiteral("Преобразование Жуковского на плоскости комплексного переменного"));
     setAccessibleDescription(QStringLiteral("Титульное окно; OK открывает страницу справки, OK справки — главное окно."));
 

@@ -97,9 +97,13 @@ private slots:
         QVERIFY(!w.chart("Chart1")->accessibleDescription().isEmpty());
         QCOMPARE(w.chart("Chart2")->accessibleName(), QString("Преобразование Жуковского - функция W"));
         QCOMPARE(w.chart("Chart1")->size(), QSize(500, 600));
-        // Button2 lies under Chart1.
+        // Button2 lies under Chart1, out of the keyboard's way. The buttons' names say what
+        // they do, not their designed placeholders.
         QWidget *button2 = w.form->findChild<QWidget *>("Button2");
         QCOMPARE(w.form->childAt(button2->geometry().center()), w.chart("Chart1")->viewport());
+        QCOMPARE(button2->focusPolicy(), Qt::NoFocus);
+        QCOMPARE(button2->accessibleName(), QString("Без действия"));
+        QCOMPARE(w.form->findChild<QWidget *>("Button1")->accessibleName(), QString("Перерисовать"));
     }
 
     void keys_data()
