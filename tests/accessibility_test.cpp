@@ -254,6 +254,51 @@ private slots:
         QTRY_COMPARE(m_told->inOrder(), (QStringList{"эр 1.11", "description of Chart1", "description of Chart2"}));
     }
 
+    // Xc, Yc and R show the parameters, which only F1 .. F6 change: typing and Return
+    // leave the circle as it was and say so; the arrows and Page keys tell the value and
+    // its keys, and never reach the Z chart's point cursor around the edit.
+    void wingmapParameterEditsTellTheirKeys()
+    {
+        testsupport::closeTitleWindowSoon();
+        wingmap::WingWindow form;
+        form.show();
+        QVERIFY(QTest::qWaitForWindowActive(&form));
+        auto *xc = form.findChild<QLineEdit *>("LabeledEdit1");
+        auto *r = form.findChild<QLineEdit *>("LabeledEdit3");
+        QAccessibleInterface *argument = find(&form, "Преобразование Жуковского - аргумент Z", QAccessible::Chart);
+        QTRY_VERIFY(argument->text(QAccessible::Description).contains("центр (0.10; 0.10), радиус 1.10"));
+        xc->setFocus();
+        xc->selectAll();
+        QTest::keyClicks(xc, "0.15");
+        m_told->clear();
+        QTest::keyClick(xc, Qt::Key_Return);
+        QTRY_COMPARE(m_told->texts(),
+                     QStringList{"икс цэ 0.10: введённое не меняет окружность; икс цэ меняют клавиши эф1 и эф2"});
+        QCOMPARE(xc->text(), QString("0.15"));
+        const std::pair<Qt::Key, QString> keys[] = {
+            {Qt::Key_Up, "икс цэ 0.10; икс цэ меняют клавиши эф1 и эф2"},
+            {Qt::Key_Down, "икс цэ 0.10; икс цэ меняют клавиши эф1 и эф2"},
+        };
+        for (const auto &[key, told] : keys) {
+            m_told->clear();
+            QTest::keyClick(xc, key);
+            QTRY_COMPARE(m_told->texts(), QStringList{told});
+        }
+        m_told->clear();
+        r->setFocus();
+        QTest::keyClick(r, Qt::Key_PageUp);
+        QTRY_COMPARE(m_told->texts(), QStringList{"эр 1.10; эр меняют клавиши эф5 и эф6"});
+        // Nothing else was told (the point cursor), and the circle is as it was.
+        testsupport::restFor(3 * common::kAnnouncementDelayMs);
+        QCOMPARE(m_told->texts().size(), 1);
+        QVERIFY(argument->text(QAccessible::Description).contains("центр (0.10; 0.10), радиус 1.10"));
+        // The next F-key writes the value over what was typed.
+        m_told->clear();
+        QTest::keyClick(r, Qt::Key_F6);
+        QTRY_COMPARE(m_told->texts(), QStringList{"икс цэ 0.10, эр 1.11"});
+        QCOMPARE(xc->text().trimmed(), QString("0.10"));
+    }
+
     void iterviewModeByToggleAndSpokenPath()
     {
         iterview::testing::IterTwin twin;

@@ -116,4 +116,18 @@ CursorPlan cursorPlan(bool functionPlane, const SeriesPoints &argument, const Se
     return {{{argument(slCurve), "окружность", TraceOrder::AroundFromLeft}, marks}, 2};
 }
 
+std::optional<std::string> parameterFieldAnswer(int edit, FieldKey key, double value)
+{
+    static constexpr const char *names[3] = {"Xc", "Yc", "R"};
+    static constexpr const char *keys[3] = {"F1 и F2", "F3 и F4", "F5 и F6"};
+    if (edit < 0 || edit >= 3 || key == FieldKey::Other)
+        return std::nullopt;
+    const std::string name = names[edit];
+    const std::string shown = name + " " + fixedText(value, 0, 2);
+    const std::string changedBy = name + " меняют клавиши " + keys[edit];
+    if (key == FieldKey::Return)
+        return shown + ": введённое не меняет окружность; " + changedBy;
+    return shown + "; " + changedBy;
+}
+
 } // namespace wingmap

@@ -303,6 +303,32 @@ bool WingWindow::eventFilter(QObject *watched, QEvent *event)
         }
         return false;
     }
+    if (event->type() == QEvent::KeyPress) {
+        // The parameters' edits show Xc, Yc and R; a key that would change a value in a
+        // spin field tells how the value changes instead, and goes no further (to the Z
+        // chart's point cursor, say).
+        const auto edit = std::find(std::begin(m_parameterEdits), std::end(m_parameterEdits), watched);
+        auto *key = static_cast<QKeyEvent *>(event);
+        if (edit != std::end(m_parameterEdits) && !(key->modifiers() & ~Qt::KeypadModifier)) {
+            FieldKey field = FieldKey::Other;
+            switch (key->key()) {
+            case Qt::Key_Up: field = FieldKey::Up; break;
+            case Qt::Key_Down: field = FieldKey::Down; break;
+            case Qt::Key_PageUp: field = FieldKey::PageUp; break;
+            case Qt::Key_PageDown: field = FieldKey::PageDown; break;
+            case Qt::Key_Return:
+            case Qt::Key_Enter: field = FieldKey::Return; break;
+            default: break;
+            }
+            const int index = int(edit - std::begin(m_parameterEdits));
+            const double values[3] = {m_model->Xc, m_model->Yc, m_model->R};
+            if (const std::optional<std::string> answer = parameterFieldAnswer(index, field, values[index])) {
+                if (!key->isAutoRepeat())
+                    announce(*edit, QString::fromStdString(*answer), AnnouncementRepeat::Speak);
+                return true;
+            }
+        }
+    }
     if (event->type() == QEvent::KeyRelease) {
         // A key event is offered first to the focused control (or the window when none has
         // the focus); parents may see it again when it propagates, so act on that first delivery.

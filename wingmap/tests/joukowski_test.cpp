@@ -306,3 +306,46 @@ TEST(WingmapCursor, AMarkWhoseImageIsUndrawableSaysSo)
 }
 
 } // namespace
+
+namespace {
+
+struct FieldCase
+{
+    const char *name;
+    int edit;
+    FieldKey key;
+    double value;
+    const char *answer; // nullptr: the edit handles the key itself
+};
+
+void PrintTo(const FieldCase &c, std::ostream *os) { *os << c.name; }
+
+class ParameterField : public testing::TestWithParam<FieldCase>
+{
+};
+
+TEST_P(ParameterField, AnswersTheKeysThatWouldChangeAValue)
+{
+    const FieldCase &c = GetParam();
+    const std::optional<std::string> answer = parameterFieldAnswer(c.edit, c.key, c.value);
+    if (!c.answer)
+        EXPECT_FALSE(answer) << *answer;
+    else
+        EXPECT_EQ(answer.value_or("(none)"), c.answer);
+}
+
+const FieldCase kFieldCases[] = {
+    {"upInXc", 0, FieldKey::Up, 0.1, "Xc 0.10; Xc меняют клавиши F1 и F2"},
+    {"downInYc", 1, FieldKey::Down, -0.02, "Yc -0.02; Yc меняют клавиши F3 и F4"},
+    {"pageUpInR", 2, FieldKey::PageUp, 1.1, "R 1.10; R меняют клавиши F5 и F6"},
+    {"pageDownInR", 2, FieldKey::PageDown, 1.1, "R 1.10; R меняют клавиши F5 и F6"},
+    {"returnAfterTyping", 0, FieldKey::Return, 0.1, "Xc 0.10: введённое не меняет окружность; Xc меняют клавиши F1 и F2"},
+    {"typingIsTheEdits", 0, FieldKey::Other, 0.1, nullptr},
+    {"noSuchEdit", 3, FieldKey::Up, 0.1, nullptr},
+    {"noNegativeEdit", -1, FieldKey::Return, 0.1, nullptr},
+};
+
+INSTANTIATE_TEST_SUITE_P(Keys, ParameterField, testing::ValuesIn(kFieldCases),
+                         [](const testing::TestParamInfo<FieldCase> &info) { return std::string(info.param.name); });
+
+} // namespace
