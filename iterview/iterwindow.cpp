@@ -114,17 +114,24 @@ IterWindow::IterWindow(QWidget *parent)
     m_verdict = addStaticText(m_page, "Proc", QPoint(4, 150), QStringLiteral(" "), procFont, clBlue);
     m_verdictTail = addStaticText(m_page, "Proc1", QPoint(4, 180), QStringLiteral(" "), procFont, clBlue);
     const QFont labelFont = designFont(DesignFamily::MsSansSerif, 15);
-    addStaticText(m_page, "Label3", QPoint(3, 264), QStringLiteral("Расходящийся итерационный процесс "), labelFont,
+    auto label3 = addStaticText(m_page, "Label3", QPoint(3, 264), QStringLiteral("Расходящийся итерационный процесс "), labelFont,
             clBlue);
     auto image1 = new FormulaPicture(FormulaPicture::PlainIteration, m_page);
     place(image1, "Image1", 11, 296, 137, 41);
-    addStaticText(m_page, "Label4", QPoint(170, 304), QStringLiteral("заменяется"), labelFont, clBlue);
-    addStaticText(m_page, "Label5", QPoint(11, 344), QStringLiteral("эквивалентным ему сходящимся:"), labelFont,
+    auto label4 = addStaticText(m_page, "Label4", QPoint(170, 304), QStringLiteral("заменяется"), labelFont, clBlue);
+    auto label5 = addStaticText(m_page, "Label5", QPoint(11, 344), QStringLiteral("эквивалентным ему сходящимся:"), labelFont,
             clBlue);
     auto image2 = new FormulaPicture(FormulaPicture::DampedIteration, m_page);
     place(image2, "Image2", 11, 376, 233, 65);
     auto image3 = new FormulaPicture(FormulaPicture::Weight, m_page);
     place(image3, "Image3", 72, 456, 161, 41);
+    // The explanation below the verdict, its words and formulas in reading order, told with
+    // the page's tab: static, it takes no place in the Tab order.
+    m_pages->setAccessiblePageDescription(
+        0, QStringList{label3->text().trimmed(), image1->accessibleDescription(), label4->text(),
+                       label5->text(), image2->accessibleDescription() + QLatin1Char(','),
+                       image3->accessibleDescription()}
+               .join(QLatin1Char(' ')));
 
     // Tab order: the page control with the chart of its page (the chart's point cursor),
     // then the buttons' panel (Старт, Уменьшить, the mode group, ШАГ).

@@ -25,6 +25,8 @@
 #include <QLineEdit>
 #include <QMenu>
 #include <QPushButton>
+#include <QTabBar>
+#include <QTabWidget>
 #include <QRegularExpression>
 #include <QTest>
 
@@ -70,6 +72,37 @@ private slots:
     }
     void cleanupTestCase() { m_told.reset(); }
     void init() { m_told->clear(); }
+
+    // The hint beside the read-outs says which value changes: heard after the value a
+    // key changed when it is new, and not again while it stays as it was.
+    void derivviewTellsItsHintWhenItChanges()
+    {
+        testsupport::closeTitleWindowSoon();
+        derivview::DerivWindow form;
+        form.show();
+        QVERIFY(QTest::qWaitForWindowActive(&form));
+        auto *a1 = form.findChild<common::SpinEdit *>("SpinEdit1");
+        auto *a2 = form.findChild<common::SpinEdit *>("SpinEdit2");
+        const struct
+        {
+            common::SpinEdit *spin;
+            QStringList told;
+        } steps[] = {
+            {a1, {"а1 = 0.70; 1-я производная игрек штрих 0.70", "Меняются значения первой производной"}},
+            {a1, {"а1 = 0.80; 1-я производная игрек штрих 0.80"}},
+            {a2, {"а2 = 0.040; 2-я производная игрек два штриха 0.080", "Меняются значения второй производной"}},
+            {a2, {"а2 = 0.050; 2-я производная игрек два штриха 0.100"}},
+            {a1, {"а1 = 0.90; 1-я производная игрек штрих 0.90", "Меняются значения первой производной"}},
+        };
+        for (const auto &step : steps) {
+            m_told->clear();
+            step.spin->field()->setFocus();
+            QTest::keyClick(step.spin->field(), Qt::Key_Up);
+            QTRY_COMPARE(m_told->texts(), step.told);
+            testsupport::restFor(3 * common::kAnnouncementDelayMs);
+            QCOMPARE(m_told->texts(), step.told);
+        }
+    }
 
     void derivviewReadsItsValuesAndPicture()
     {
@@ -297,6 +330,27 @@ private slots:
         QTest::keyClick(r, Qt::Key_F6);
         QTRY_COMPARE(m_told->texts(), QStringList{"икс цэ 0.10, эр 1.11"});
         QCOMPARE(xc->text().trimmed(), QString("0.10"));
+    }
+
+    // iterview's explanation below the verdict (texts and formula pictures the keyboard
+    // does not reach) is told with the page's tab, which has the focus at start, and
+    // keeps out of the Tab order.
+    void iterviewExplanationIsToldWithItsPage()
+    {
+        iterview::IterWindow form;
+        form.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&form));
+        QAccessibleInterface *tab = find(&form, "График итераций", QAccessible::PageTab);
+        QVERIFY(tab);
+        QCOMPARE(tab->text(QAccessible::Description),
+                 QString("Расходящийся итерационный процесс u с индексом k плюс 1 равно f от u с индексом k "
+                         "заменяется эквивалентным ему сходящимся: u с индексом k плюс 1 равно дроби: в числителе "
+                         "f от u с индексом k плюс B, умноженное на u с индексом k, в знаменателе 1 плюс B, где B "
+                         "равно b, умноженному на модуль f штрих"));
+        for (const char *name : {"Label3", "Label4", "Label5", "Image1", "Image2", "Image3"}) {
+            auto *w = form.findChild<QWidget *>(name);
+            QVERIFY2(w && w->focusPolicy() == Qt::NoFocus, name);
+        }
     }
 
     void iterviewModeByToggleAndSpokenPath()

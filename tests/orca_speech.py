@@ -369,7 +369,9 @@ CASES = {
                  "кривой и касательной к ней.")]),
         ("Tab onto a1, a spin button of its coefficient", [
             lambda since: tab_to("Коэффициент a1"), together("Коэффициент a1: 1-я производная Y'", "0.60")]),
-        ("Up on a1", [lambda since: settle(), "Up", hear("а1 = 0.70; 1-я производная игрек штрих 0.70")]),
+        ("Up on a1, then the new hint", [lambda since: settle(), "Up",
+                                         hear("а1 = 0.70; 1-я производная игрек штрих 0.70",
+                                              "Меняются значения первой производной")]),
         ("Page Up on a1, ten steps", [lambda since: settle(), "Prior", hear("а1 = 1.70; 1-я производная игрек штрих 1.70")]),
         ("a1 down to -0.60, heard with «минус»", [
             lambda since: settle(), "Next", "Next", "Down", "Down", "Down",
@@ -388,13 +390,16 @@ CASES = {
                                   "F1 и F2 сдвигают центр окружности влево и вправо на 0.02"))]),
         ("F2", [lambda since: settle(), "F2", hear("икс цэ 0.12")]),
         ("F2 with the focus in Xc", [lambda since: tab_to("Xc"), lambda since: settle(), "F2", hear("икс цэ 0.14")]),
+        ("Up in Xc: the value and the keys that change it", [
+            lambda since: settle(), "Up", hear("икс цэ 0.14; икс цэ меняют клавиши эф1 и эф2")]),
         ("F6 on the Z chart: the value before anything else", [
             lambda since: tab_to("Преобразование Жуковского - аргумент Z", most=20),
             lambda since: settle(), "F6", first_heard("эр 1.11", "F6")]),
     ]),
     "iterview": (lambda app: None, [
         ("the main window at start: its name and its keys", [
-            hear("Сходимость итераций", "Пробел или Enter нажимает кнопку в фокусе")]),
+            hear("Сходимость итераций", "Пробел или Enter нажимает кнопку в фокусе",
+                 "Расходящийся итерационный процесс")]),
         ("step mode, four single ШАГ, each with its result", [
             lambda since: tab_to("автоматический"), "Down", hear("пошаговый"),
             lambda since: tab_to("ШАГ"), lambda since: settle(),
