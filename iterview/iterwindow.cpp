@@ -105,7 +105,6 @@ IterWindow::IterWindow(QWidget *parent)
     ChartCursor::install(m_chart, cursorPlan([this](int series) { return &m_series->points(series); }));
     // The window's own keys, then the chart's.
     setAccessibleDescription(accessibleDescription() + QLatin1Char(' ') + QString::fromUtf8(CursorKeysHelp));
-    describeChart();
     m_page->installEventFilter(this);
 
     const QFont procFont = designFont(DesignFamily::MsSansSerif, 24);
@@ -125,13 +124,14 @@ IterWindow::IterWindow(QWidget *parent)
     place(image2, "Image2", 11, 376, 233, 65);
     auto image3 = new FormulaPicture(FormulaPicture::Weight, m_page);
     place(image3, "Image3", 72, 456, 161, 41);
-    // The explanation below the verdict, its words and formulas in reading order, told with
-    // the page's tab: static, it takes no place in the Tab order.
-    m_pages->setAccessiblePageDescription(
-        0, QStringList{label3->text().trimmed(), image1->accessibleDescription(), label4->text(),
-                       label5->text(), image2->accessibleDescription() + QLatin1Char(','),
-                       image3->accessibleDescription()}
-               .join(QLatin1Char(' ')));
+    // The explanation below the verdict, its words and formulas in reading order: static,
+    // it takes no place in the Tab order, and the chart's description tells it after the
+    // picture.
+    m_explanation = QStringList{label3->text().trimmed(), image1->accessibleDescription(), label4->text(),
+                                label5->text(), image2->accessibleDescription() + QLatin1Char(','),
+                                image3->accessibleDescription() + QLatin1Char('.')}
+                        .join(QLatin1Char(' '));
+    describeChart();
 
     // Tab order: the page control with the chart of its page (the chart's point cursor),
     // then the buttons' panel (Старт, Уменьшить, the mode group, ШАГ).
@@ -260,7 +260,7 @@ void IterWindow::describeChart()
                             QString::fromStdString(common::fixedText(last->y, 0, 2)));
         now += QStringLiteral("; ") + QString::fromStdString(m_model->verdict().line1) + QLatin1Char('.');
     }
-    m_chartDescription->setDescription(QString::fromUtf8(kChartLegend) + now);
+    m_chartDescription->setDescription(QString::fromUtf8(kChartLegend) + now + QLatin1Char(' ') + m_explanation);
 }
 
 void IterWindow::showCoefficient()

@@ -25,6 +25,7 @@
 #include <QLineEdit>
 #include <QMenu>
 #include <QPushButton>
+#include <QScopeGuard>
 #include <QTabBar>
 #include <QTabWidget>
 #include <QRegularExpression>
@@ -240,6 +241,47 @@ private slots:
         QVERIFY2(named.size() > 5, qPrintable(named.join(QLatin1String(" | "))));
     }
 
+    // Tab out of an edit whose text Tab selected drops the selection without telling a
+    // screen reader of an empty one (Orca says «Текст не выделен.» for it).
+    void leavingAnEditTellsNoEmptySelection()
+    {
+        testsupport::closeTitleWindowSoon();
+        wingmap::WingWindow form;
+        form.show();
+        QVERIFY(QTest::qWaitForWindowActive(&form));
+        auto *edit = form.findChild<QLineEdit *>("Edit1");
+        auto *next = form.findChild<QLineEdit *>("Edit2");
+        static QLineEdit *watched = nullptr;
+        static QList<std::pair<int, int>> selections;
+        static QAccessible::UpdateHandler previous = nullptr;
+        watched = edit;
+        selections.clear();
+        previous = QAccessible::installUpdateHandler([](QAccessibleEvent *event) {
+            if (event->type() == QAccessible::TextSelectionChanged && event->object() == watched) {
+                auto *s = static_cast<QAccessibleTextSelectionEvent *>(event);
+                selections.append({s->selectionStart(), s->selectionEnd()});
+            }
+            if (previous)
+                previous(event);
+        });
+        const auto restore = qScopeGuard([] { QAccessible::installUpdateHandler(previous); });
+        edit->setFocus(Qt::TabFocusReason);
+        QTRY_VERIFY(edit->hasFocus());
+        QVERIFY(edit->hasSelectedText());
+        QCOMPARE(selections.size(), 1); // the whole text, selected as Tab came in
+        QVERIFY(selections.first().first != selections.first().second);
+        next->setFocus(Qt::TabFocusReason);
+        QTRY_VERIFY(next->hasFocus());
+        QVERIFY(!edit->hasSelectedText());
+        QCOMPARE(selections.size(), 1);
+        // In the edit, with the focus, a selection dropped is still told.
+        edit->setFocus(Qt::TabFocusReason);
+        QTRY_VERIFY(edit->hasFocus());
+        edit->deselect();
+        QCOMPARE(selections.size(), 3);
+        QCOMPARE(selections.last().first, selections.last().second);
+    }
+
     void wingmapValuesAreInTheTree()
     {
         testsupport::closeTitleWindowSoon();
@@ -333,20 +375,27 @@ private slots:
     }
 
     // iterview's explanation below the verdict (texts and formula pictures the keyboard
-    // does not reach) is told with the page's tab, which has the focus at start, and
-    // keeps out of the Tab order.
-    void iterviewExplanationIsToldWithItsPage()
+    // does not reach) is told with the chart, after the picture, and keeps out of the
+    // Tab order.
+    void iterviewExplanationIsToldWithTheChart()
     {
         iterview::IterWindow form;
         form.show();
         QVERIFY(QTest::qWaitForWindowExposed(&form));
-        QAccessibleInterface *tab = find(&form, "График итераций", QAccessible::PageTab);
-        QVERIFY(tab);
-        QCOMPARE(tab->text(QAccessible::Description),
-                 QString("Расходящийся итерационный процесс u с индексом k плюс 1 равно f от u с индексом k "
-                         "заменяется эквивалентным ему сходящимся: u с индексом k плюс 1 равно дроби: в числителе "
-                         "f от u с индексом k плюс B, умноженное на u с индексом k, в знаменателе 1 плюс B, где B "
-                         "равно b, умноженному на модуль f штрих"));
+        QAccessibleInterface *chart = find(&form, "График итераций", QAccessible::Chart);
+        QVERIFY(chart);
+        // As a screen reader is to say it, the letters by their Russian names.
+        const QString explanation(
+            "Расходящийся итерационный процесс у с индексом ка плюс 1 равно эф от у с индексом ка заменяется "
+            "эквивалентным ему сходящимся: у с индексом ка плюс 1 равно дроби: в числителе эф от у с индексом ка "
+            "плюс бэ, умноженное на у с индексом ка, в знаменателе 1 плюс бэ, где бэ равно бэ, умноженному на "
+            "модуль эф штрих.");
+        QTRY_VERIFY2(chart->text(QAccessible::Description).endsWith(explanation),
+                     qPrintable(chart->text(QAccessible::Description)));
+        // Also once the picture has changed.
+        form.findChild<QPushButton *>("Button1")->click();
+        QTRY_VERIFY(chart->text(QAccessible::Description).contains("Сейчас"));
+        QVERIFY(chart->text(QAccessible::Description).endsWith(explanation));
         for (const char *name : {"Label3", "Label4", "Label5", "Image1", "Image2", "Image3"}) {
             auto *w = form.findChild<QWidget *>(name);
             QVERIFY2(w && w->focusPolicy() == Qt::NoFocus, name);

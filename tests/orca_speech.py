@@ -266,6 +266,16 @@ def sounds(start, phrase):
     return check
 
 
+def never_said(phrase):
+    """After the last key, once Orca is quiet, no utterance holds `phrase`."""
+    def check(since):
+        settle()
+        said = [line for line in spoken(since) if says(line, phrase)]
+        if said:
+            fail(f"{phrase!r} was spoken: {said}")
+    return check
+
+
 def whole_number(number):
     """The number spoken to its last digit, and never one character short."""
     def check(since):
@@ -392,14 +402,17 @@ CASES = {
         ("F2 with the focus in Xc", [lambda since: tab_to("Xc"), lambda since: settle(), "F2", hear("икс цэ 0.14")]),
         ("Up in Xc: the value and the keys that change it", [
             lambda since: settle(), "Up", hear("икс цэ 0.14; икс цэ меняют клавиши эф1 и эф2")]),
+        ("Tab out of Xc: no word of an empty selection", [
+            lambda since: settle(), "Tab", hear("Yc"), never_said("Текст не выделен")]),
         ("F6 on the Z chart: the value before anything else", [
             lambda since: tab_to("Преобразование Жуковского - аргумент Z", most=20),
             lambda since: settle(), "F6", first_heard("эр 1.11", "F6")]),
     ]),
     "iterview": (lambda app: None, [
         ("the main window at start: its name and its keys", [
-            hear("Сходимость итераций", "Пробел или Enter нажимает кнопку в фокусе",
-                 "Расходящийся итерационный процесс")]),
+            hear("Сходимость итераций", "Пробел или Enter нажимает кнопку в фокусе")]),
+        ("the explanation below the verdict, told with the chart", [
+            lambda since: settle(), "Tab", hear("Расходящийся итерационный процесс у с индексом ка")]),
         ("step mode, four single ШАГ, each with its result", [
             lambda since: tab_to("автоматический"), "Down", hear("пошаговый"),
             lambda since: tab_to("ШАГ"), lambda since: settle(),

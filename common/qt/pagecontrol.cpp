@@ -79,11 +79,4 @@ void PageControl::setAccessiblePageName(int index, const QString &name)
         page->setAccessibleName(name);
 }
 
-void PageControl::setAccessiblePageDescription(int index, const QString &description)
-{
-    tabBar()->setTabToolTip(index, description);
-    if (QWidget *page = widget(index))
-        page->setAccessibleDescription(description);
-}
-
 } // namespace common

@@ -20,10 +20,6 @@ public:
 
     // Names page `index` and its tab for a screen reader, where the caption is a placeholder.
     void setAccessiblePageName(int index, const QString &name);
-    // Describes page `index` and its tab to a screen reader: the tab's tooltip, which Qt
-    // hands it as the tab's description, read as the tab takes the focus. For what the
-    // page shows in texts and pictures that the keyboard does not reach.
-    void setAccessiblePageDescription(int index, const QString &description);
 
     // The border between the control's edges and a page's client area.
     static constexpr int kBorder = 4;
