@@ -242,7 +242,8 @@ private slots:
     }
 
     // Tab out of an edit whose text Tab selected drops the selection without telling a
-    // screen reader of an empty one (Orca says «Текст не выделен.» for it).
+    // screen reader of an empty one while the edit has the focus (Orca says «Текст не
+    // выделен.» for it); the empty selection is told once the focus has moved on.
     void leavingAnEditTellsNoEmptySelection()
     {
         testsupport::closeTitleWindowSoon();
@@ -251,15 +252,20 @@ private slots:
         QVERIFY(QTest::qWaitForWindowActive(&form));
         auto *edit = form.findChild<QLineEdit *>("Edit1");
         auto *next = form.findChild<QLineEdit *>("Edit2");
+        struct Told
+        {
+            bool empty;
+            bool focused;
+        };
         static QLineEdit *watched = nullptr;
-        static QList<std::pair<int, int>> selections;
+        static QList<Told> selections;
         static QAccessible::UpdateHandler previous = nullptr;
         watched = edit;
         selections.clear();
         previous = QAccessible::installUpdateHandler([](QAccessibleEvent *event) {
             if (event->type() == QAccessible::TextSelectionChanged && event->object() == watched) {
                 auto *s = static_cast<QAccessibleTextSelectionEvent *>(event);
-                selections.append({s->selectionStart(), s->selectionEnd()});
+                selections.append({s->selectionStart() == s->selectionEnd(), watched->hasFocus()});
             }
             if (previous)
                 previous(event);
@@ -269,17 +275,18 @@ private slots:
         QTRY_VERIFY(edit->hasFocus());
         QVERIFY(edit->hasSelectedText());
         QCOMPARE(selections.size(), 1); // the whole text, selected as Tab came in
-        QVERIFY(selections.first().first != selections.first().second);
+        QVERIFY(!selections.first().empty);
         next->setFocus(Qt::TabFocusReason);
         QTRY_VERIFY(next->hasFocus());
         QVERIFY(!edit->hasSelectedText());
-        QCOMPARE(selections.size(), 1);
-        // In the edit, with the focus, a selection dropped is still told.
+        QTRY_COMPARE(selections.size(), 2);
+        QVERIFY(selections.last().empty && !selections.last().focused);
+        // In the edit, with the focus, a selection dropped is still told at once.
         edit->setFocus(Qt::TabFocusReason);
         QTRY_VERIFY(edit->hasFocus());
         edit->deselect();
-        QCOMPARE(selections.size(), 3);
-        QCOMPARE(selections.last().first, selections.last().second);
+        QCOMPARE(selections.size(), 4);
+        QVERIFY(selections.last().empty && selections.last().focused);
     }
 
     void wingmapValuesAreInTheTree()

@@ -13,6 +13,7 @@
 #include <QEvent>
 #include <QFocusEvent>
 #include <QPointer>
+#include <QTimer>
 #include <QLineEdit>
 #include <QTextEdit>
 #include <QWidget>
@@ -72,6 +73,16 @@ public:
         const QAccessible::UpdateHandler bridge = QAccessible::installUpdateHandler(untold);
         edit->deselect();
         QAccessible::installUpdateHandler(bridge);
+        // Told once the focus has moved on, so that the screen reader knows the selection
+        // is gone (and does not take a later new text for a selection deleted) without
+        // presenting it.
+        QTimer::singleShot(0, edit, [edit] {
+            if (edit->hasFocus())
+                return;
+            QAccessibleTextSelectionEvent told(edit, edit->cursorPosition(), edit->cursorPosition());
+            told.setCursorPosition(edit->cursorPosition());
+            QAccessible::updateAccessibility(&told);
+        });
         return false;
     }
 };
