@@ -6,6 +6,7 @@
 
 #include "common/qt/titlewindow.h"
 #include "common/qt/announcement.h"
+#include "common/qt/chartpicture.h"
 #include "common/qt/controls.h"
 #include "common/qt/lineeditaccessible.h"
 #include "common/qt/spinedit.h"
@@ -25,6 +26,9 @@
 #include <QLineEdit>
 #include <QMenu>
 #include <QPushButton>
+#include <QTimer>
+#include <QComboBox>
+#include <QFileDialog>
 #include <QScopeGuard>
 #include <QTabBar>
 #include <QTabWidget>
@@ -287,6 +291,37 @@ private slots:
         edit->deselect();
         QCOMPARE(selections.size(), 4);
         QVERIFY(selections.last().empty && selections.last().focused);
+    }
+
+    // The save dialog's size box tells its value as it takes the focus and each change
+    // by Up and Down (a screen reader names it by its label only).
+    void saveDialogTellsItsSize()
+    {
+        testsupport::closeTitleWindowSoon();
+        derivview::DerivWindow form;
+        form.show();
+        QVERIFY(QTest::qWaitForWindowActive(&form));
+        auto *picture = form.findChild<common::ChartPicture *>("ChartPicture");
+        QVERIFY(picture);
+        QStringList told;
+        QTimer::singleShot(0, [&] {
+            auto *dialog = form.findChild<QFileDialog *>("SaveDialog");
+            QVERIFY(dialog);
+            // Closed however the checks end, so that a failure does not leave it waiting.
+            const auto close = qScopeGuard([dialog] { dialog->reject(); });
+            auto *scale = dialog->findChild<QComboBox *>("PictureScale");
+            QVERIFY(scale);
+            m_told->clear();
+            scale->setFocus();
+            QTRY_COMPARE(m_told->texts().size(), 1);
+            QTest::keyClick(scale, Qt::Key_Down);
+            QTRY_COMPARE(m_told->texts().size(), 2);
+            told = m_told->texts();
+        });
+        picture->saveWithDialog();
+        QCOMPARE(told.size(), 2);
+        QVERIFY2(told[0].startsWith("Размер: ") && told[1].startsWith("Размер: ") && told[0] != told[1],
+                 qPrintable(told.join(" | ")));
     }
 
     void wingmapValuesAreInTheTree()
