@@ -337,6 +337,15 @@ private slots:
             QVERIFY2(find(&form, QString::fromUtf8(name)), name);
         QAccessibleInterface *xc = find(&form, "Xc");
         QCOMPARE(xc->text(QAccessible::Value).trimmed(), QString("0.10"));
+        // Each edit's label says the same as its name (the designed "R " has a blank), so
+        // that a screen reader does not say both.
+        for (const char *name : {"Xc", "Yc", "R"}) {
+            QAccessibleInterface *edit = find(&form, name, QAccessible::EditableText);
+            QVERIFY2(edit, name);
+            const auto labels = edit->relations(QAccessible::Label);
+            QCOMPARE(labels.size(), 1);
+            QCOMPARE(labels.first().first->text(QAccessible::Name), QString(name));
+        }
         QAccessibleInterface *argument = find(&form, "Преобразование Жуковского - аргумент Z", QAccessible::Chart);
         QAccessibleInterface *function = find(&form, "Преобразование Жуковского - функция W", QAccessible::Chart);
         QVERIFY(argument && function);
