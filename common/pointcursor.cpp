@@ -98,6 +98,26 @@ int PointCursor::drawable(int from, int step) const
     return -1;
 }
 
+bool PointCursor::closedSeries() const
+{
+    const int first = drawable(0, 1);
+    const int last = drawable(int(points().size()) - 1, -1);
+    if (first < 0 || last - first < 2)
+        return false;
+    const std::vector<ChartPoint> &p = points();
+    return closed({{p[std::size_t(first)].x, p[std::size_t(first)].y},
+                   {p[std::size_t(first + 1)].x, p[std::size_t(first + 1)].y},
+                   {p[std::size_t(last)].x, p[std::size_t(last)].y}});
+}
+
+int PointCursor::lastStop() const
+{
+    const int last = drawable(int(points().size()) - 1, -1);
+    if (last < 0 || !closedSeries())
+        return last;
+    return drawable(last - 1, -1);
+}
+
 int PointCursor::index() const
 {
     // A redraw may have shortened the series or made the point undrawable: the nearest
@@ -105,7 +125,8 @@ int PointCursor::index() const
     const int size = int(points().size());
     if (size == 0)
         return -1;
-    const int at = std::min(m_index, size - 1);
+    const int stop = lastStop();
+    const int at = stop >= 0 ? std::min(m_index, stop) : size - 1;
     const int before = drawable(at, -1);
     return before >= 0 ? before : drawable(at, +1);
 }
@@ -127,14 +148,14 @@ bool PointCursor::press(Key key)
         if (now < 0)
             return false;
         const int next = drawable(now + (key == Key::Right ? 1 : -1), key == Key::Right ? 1 : -1);
-        if (next < 0)
+        if (next < 0 || next > lastStop())
             return false;
         m_index = next;
         return true;
     }
     case Key::Home:
     case Key::End: {
-        const int end = key == Key::Home ? drawable(0, 1) : drawable(int(points().size()) - 1, -1);
+        const int end = key == Key::Home ? drawable(0, 1) : lastStop();
         if (end < 0 || end == now)
             return false;
         m_index = end;
@@ -152,7 +173,8 @@ bool PointCursor::press(Key key)
         if (was) {
             double best = INFINITY;
             const std::vector<ChartPoint> &p = points();
-            for (std::size_t i = 0; i < p.size(); ++i)
+            const int stop = lastStop();
+            for (std::size_t i = 0; int(i) <= stop; ++i)
                 if (drawablePoint(p[i]) && std::abs(p[i].x - was->x) < best) {
                     best = std::abs(p[i].x - was->x);
                     m_index = int(i);
@@ -169,12 +191,44 @@ std::string PointCursor::number(double v) const
     return spokenSigns(fixedText(v, 0, m_decimals));
 }
 
-std::string PointCursor::spokenText() const
+std::string PointCursor::spokenText(std::optional<TraceRange> axes) const
 {
     const CursorTrack &t = currentTrack();
     const std::optional<ChartPoint> p = point();
     if (!p)
         return withArguments(translatedText("PointCursor", "%1: нет точек"), {t.name});
+    std::string cues;
+    if (axes && !axes->contains({p->x, p->y}))
+        cues += translatedText("PointCursor", ", вне графика");
+    const int at = index();
+    const bool first = at == drawable(0, 1), last = at == lastStop();
+    const bool closed = closedSeries();
+    if (first && last)
+        cues += translatedText("PointCursor", ", единственная точка линии");
+    else if (first)
+        cues += closed ? translatedText("PointCursor", ", начало замкнутой линии")
+                       : translatedText("PointCursor", ", начало линии");
+    else if (last)
+        cues += closed ? translatedText("PointCursor", ", конец замкнутой линии")
+                       : translatedText("PointCursor", ", конец линии");
+    return spokenPoint(*p) + cues;
+}
+
+std::string PointCursor::spokenBlocked(Key key, std::optional<TraceRange> axes) const
+{
+    const CursorTrack &t = currentTrack();
+    if (!point() || key == Key::Up || key == Key::Down)
+        return spokenText(axes);
+    const bool start = key == Key::Left || key == Key::Home;
+    return withArguments(start ? translatedText("PointCursor", "%1: уже в начале линии")
+                               : translatedText("PointCursor", "%1: уже в конце линии"),
+                         {t.name});
+}
+
+std::string PointCursor::spokenPoint(const ChartPoint &point) const
+{
+    const CursorTrack &t = currentTrack();
+    const ChartPoint *p = &point;
     const auto coordinates = [this](double x, double y) { return "x = " + number(x) + "; y = " + number(y); };
     if (t.ownCurve && t.pairCurve) {
         const std::vector<ChartPoint> &own = t.ownCurve->points;

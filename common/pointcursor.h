@@ -65,10 +65,20 @@ struct TracePoint
     double y = 0;
 };
 
+// The axes' ranges of a chart: a point outside them is not on the picture (and the
+// audio trace is silent there).
+struct TraceRange
+{
+    double xMin = 0, xMax = 0, yMin = 0, yMax = 0;
+    bool contains(TracePoint p) const { return p.x >= xMin && p.x <= xMax && p.y >= yMin && p.y <= yMax; }
+};
+
 // The keyboard point cursor of one chart: which series it is on, at which point, and
 // what is spoken about it. Left and Right step along the series, Home and End go to its
 // ends, Up and Down choose the series. Points that cannot be drawn (infinite or NaN) are
-// stepped over. The series are read where the chart keeps them, so a redraw is followed.
+// stepped over. A closed curve (its last point drawn where its first is) ends at the point
+// before that repeated one, so that Home and End give different points. The series are
+// read where the chart keeps them, so a redraw is followed.
 class PointCursor
 {
 public:
@@ -85,8 +95,13 @@ public:
     int index() const;
     // The point under the cursor, if the series has one.
     std::optional<ChartPoint> point() const;
-    // What a move says: «кривая: x = минус 12.0; y = 3.4», or «кривая: нет точек».
-    std::string spokenText() const;
+    // What a move says: «Функция: x = минус 12.0; y = 3.4», or «Функция: нет точек»;
+    // a point outside `axes` adds «вне графика», the first and the last point of the
+    // series «начало линии» and «конец линии» («… замкнутой линии» on a closed curve).
+    std::string spokenText(std::optional<TraceRange> axes = std::nullopt) const;
+    // What a key says that found the cursor where it cannot go on (press returned false):
+    // «Функция: уже в конце линии»; Up and Down, with no other series, say the point again.
+    std::string spokenBlocked(Key key, std::optional<TraceRange> axes = std::nullopt) const;
     // The current series in the order the audio trace plays it (drawable points only).
     std::vector<TracePoint> tracePoints() const;
 
@@ -96,6 +111,11 @@ public:
 private:
     // The drawable point nearest to `from` in the direction `step` (+1, -1), or -1.
     int drawable(int from, int step) const;
+    // Whether the series is a closed curve, and the last point the cursor stops at.
+    bool closedSeries() const;
+    // The series' name and the point's coordinates, with its pair's on a mark.
+    std::string spokenPoint(const ChartPoint &point) const;
+    int lastStop() const;
     const std::vector<ChartPoint> &points() const;
 
     std::vector<CursorTrack> m_tracks;

@@ -30,6 +30,33 @@ bool followsWord(std::string_view text, std::size_t at)
     return isDigit(char(c)) || (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || c == '_' || c >= 0x80;
 }
 
+bool isLatin(char c)
+{
+    return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z');
+}
+
+bool isLower(char c)
+{
+    return c >= 'a' && c <= 'z';
+}
+
+// The Russian names of the Latin letters, as said in a mathematics lesson.
+constexpr std::string_view kLetterNames[26] = {
+    "а", "бэ", "цэ", "дэ", "е", "эф", "же", "аш", "и", "йот", "ка", "эль", "эм",
+    "эн", "о", "пэ", "ку", "эр", "эс", "тэ", "у", "вэ", "дубль-вэ", "икс", "игрек", "зет",
+};
+
+std::string_view letterName(char c)
+{
+    return kLetterNames[isLower(c) ? c - 'a' : c - 'A'];
+}
+
+// The letters that take a lower-case index as a coordinate does: Xc, yc.
+bool takesIndex(char c)
+{
+    return c == 'X' || c == 'Y' || c == 'x' || c == 'y';
+}
+
 } // namespace
 
 std::string spokenSigns(std::string_view text)
@@ -65,6 +92,55 @@ std::string spokenSigns(std::string_view text, Language language)
         i = end;
     }
     return spoken;
+}
+
+std::string spokenLetters(std::string_view text)
+{
+    std::string spoken;
+    spoken.reserve(text.size() + 32);
+    std::size_t i = 0;
+    while (i < text.size()) {
+        if (!isLatin(text[i]) || (i > 0 && isLatin(text[i - 1]))) {
+            spoken += text[i++];
+            continue;
+        }
+        std::size_t end = i;
+        while (end < text.size() && isLatin(text[end]))
+            ++end;
+        const std::size_t length = end - i;
+        if (length == 1)
+            spoken += letterName(text[i]);
+        else if (length == 2 && takesIndex(text[i]) && isLower(text[i + 1]))
+            (spoken += letterName(text[i])).append(" ").append(letterName(text[i + 1]));
+        else {
+            spoken += text.substr(i, length);
+            i = end;
+            continue;
+        }
+        // The primes of a derivative: Y' «игрек штрих», Y'' «игрек два штриха».
+        std::size_t primes = 0;
+        while (end + primes < text.size() && text[end + primes] == '\'')
+            ++primes;
+        if (primes == 1)
+            spoken += " штрих";
+        else if (primes == 2)
+            spoken += " два штриха";
+        else if (primes == 3)
+            spoken += " три штриха";
+        else
+            primes = 0;
+        i = end + primes;
+    }
+    return spoken;
+}
+
+std::string spokenText(std::string_view text)
+{
+    // The letters' Russian names are for espeak-ng's Russian voice; its English voice
+    // names Latin letters as an English teacher does.
+    if (textLanguage() == Language::English)
+        return spokenSigns(text, Language::English);
+    return spokenLetters(spokenSigns(text, Language::Russian));
 }
 
 } // namespace common

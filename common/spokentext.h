@@ -22,4 +22,16 @@ std::string spokenSigns(std::string_view text, Language language);
 // The same in the interface's language (textLanguage()).
 std::string spokenSigns(std::string_view text);
 
+// A text composed for speech, with its Latin letters named as a Russian teacher names
+// them: espeak-ng's Russian voice reads a Latin letter in English ("x" is "eks", "Yc"
+// "ik"). A letter standing alone (not inside a word such as "Home" or "PNG") is said by
+// its Russian name, "x" «икс», "y" «игрек», "a1" «а1»; so is a coordinate with its
+// lower-case index, "Xc" «икс цэ»; the primes after it are said, "Y'" «игрек штрих».
+// Words of Latin letters, and everything else, are kept as they are.
+std::string spokenLetters(std::string_view text);
+
+// What a screen reader is to say for `text` in the interface's language (textLanguage()):
+// its signs as words, and in Russian its Latin letters too.
+std::string spokenText(std::string_view text);
+
 } // namespace common

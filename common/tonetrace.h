@@ -8,13 +8,6 @@
 
 namespace common {
 
-// The axes' ranges of a chart: a point outside them is silent.
-struct TraceRange
-{
-    double xMin = 0, xMax = 0, yMin = 0, yMax = 0;
-    bool contains(TracePoint p) const { return p.x >= xMin && p.x <= xMax && p.y >= yMin && p.y <= yMax; }
-};
-
 // The audio trace of a series: mono 16-bit samples, and where its clicks are.
 struct ToneTrace
 {

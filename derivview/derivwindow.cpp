@@ -277,6 +277,18 @@ void DerivWindow::coefficientChanged()
     m_hint->show();
     redrawChart();
     announceChange(coefficients);
+    tellHint();
+}
+
+void DerivWindow::tellHint()
+{
+    // The read-outs that change in one step may set the hint several times over; what a
+    // screen reader hears is where it ends, after the value, and only when it is new.
+    const QString hint = m_hint->text();
+    if (!m_hint->isVisible() || hint.isEmpty() || hint == m_toldHint)
+        return;
+    m_toldHint = hint;
+    afterAnnouncement(m_hint, [this, hint] { announce(m_hint, hint); });
 }
 
 void DerivWindow::announceChange(const std::array<std::string, 4> &coefficientsBefore)
@@ -299,24 +311,28 @@ void DerivWindow::a0Released()
 {
     showRemarks();
     noteFunction();
+    tellHint();
 }
 
 void DerivWindow::a1Released()
 {
     showRemarks();
     noteFirstDerivative();
+    tellHint();
 }
 
 void DerivWindow::a2Released()
 {
     showRemarks();
     noteSecondDerivative();
+    tellHint();
 }
 
 void DerivWindow::a3Released()
 {
     showRemarks();
     noteThirdDerivative();
+    tellHint();
 }
 
 void DerivWindow::valueChanged()

@@ -95,6 +95,8 @@ private:
     void setCoefficients();
     // Tells a screen reader the coefficient and the read-out a spin change altered.
     void announceChange(const std::array<std::string, 4> &coefficientsBefore);
+    // Tells a screen reader the hint, after the value a key changed, when it is new.
+    void tellHint();
 
     Cubic m_cubic;
     common::Panel *m_leftPanel = nullptr;         // the left half, texts and coefficients
@@ -110,6 +112,7 @@ private:
     common::DescriptionUpdater *m_chartDescription = nullptr;
     std::unique_ptr<common::SeriesBatch> m_series;
     QList<int> m_changedReadouts; // the read-outs whose text the last showValues changed
+    QString m_toldHint;           // the hint a screen reader was told last
     // The title window shown at start-up, kept hidden while the program runs (its timer
     // still ticks and closes it again, which shows nothing).
     std::unique_ptr<common::TitleWindow> m_titleWindow;

@@ -42,10 +42,11 @@ void drawPlot(const Cubic &cubic, SeriesSink &chart)
 
 common::CursorPlan cursorPlan(const common::SeriesPoints &chart)
 {
-    return {{{chart(int(PlotSeries::Curve)), common::translatedText("PlotBuilder", "кривая")},
-             {chart(int(PlotSeries::Tangent)), common::translatedText("PlotBuilder", "касательная")},
-             {chart(int(PlotSeries::LeftVertical)), common::translatedText("PlotBuilder", "левая вертикаль")},
-             {chart(int(PlotSeries::RightVertical)), common::translatedText("PlotBuilder", "правая вертикаль")}},
+    // The legend's titles, their short words written whole.
+    return {{{chart(int(PlotSeries::Curve)), common::translatedText("PlotBuilder", "Функция")},
+             {chart(int(PlotSeries::Tangent)), common::translatedText("PlotBuilder", "Касательная")},
+             {chart(int(PlotSeries::LeftVertical)), common::translatedText("PlotBuilder", "Левая вертикаль")},
+             {chart(int(PlotSeries::RightVertical)), common::translatedText("PlotBuilder", "Правая вертикаль")}},
             1};
 }
 

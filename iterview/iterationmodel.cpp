@@ -136,9 +136,10 @@ TVerdict IterationModel::verdict() const
 
 common::CursorPlan cursorPlan(const common::SeriesPoints &chart)
 {
-    return {{{chart(int(IterationSeries::Path)), common::translatedText("IterationModel", "путь")},
-             {chart(int(IterationSeries::Reference)), common::translatedText("IterationModel", "прямая y = x")},
-             {chart(int(IterationSeries::Function)), common::translatedText("IterationModel", "прямая y = −2x")}},
+    // The legend's titles, the lines with their equations.
+    return {{{chart(int(IterationSeries::Path)), common::translatedText("IterationModel", "Итерации")},
+             {chart(int(IterationSeries::Reference)), common::translatedText("IterationModel", "опорная y = x")},
+             {chart(int(IterationSeries::Function)), common::translatedText("IterationModel", "функция y = −2x")}},
             2};
 }
 

@@ -75,8 +75,8 @@ IterWindow::IterWindow(QWidget *parent)
     m_emptyPage = m_pages->addPage(QStringLiteral("TabSheet2"));
     // The tabs' captions are the designed placeholders; a screen reader says what the pages hold.
     m_pages->setAccessibleName(tr("Страницы"));
-    m_pages->setAccessiblePageName(0, tr("График итераций (TabSheet1)"));
-    m_pages->setAccessiblePageName(1, tr("Пустая страница (TabSheet2)"));
+    m_pages->setAccessiblePageName(0, tr("График итераций"));
+    m_pages->setAccessiblePageName(1, tr("Пустая страница"));
 
     m_chart = addChartView(m_page, QRect(94, 0, kChartWidth, 636), QStringLiteral("TChart"),
                             tr(kChartLegend));
@@ -102,7 +102,6 @@ IterWindow::IterWindow(QWidget *parent)
     ChartCursor::install(m_chart, cursorPlan([this](int series) { return &m_series->points(series); }));
     // The window's own keys, then the chart's.
     setAccessibleDescription(accessibleDescription() + QLatin1Char(' ') + QString::fromStdString(cursorKeysHelp()));
-    describeChart();
     m_page->installEventFilter(this);
 
     const QFont procFont = designFont(DesignFamily::MsSansSerif, 24);
@@ -122,6 +121,16 @@ IterWindow::IterWindow(QWidget *parent)
     place(m_formulas[1], 11, 376, 233, 65);
     m_formulas[2] = new FormulaPicture(FormulaPicture::Weight, m_page);
     place(m_formulas[2], 72, 456, 161, 41);
+    // The explanation below the verdict, its words and formulas in reading order: static,
+    // it takes no place in the Tab order, and the chart's description tells it after the
+    // picture.
+    m_spokenExplanation =
+        QStringList{m_explanation[0]->text().trimmed(), m_formulas[0]->accessibleDescription(),
+                    m_explanation[1]->text(), m_explanation[2]->text(),
+                    m_formulas[1]->accessibleDescription() + QLatin1Char(','),
+                    m_formulas[2]->accessibleDescription() + QLatin1Char('.')}
+            .join(QLatin1Char(' '));
+    describeChart();
 
     // Tab order: the page control with the chart of its page (the chart's point cursor),
     // then the buttons' panel (Старт, Уменьшить, the mode group, ШАГ).
@@ -281,7 +290,7 @@ void IterWindow::describeChart()
                             QString::fromStdString(common::fixedText(last->y, 0, 2)));
         now += QStringLiteral("; ") + QString::fromStdString(m_model->verdict().line1) + QLatin1Char('.');
     }
-    m_chartDescription->setDescription(tr(kChartLegend) + now);
+    m_chartDescription->setDescription(tr(kChartLegend) + now + QLatin1Char(' ') + m_spokenExplanation);
 }
 
 void IterWindow::showCoefficient()

@@ -91,6 +91,7 @@ private:
     QWidget *m_page;                        // the chart, b, the verdict and the formulas
     QChartView *m_chart;                    // y = x, y = −2x and the path
     common::DescriptionUpdater *m_chartDescription;
+    QString m_spokenExplanation; // the static texts and formulas below the verdict, in reading order
     common::StaticText *m_coefficient; // « b = …»
     common::StaticText *m_verdict;     // the verdict
     common::StaticText *m_verdictTail; // «за одну итерацию»

@@ -6,6 +6,7 @@
 
 #include "common/qt/titlewindow.h"
 #include "common/qt/announcement.h"
+#include "common/qt/chartpicture.h"
 #include "common/qt/controls.h"
 #include "common/qt/lineeditaccessible.h"
 #include "common/qt/spinedit.h"
@@ -28,6 +29,13 @@
 #include <QLineEdit>
 #include <QMenu>
 #include <QPushButton>
+#include <QTimer>
+#include <QComboBox>
+#include <QFileDialog>
+#include <QScopeGuard>
+#include <QTabBar>
+#include <QTabWidget>
+#include <QRegularExpression>
 #include <QTest>
 
 #include <functional>
@@ -73,6 +81,37 @@ private slots:
     void cleanupTestCase() { m_told.reset(); }
     void init() { m_told->clear(); }
 
+    // The hint beside the read-outs says which value changes: heard after the value a
+    // key changed when it is new, and not again while it stays as it was.
+    void derivviewTellsItsHintWhenItChanges()
+    {
+        testsupport::closeTitleWindowSoon();
+        derivview::DerivWindow form;
+        form.show();
+        QVERIFY(QTest::qWaitForWindowActive(&form));
+        auto *a1 = form.findChild<common::SpinEdit *>("SpinEdit1");
+        auto *a2 = form.findChild<common::SpinEdit *>("SpinEdit2");
+        const struct
+        {
+            common::SpinEdit *spin;
+            QStringList told;
+        } steps[] = {
+            {a1, {"а1 = 0.70; 1-я производная игрек штрих 0.70", "Меняются значения первой производной"}},
+            {a1, {"а1 = 0.80; 1-я производная игрек штрих 0.80"}},
+            {a2, {"а2 = 0.040; 2-я производная игрек два штриха 0.080", "Меняются значения второй производной"}},
+            {a2, {"а2 = 0.050; 2-я производная игрек два штриха 0.100"}},
+            {a1, {"а1 = 0.90; 1-я производная игрек штрих 0.90", "Меняются значения первой производной"}},
+        };
+        for (const auto &step : steps) {
+            m_told->clear();
+            step.spin->field()->setFocus();
+            QTest::keyClick(step.spin->field(), Qt::Key_Up);
+            QTRY_COMPARE(m_told->texts(), step.told);
+            testsupport::restFor(3 * common::kAnnouncementDelayMs);
+            QCOMPARE(m_told->texts(), step.told);
+        }
+    }
+
     void derivviewReadsItsValuesAndPicture()
     {
         testsupport::closeTitleWindowSoon();
@@ -96,13 +135,13 @@ private slots:
         QTest::keyClick(a1->field(), Qt::Key_PageUp);
         QCOMPARE(a1->value(), 2600);
         QCOMPARE(spin->textInterface()->text(0, -1), QString("1.60"));
-        const QString first("a1 = 1.60; 1-я производная Y' 1.60");
+        const QString first("а1 = 1.60; 1-я производная игрек штрих 1.60");
         QTRY_COMPARE(m_told->texts(), QStringList{first});
         // Keys in quick succession are told once, with the last value.
         QTest::keyClick(a1->field(), Qt::Key_PageDown);
         QTest::keyClick(a1->field(), Qt::Key_Down);
         QCOMPARE(a1->value(), 1500);
-        QTRY_COMPARE(m_told->texts(), (QStringList{first, "a1 = 0.50; 1-я производная Y' 0.50"}));
+        QTRY_COMPARE(m_told->texts(), (QStringList{first, "а1 = 0.50; 1-я производная игрек штрих 0.50"}));
         QTest::keyClick(a1->field(), Qt::Key_Up);
         QCOMPARE(a1->value(), 1600);
         QTRY_COMPARE(m_told->texts().size(), 3);
@@ -114,7 +153,7 @@ private slots:
         QCOMPARE(testsupport::derivParts(&form).readouts[1]->text().trimmed(), QString("-0.60"));
         QCOMPARE(spin->textInterface()->text(0, -1), QString("минус 0.60"));
         QTRY_COMPARE(m_told->texts().size(), 4);
-        QCOMPARE(m_told->last(), QString("a1 = минус 0.60; 1-я производная Y' минус 0.60"));
+        QCOMPARE(m_told->last(), QString("а1 = минус 0.60; 1-я производная игрек штрих минус 0.60"));
         QTest::keyClick(a1->field(), Qt::Key_PageUp);
         QTest::keyClick(a1->field(), Qt::Key_Up);
         QTest::keyClick(a1->field(), Qt::Key_Up);
@@ -153,7 +192,7 @@ private slots:
             QApplication::sendEvent(field, &event);
         };
         key(QEvent::KeyPress, false);
-        QTRY_COMPARE(m_told->texts(), QStringList{"a1 = 0.70; 1-я производная Y' 0.70"});
+        QTRY_COMPARE(m_told->texts(), QStringList{"а1 = 0.70; 1-я производная игрек штрих 0.70"});
         for (int i = 0; i < 3; ++i) {
             key(QEvent::KeyRelease, true);
             key(QEvent::KeyPress, true);
@@ -164,7 +203,128 @@ private slots:
         QCOMPARE(a1->value(), 2000);
         key(QEvent::KeyRelease, false);
         QTRY_COMPARE(m_told->texts(),
-                     (QStringList{"a1 = 0.70; 1-я производная Y' 0.70", "a1 = 1.00; 1-я производная Y' 1.00"}));
+                     (QStringList{"а1 = 0.70; 1-я производная игрек штрих 0.70",
+                                  "а1 = 1.00; 1-я производная игрек штрих 1.00"}));
+    }
+
+    // Accessible names say what a control is: no designed placeholder such as
+    // "(TabSheet1)" or "(Button2)" is spoken after them, in a main window or a title window.
+    void namesCarryNoPlaceholder_data()
+    {
+        QTest::addColumn<QString>("window");
+        QTest::newRow("derivview") << "derivview";
+        QTest::newRow("wingmap") << "wingmap";
+        QTest::newRow("iterview") << "iterview";
+        QTest::newRow("wingmap's title window") << "title";
+    }
+
+    void namesCarryNoPlaceholder()
+    {
+        QFETCH(QString, window);
+        std::unique_ptr<QWidget> form;
+        if (window == QLatin1String("title")) {
+            form = std::make_unique<common::TitleWindow>(common::Variant::Wingmap);
+        } else {
+            testsupport::closeTitleWindowSoon();
+            if (window == QLatin1String("derivview"))
+                form = std::make_unique<derivview::DerivWindow>();
+            else if (window == QLatin1String("wingmap"))
+                form = std::make_unique<wingmap::WingWindow>();
+            else
+                form = std::make_unique<iterview::IterWindow>();
+        }
+        form->show();
+        QVERIFY(QTest::qWaitForWindowExposed(form.get()));
+        const QRegularExpression placeholder(QStringLiteral("[A-Za-z]+[0-9]+"));
+        QStringList named;
+        walk(QAccessible::queryAccessibleInterface(form.get()), [&](QAccessibleInterface *a) {
+            const QString name = a->text(QAccessible::Name);
+            named << name;
+            // A designed name is a word and its number, "TabSheet1", not a coefficient's "a1".
+            const QRegularExpressionMatch m = placeholder.match(name);
+            QVERIFY2(!m.hasMatch() || m.captured().size() <= 3, qPrintable(name));
+        });
+        // The tree was walked down to the controls with their names.
+        QVERIFY2(named.size() > 5, qPrintable(named.join(QLatin1String(" | "))));
+    }
+
+    // Tab out of an edit whose text Tab selected drops the selection without telling a
+    // screen reader of an empty one while the edit has the focus (Orca says «Текст не
+    // выделен.» for it); the empty selection is told once the focus has moved on.
+    void leavingAnEditTellsNoEmptySelection()
+    {
+        testsupport::closeTitleWindowSoon();
+        wingmap::WingWindow form;
+        form.show();
+        QVERIFY(QTest::qWaitForWindowActive(&form));
+        auto *edit = form.findChild<QLineEdit *>("Edit1");
+        auto *next = form.findChild<QLineEdit *>("Edit2");
+        struct Told
+        {
+            bool empty;
+            bool focused;
+        };
+        static QLineEdit *watched = nullptr;
+        static QList<Told> selections;
+        static QAccessible::UpdateHandler previous = nullptr;
+        watched = edit;
+        selections.clear();
+        previous = QAccessible::installUpdateHandler([](QAccessibleEvent *event) {
+            if (event->type() == QAccessible::TextSelectionChanged && event->object() == watched) {
+                auto *s = static_cast<QAccessibleTextSelectionEvent *>(event);
+                selections.append({s->selectionStart() == s->selectionEnd(), watched->hasFocus()});
+            }
+            if (previous)
+                previous(event);
+        });
+        const auto restore = qScopeGuard([] { QAccessible::installUpdateHandler(previous); });
+        edit->setFocus(Qt::TabFocusReason);
+        QTRY_VERIFY(edit->hasFocus());
+        QVERIFY(edit->hasSelectedText());
+        QCOMPARE(selections.size(), 1); // the whole text, selected as Tab came in
+        QVERIFY(!selections.first().empty);
+        next->setFocus(Qt::TabFocusReason);
+        QTRY_VERIFY(next->hasFocus());
+        QVERIFY(!edit->hasSelectedText());
+        QTRY_COMPARE(selections.size(), 2);
+        QVERIFY(selections.last().empty && !selections.last().focused);
+        // In the edit, with the focus, a selection dropped is still told at once.
+        edit->setFocus(Qt::TabFocusReason);
+        QTRY_VERIFY(edit->hasFocus());
+        edit->deselect();
+        QCOMPARE(selections.size(), 4);
+        QVERIFY(selections.last().empty && selections.last().focused);
+    }
+
+    // The save dialog's size box tells its value as it takes the focus and each change
+    // by Up and Down (a screen reader names it by its label only).
+    void saveDialogTellsItsSize()
+    {
+        testsupport::closeTitleWindowSoon();
+        derivview::DerivWindow form;
+        form.show();
+        QVERIFY(QTest::qWaitForWindowActive(&form));
+        auto *picture = form.findChild<common::ChartPicture *>("ChartPicture");
+        QVERIFY(picture);
+        QStringList told;
+        QTimer::singleShot(0, [&] {
+            auto *dialog = form.findChild<QFileDialog *>("SaveDialog");
+            QVERIFY(dialog);
+            // Closed however the checks end, so that a failure does not leave it waiting.
+            const auto close = qScopeGuard([dialog] { dialog->reject(); });
+            auto *scale = dialog->findChild<QComboBox *>("PictureScale");
+            QVERIFY(scale);
+            m_told->clear();
+            scale->setFocus();
+            QTRY_COMPARE(m_told->texts().size(), 1);
+            QTest::keyClick(scale, Qt::Key_Down);
+            QTRY_COMPARE(m_told->texts().size(), 2);
+            told = m_told->texts();
+        });
+        picture->saveWithDialog();
+        QCOMPARE(told.size(), 2);
+        QVERIFY2(told[0].startsWith("Размер: ") && told[1].startsWith("Размер: ") && told[0] != told[1],
+                 qPrintable(told.join(" | ")));
     }
 
     void wingmapValuesAreInTheTree()
@@ -180,6 +340,15 @@ private slots:
             QVERIFY2(find(&form, QString::fromUtf8(name)), name);
         QAccessibleInterface *xc = find(&form, "Xc");
         QCOMPARE(xc->text(QAccessible::Value).trimmed(), QString("0.10"));
+        // Each edit's label says the same as its name (the designed "R " has a blank), so
+        // that a screen reader does not say both.
+        for (const char *name : {"Xc", "Yc", "R"}) {
+            QAccessibleInterface *edit = find(&form, name, QAccessible::EditableText);
+            QVERIFY2(edit, name);
+            const auto labels = edit->relations(QAccessible::Label);
+            QCOMPARE(labels.size(), 1);
+            QCOMPARE(labels.first().first->text(QAccessible::Name), QString(name));
+        }
         QAccessibleInterface *argument = find(&form, "Преобразование Жуковского - аргумент Z", QAccessible::Chart);
         QAccessibleInterface *function = find(&form, "Преобразование Жуковского - функция W", QAccessible::Chart);
         QVERIFY(argument && function);
@@ -194,14 +363,14 @@ private slots:
         m_told->clear();
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_F2);
         QTRY_COMPARE(xc->text(QAccessible::Value).trimmed(), QString("0.12"));
-        QTRY_COMPARE(m_told->texts(), QStringList{"Xc 0.12"});
+        QTRY_COMPARE(m_told->texts(), QStringList{"икс цэ 0.12"});
         // Keys in quick succession are told once, with the last value.
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_F2);
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_F6);
-        QTRY_COMPARE(m_told->texts(), (QStringList{"Xc 0.12", "R 1.11"}));
+        QTRY_COMPARE(m_told->texts(), (QStringList{"икс цэ 0.12", "эр 1.11"}));
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_F1);
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_F5);
-        QTRY_COMPARE(m_told->texts(), (QStringList{"Xc 0.12", "R 1.11", "R 1.10"}));
+        QTRY_COMPARE(m_told->texts(), (QStringList{"икс цэ 0.12", "эр 1.11", "эр 1.10"}));
         // The planes' descriptions follow once the keys have stopped.
         QTRY_VERIFY2(argument->text(QAccessible::Description).contains("центр (0.12; 0.10), радиус 1.10"),
                      qPrintable(argument->text(QAccessible::Description)));
@@ -212,8 +381,83 @@ private slots:
         m_told->clear();
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_F6);
         const testsupport::WingParts parts = testsupport::wingParts(&form);
-        QTRY_COMPARE(m_told->inOrder(), (QStringList{"R 1.11", "description of " + parts.argumentChart->objectName(),
+        QTRY_COMPARE(m_told->inOrder(), (QStringList{"эр 1.11", "description of " + parts.argumentChart->objectName(),
                                                      "description of " + parts.functionChart->objectName()}));
+    }
+
+    // Xc, Yc and R show the parameters, which only F1 .. F6 change: typing and Return
+    // leave the circle as it was and say so; the arrows and Page keys tell the value and
+    // its keys, and never reach the Z chart's point cursor around the edit.
+    void wingmapParameterEditsTellTheirKeys()
+    {
+        testsupport::closeTitleWindowSoon();
+        wingmap::WingWindow form;
+        form.show();
+        QVERIFY(QTest::qWaitForWindowActive(&form));
+        const testsupport::WingParts parts = testsupport::wingParts(&form);
+        QLineEdit *xc = parts.parameters[0];
+        QLineEdit *r = parts.parameters[2];
+        QAccessibleInterface *argument = find(&form, "Преобразование Жуковского - аргумент Z", QAccessible::Chart);
+        QTRY_VERIFY(argument->text(QAccessible::Description).contains("центр (0.10; 0.10), радиус 1.10"));
+        xc->setFocus();
+        xc->selectAll();
+        QTest::keyClicks(xc, "0.15");
+        m_told->clear();
+        QTest::keyClick(xc, Qt::Key_Return);
+        QTRY_COMPARE(m_told->texts(),
+                     QStringList{"икс цэ 0.10: введённое не меняет окружность; икс цэ меняют клавиши эф1 и эф2"});
+        QCOMPARE(xc->text(), QString("0.15"));
+        const std::pair<Qt::Key, QString> keys[] = {
+            {Qt::Key_Up, "икс цэ 0.10; икс цэ меняют клавиши эф1 и эф2"},
+            {Qt::Key_Down, "икс цэ 0.10; икс цэ меняют клавиши эф1 и эф2"},
+        };
+        for (const auto &[key, told] : keys) {
+            m_told->clear();
+            QTest::keyClick(xc, key);
+            QTRY_COMPARE(m_told->texts(), QStringList{told});
+        }
+        m_told->clear();
+        r->setFocus();
+        QTest::keyClick(r, Qt::Key_PageUp);
+        QTRY_COMPARE(m_told->texts(), QStringList{"эр 1.10; эр меняют клавиши эф5 и эф6"});
+        // Nothing else was told (the point cursor), and the circle is as it was.
+        testsupport::restFor(3 * common::kAnnouncementDelayMs);
+        QCOMPARE(m_told->texts().size(), 1);
+        QVERIFY(argument->text(QAccessible::Description).contains("центр (0.10; 0.10), радиус 1.10"));
+        // The next F-key writes the value over what was typed.
+        m_told->clear();
+        QTest::keyClick(r, Qt::Key_F6);
+        QTRY_COMPARE(m_told->texts(), QStringList{"икс цэ 0.10, эр 1.11"});
+        QCOMPARE(xc->text().trimmed(), QString("0.10"));
+    }
+
+    // iterview's explanation below the verdict (texts and formula pictures the keyboard
+    // does not reach) is told with the chart, after the picture, and keeps out of the
+    // Tab order.
+    void iterviewExplanationIsToldWithTheChart()
+    {
+        iterview::IterWindow form;
+        form.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&form));
+        QAccessibleInterface *chart = find(&form, "График итераций", QAccessible::Chart);
+        QVERIFY(chart);
+        // As a screen reader is to say it, the letters by their Russian names.
+        const QString explanation(
+            "Расходящийся итерационный процесс у с индексом ка плюс 1 равно эф от у с индексом ка заменяется "
+            "эквивалентным ему сходящимся: у с индексом ка плюс 1 равно дроби: в числителе эф от у с индексом ка "
+            "плюс бэ, умноженное на у с индексом ка, в знаменателе 1 плюс бэ, где бэ равно бэ, умноженному на "
+            "модуль эф штрих.");
+        QTRY_VERIFY2(chart->text(QAccessible::Description).endsWith(explanation),
+                     qPrintable(chart->text(QAccessible::Description)));
+        // Also once the picture has changed.
+        const testsupport::IterParts parts = testsupport::iterParts(&form);
+        parts.startButton->click();
+        QTRY_VERIFY(chart->text(QAccessible::Description).contains("Сейчас"));
+        QVERIFY(chart->text(QAccessible::Description).endsWith(explanation));
+        for (QWidget *w : {static_cast<QWidget *>(parts.explanation[0]), static_cast<QWidget *>(parts.explanation[1]),
+                           static_cast<QWidget *>(parts.explanation[2]), parts.formulas[0], parts.formulas[1],
+                           parts.formulas[2]})
+            QVERIFY2(w && w->focusPolicy() == Qt::NoFocus, w ? qPrintable(w->objectName()) : "missing");
     }
 
     void iterviewModeByToggleAndSpokenPath()
@@ -264,7 +508,7 @@ private slots:
         iterview::IterWindow form;
         form.show();
         QVERIFY(QTest::qWaitForWindowActive(&form));
-        const QString keys = common::spokenSigns(form.accessibleDescription());
+        const QString keys = common::spokenText(form.accessibleDescription());
         QVERIFY(keys.contains(QStringLiteral("стрелки выбирают режим")));
         QTRY_COMPARE(m_told->texts(), QStringList{keys});
         auto *start = testsupport::iterParts(&form).startButton;
@@ -292,12 +536,12 @@ private slots:
         // Automatic mode: b and where the path goes, also when the screen shows no verdict;
         // Уменьшить at b = 0.00 says so, each time it is pressed.
         const std::pair<QPushButton *, QString> automatic[] = {
-            {increase, "Увеличить, b = 0.00, процесс расходится"},
-            {decrease, "b = 0.00, это наименьшее значение, процесс расходится"},
-            {decrease, "b = 0.00, это наименьшее значение, процесс расходится"},
-            {increase, "b = 0.10, процесс расходится"},
-            {increase, "b = 0.20, процесс расходится"},
-            {increase, "b = 0.30, процесс сходится"},
+            {increase, "Увеличить, бэ = 0.00, процесс расходится"},
+            {decrease, "бэ = 0.00, это наименьшее значение, процесс расходится"},
+            {decrease, "бэ = 0.00, это наименьшее значение, процесс расходится"},
+            {increase, "бэ = 0.10, процесс расходится"},
+            {increase, "бэ = 0.20, процесс расходится"},
+            {increase, "бэ = 0.30, процесс сходится"},
         };
         for (const auto &[button, spoken] : automatic) {
             m_told->clear();
@@ -313,8 +557,8 @@ private slots:
             ->actionInterface()
             ->doAction(QAccessibleActionInterface::toggleAction());
         auto *step = testsupport::iterParts(&stepping).stepButton;
-        for (const char *spoken : {"b = 0.00, шаг 1: u = 10.00", "шаг 2: u = минус 20.00",
-                                   "шаг 3: u = 40.00, процесс расходится", "шаг 4: u = минус 80.00, процесс расходится"}) {
+        for (const char *spoken : {"бэ = 0.00, шаг 1: у = 10.00", "шаг 2: у = минус 20.00",
+                                   "шаг 3: у = 40.00, процесс расходится", "шаг 4: у = минус 80.00, процесс расходится"}) {
             m_told->clear();
             step->click();
             QTRY_COMPARE(m_told->texts(), QStringList{QString::fromUtf8(spoken)});

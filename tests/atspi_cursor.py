@@ -5,9 +5,10 @@
 Run inside a D-Bus session and on an X display of its own:
     tools/x11/dbus-session.sh tools/x11/run-under-xvfb.sh tests/atspi_cursor.py BINDIR
 Starts iterview, presses Start through its action, gives the chart the focus, then
-presses Right, End and Down with real X input and checks what each press told the
-screen reader: an announcement, or (before Qt 6.8) the window's notification shown
-with the text as its name.
+presses Right, Down, End and End again with real X input and checks what each press
+told the screen reader: an announcement, or (before Qt 6.8) the window's notification
+shown with the text as its name. Latin letters are told by their Russian names, a
+point beyond the axes as outside the chart, an end that a key cannot pass as such.
 """
 import os
 import subprocess
@@ -53,9 +54,11 @@ def main():
         chart.queryComponent().grabFocus()
         until(lambda: chart.getState().contains(pyatspi.STATE_FOCUSED), "the chart did not take the focus")
         with listening(listener, *EVENTS):
-            for key, spoken in (("Right", "путь: x = минус 5.00; y = 10.00"),
-                                ("Down", "прямая y = x: x = минус 10.00; y = минус 10.00"),
-                                ("End", "прямая y = x: x = 140.00; y = 140.00")):
+            for key, spoken in (("Right", "Итерации: икс = минус 5.00; игрек = 10.00"),
+                                ("Down", "опорная игрек = икс: икс = минус 10.00; игрек = минус 10.00"),
+                                ("End", "опорная игрек = икс: икс = 140.00; игрек = 140.00, вне графика, "
+                                        "конец линии"),
+                                ("End", "опорная игрек = икс: уже в конце линии")):
                 subprocess.run(["xdotool", "key", key], check=True)
                 until(lambda: spoken in told, f"{key} told {told!r}, not {spoken!r}")
                 print(f"atspi: {key} on the chart told {spoken!r}")

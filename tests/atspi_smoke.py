@@ -30,7 +30,7 @@ def wingmap():
         app = application("wingmap", proc)
         press(app, "OK", "Открыть страницу справки")
         press(app, "OK", "Закрыть справку и открыть главное окно")
-        xc = find(app, "Xc")
+        xc = find(app, "Xc", pyatspi.ROLE_TEXT)  # its label has the same name
         until(lambda: text(xc).strip() == "0.10", f"Xc reads {text(xc)!r} at start")
         # The keys go to the main window once it is the active one.
         window = find(app, "Преобразование Жуковского", pyatspi.ROLE_FRAME)

@@ -111,16 +111,18 @@ int markedPoint(const QChartView *view, const QXYSeries *series)
     return nearest;
 }
 
-// The point a spoken text names, «кривая: x = минус 12.0; y = 3.4», when it names one.
+// The point a spoken text names, «Функция: икс = минус 12.0; игрек = 3.4, конец линии»,
+// when it names one.
 std::optional<QPointF> spokenPoint(const QString &text)
 {
-    QString numbers = text.mid(text.indexOf(QLatin1String("x = ")));
+    const QString x = QStringLiteral("икс = "), y = QStringLiteral("игрек = ");
+    QString numbers = text.mid(text.indexOf(x)).section(QLatin1Char(','), 0, 0);
     numbers.replace(QStringLiteral("минус "), QStringLiteral("-"));
     const QStringList parts = numbers.split(QLatin1String("; "));
     bool xOk = false, yOk = false;
-    if (parts.size() != 2 || !parts[0].startsWith(QLatin1String("x = ")) || !parts[1].startsWith(QLatin1String("y = ")))
+    if (parts.size() != 2 || !parts[0].startsWith(x) || !parts[1].startsWith(y))
         return std::nullopt;
-    const QPointF p(parts[0].mid(4).toDouble(&xOk), parts[1].mid(4).toDouble(&yOk));
+    const QPointF p(parts[0].mid(x.size()).toDouble(&xOk), parts[1].mid(y.size()).toDouble(&yOk));
     return xOk && yOk ? std::optional<QPointF>(p) : std::nullopt;
 }
 
@@ -178,28 +180,30 @@ private slots:
         QTest::addColumn<QString>("spoken");
         QTest::addColumn<bool>("shown");
         QTest::newRow("derivview: Right on the curve") << "derivview" << 0 << "R" << int(derivview::PlotSeries::Curve) << 1
-                                                       << "кривая: x = минус 35.4; y = 8.5" << true;
+                                                       << "Функция: икс = минус 35.4; игрек = 8.5" << true;
         QTest::newRow("derivview: End, then the tangent") << "derivview" << 0 << "ED" << int(derivview::PlotSeries::Tangent) << 120
-                                                          << "касательная: x = 36.0; y = 22.6" << true;
+                                                          << "Касательная: икс = 36.0; игрек = 22.6, конец линии" << true;
         QTest::newRow("derivview: the right vertical's foot") << "derivview" << 0 << "DDDE" << int(derivview::PlotSeries::RightVertical) << 1
-                                                              << "правая вертикаль: x = 30.0; y = 19.0" << true;
-        QTest::newRow("derivview: Left at the start says the point again") << "derivview" << 0 << "L" << int(derivview::PlotSeries::Curve) << 0
-                                                                           << "кривая: x = минус 36.0; y = 8.9" << true;
+                                                              << "Правая вертикаль: икс = 30.0; игрек = 19.0, конец линии" << true;
+        QTest::newRow("derivview: Left at the start says so") << "derivview" << 0 << "L" << int(derivview::PlotSeries::Curve) << 0
+                                                              << "Функция: уже в начале линии" << true;
         QTest::newRow("wingmap Z: a mark with its image") << "wingmap" << 0 << "DH" << int(wingmap::PlaneSeries::Marks) << 0
-                                                          << "метка: Z x = минус 1.00; y = 0.10, W x = минус 1.99; y = 0.00" << true;
+                                                          << "метка: зет икс = минус 1.00; игрек = 0.10, дубль-вэ икс = минус 1.99; игрек = 0.00, "
+                                                             "начало линии" << true;
         QTest::newRow("wingmap W: the profile at 270°") << "wingmap" << 1 << QString(54, 'R') << int(wingmap::PlaneSeries::Curve) << 54
-                                                        << "профиль: x = 0.20; y = минус 0.01" << true;
+                                                        << "профиль: икс = 0.20; игрек = минус 0.01" << true;
         // F2 keeps its meaning on a focused chart: the centre moves right, the cursor
         // stays on its point number and speaks the moved point.
         QTest::newRow("wingmap Z: F2, then Right") << "wingmap" << 0 << "FR" << int(wingmap::PlaneSeries::Curve) << 1
-                                                   << "окружность: x = 1.22; y = 0.20" << true;
+                                                   << "окружность: икс = 1.22; игрек = 0.20" << true;
         QTest::newRow("iterview: the first step") << "iterview" << 0 << "R" << int(iterview::IterationSeries::Path) << 1
-                                                  << "путь: x = минус 5.00; y = 10.00" << true;
+                                                  << "Итерации: икс = минус 5.00; игрек = 10.00" << true;
         QTest::newRow("iterview: the function line") << "iterview" << 0 << "DD" << int(iterview::IterationSeries::Function) << 13
-                                                     << "прямая y = минус 2x: x = минус 10.00; y = 20.00" << true;
+                                                     << "функция игрек = минус 2икс: икс = минус 10.00; игрек = 20.00" << true;
         // Beyond the axes the point is spoken but not marked.
         QTest::newRow("iterview: the function line's end") << "iterview" << 0 << "DDE" << int(iterview::IterationSeries::Function) << 28
-                                                           << "прямая y = минус 2x: x = 140.00; y = минус 280.00" << false;
+                                                           << "функция игрек = минус 2икс: икс = 140.00; игрек = минус 280.00, "
+                                                              "вне графика, конец линии" << false;
     }
     void keysMoveTheMarkerAndAreSpoken()
     {
@@ -302,7 +306,7 @@ private slots:
         // has steepened.
         w.chart->setFocus(Qt::TabFocusReason);
         QTest::keyClick(w.chart, Qt::Key_Right);
-        QTRY_COMPARE(lastSpoken(), QStringLiteral("кривая: x = минус 35.4; y = 4.9"));
+        QTRY_COMPARE(lastSpoken(), QStringLiteral("Функция: икс = минус 35.4; игрек = 4.9"));
     }
 
     // A held arrow key moves the marker at every repeat but speaks only where it stops:
@@ -327,12 +331,12 @@ private slots:
         QKeyEvent release(QEvent::KeyRelease, Qt::Key_Right, Qt::NoModifier);
         QCoreApplication::sendEvent(w.chart, &release);
         QTRY_COMPARE(g_spoken->texts().size(), 2);
-        QCOMPARE(g_spoken->last(), QStringLiteral("кривая: x = 24.6; y = 36.9"));
+        QCOMPARE(g_spoken->last(), QStringLiteral("Функция: икс = 24.6; игрек = 36.9"));
         // A repeat whose release is lost still speaks once the key rests.
         QKeyEvent repeat(QEvent::KeyPress, Qt::Key_Left, Qt::NoModifier, QString(), true);
         QCoreApplication::sendEvent(w.chart, &repeat);
         QTRY_COMPARE(g_spoken->texts().size(), 3);
-        QCOMPARE(g_spoken->last(), QStringLiteral("кривая: x = 24.0; y = 35.4"));
+        QCOMPARE(g_spoken->last(), QStringLiteral("Функция: икс = 24.0; игрек = 35.4"));
     }
 
     // The same with real X input: the server repeats a held Right for 1.5 s (presses
@@ -356,12 +360,12 @@ private slots:
         testsupport::restFor(kSettleMs);
         QVERIFY2(g_spoken->texts().size() >= 1 && g_spoken->texts().size() <= 3, qPrintable(g_spoken->texts().join(" | ")));
         // Said where the marker stopped.
-        QVERIFY2(g_spoken->last().startsWith(QStringLiteral("кривая: ")) && speaksOf(g_spoken->last(), curve->at(reached)),
+        QVERIFY2(g_spoken->last().startsWith(QStringLiteral("Функция: ")) && speaksOf(g_spoken->last(), curve->at(reached)),
                  qPrintable(QStringLiteral("%1 at point %2").arg(g_spoken->last()).arg(reached)));
         QCOMPARE(markedPoint(w.chart, curve), reached); // no queued keys run on after the release
         x.tap("Home");
         QTRY_COMPARE(markedPoint(w.chart, curve), 0);
-        QTRY_COMPARE(lastSpoken(), QStringLiteral("кривая: x = минус 36.0; y = 8.9"));
+        QTRY_COMPARE(lastSpoken(), QStringLiteral("Функция: икс = минус 36.0; игрек = 8.9, начало линии"));
     }
 
     // Space plays and stops the trace. Presses in a storm leave at most one trace playing,

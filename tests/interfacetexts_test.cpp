@@ -420,7 +420,7 @@ private slots:
         }
         steps.append({QStringLiteral("chart cursor right"), focusChart});
 
-        const QString keys = common::spokenSigns(form->accessibleDescription());
+        const QString keys = common::spokenText(form->accessibleDescription());
         for (const Step &step : steps) {
             const QString scenario = program + QLatin1Char(' ') + step.name;
             m_told->clear();

@@ -275,6 +275,16 @@ def sounds(start, phrase):
     return check
 
 
+def never_said(phrase):
+    """After the last key, once Orca is quiet, no utterance holds `phrase`."""
+    def check(since):
+        settle()
+        said = [line for line in spoken(since) if says(line, phrase)]
+        if said:
+            fail(f"{phrase!r} was spoken: {said}")
+    return check
+
+
 def whole_number(number):
     """The number spoken to its last digit, and never one character short."""
     def check(since):
@@ -381,13 +391,15 @@ CASES["ru"] = {
                  "кривой и касательной к ней.")]),
         ("Tab onto a1, a spin button of its coefficient", [
             lambda since: tab_to("Коэффициент a1"), together("Коэффициент a1: 1-я производная Y'", "0.60")]),
-        ("Up on a1", [lambda since: settle(), "Up", hear("a1 = 0.70; 1-я производная Y' 0.70")]),
-        ("Page Up on a1, ten steps", [lambda since: settle(), "Prior", hear("a1 = 1.70; 1-я производная Y' 1.70")]),
+        ("Up on a1, then the new hint", [lambda since: settle(), "Up",
+                                         hear("а1 = 0.70; 1-я производная игрек штрих 0.70",
+                                              "Меняются значения первой производной")]),
+        ("Page Up on a1, ten steps", [lambda since: settle(), "Prior", hear("а1 = 1.70; 1-я производная игрек штрих 1.70")]),
         ("a1 down to -0.60, heard with «минус»", [
             lambda since: settle(), "Next", "Next", "Down", "Down", "Down",
-            hear("a1 = минус 0.60; 1-я производная Y' минус 0.60"),
-            sounds("a1 = ", "a1 = минус 0.60; 1-я производная Y' минус 0.60")]),
-        ("Down held on a1", [held("Down", 1.5, "a1 = ")]),
+            hear("а1 = минус 0.60; 1-я производная игрек штрих минус 0.60"),
+            sounds("а1 = ", "а1 = минус 0.60; 1-я производная игрек штрих минус 0.60")]),
+        ("Down held on a1", [held("Down", 1.5, "а1 = ")]),
         ("Tab onto Y‴", [lambda since: settle(), lambda since: tab_to("3-я производная"),
                          whole_number("0.0012")]),
         ("the menu key on the chart", [lambda since: tab_to("ГЕОМЕТРИЧЕСКИЙ СМЫСЛ ВЫСШИХ ПРОИЗВОДНЫХ"),
@@ -399,28 +411,34 @@ CASES["ru"] = {
         ("the main window at start: its name and its keys", [
             from_main_window(hear("Преобразование Жуковского",
                                   "F1 и F2 сдвигают центр окружности влево и вправо на 0.02"))]),
-        ("F2", [lambda since: settle(), "F2", hear("Xc 0.12")]),
-        ("F2 with the focus in Xc", [lambda since: tab_to("Xc"), lambda since: settle(), "F2", hear("Xc 0.14")]),
+        ("F2", [lambda since: settle(), "F2", hear("икс цэ 0.12")]),
+        ("F2 with the focus in Xc", [lambda since: tab_to("Xc"), lambda since: settle(), "F2", hear("икс цэ 0.14")]),
+        ("Up in Xc: the value and the keys that change it", [
+            lambda since: settle(), "Up", hear("икс цэ 0.14; икс цэ меняют клавиши эф1 и эф2")]),
+        ("Tab out of Xc: no word of an empty selection", [
+            lambda since: settle(), "Tab", hear("Yc"), never_said("Текст не выделен")]),
         ("F6 on the Z chart: the value before anything else", [
             lambda since: tab_to("Преобразование Жуковского - аргумент Z", most=20),
-            lambda since: settle(), "F6", first_heard("R 1.11", "F6")]),
+            lambda since: settle(), "F6", first_heard("эр 1.11", "F6")]),
     ]),
     "iterview": (lambda app: None, [
         ("the main window at start: its name and its keys", [
             hear("Сходимость итераций", "Пробел или Enter нажимает кнопку в фокусе")]),
+        ("the explanation below the verdict, told with the chart", [
+            lambda since: settle(), "Tab", hear("Расходящийся итерационный процесс у с индексом ка")]),
         ("step mode, four single ШАГ, each with its result", [
             lambda since: tab_to("автоматический"), "Down", hear("пошаговый"),
             lambda since: tab_to("ШАГ"), lambda since: settle(),
-            "space", hear("b = 0.00, шаг 1: u = 10.00"),
-            "space", hear("шаг 2: u = минус 20.00"),
-            "space", hear("шаг 3: u = 40.00, процесс расходится"),
-            "space", hear("шаг 4: u = минус 80.00, процесс расходится")]),
+            "space", hear("бэ = 0.00, шаг 1: у = 10.00"),
+            "space", hear("шаг 2: у = минус 20.00"),
+            "space", hear("шаг 3: у = 40.00, процесс расходится"),
+            "space", hear("шаг 4: у = минус 80.00, процесс расходится")]),
         ("automatic mode, Старт, then Увеличить up to b = 0.30: b and the verdict", [
             lambda since: tab_to("пошаговый"), "Up", hear("автоматический"),
-            lambda since: tab_to(" Старт "), "Return", hear("Увеличить, b = 0.00, процесс расходится"),
-            lambda since: settle(), "Return", hear("b = 0.10, процесс расходится"),
-            lambda since: settle(), "Return", hear("b = 0.20, процесс расходится"),
-            lambda since: settle(), "Return", hear("b = 0.30, процесс сходится")]),
+            lambda since: tab_to(" Старт "), "Return", hear("Увеличить, бэ = 0.00, процесс расходится"),
+            lambda since: settle(), "Return", hear("бэ = 0.10, процесс расходится"),
+            lambda since: settle(), "Return", hear("бэ = 0.20, процесс расходится"),
+            lambda since: settle(), "Return", hear("бэ = 0.30, процесс сходится")]),
     ]),
 }
 

@@ -76,8 +76,9 @@ QList<QWidget *> tabChain(const QString &program, const QWidget *form)
     }
     if (program == "wingmap") {
         const testsupport::WingParts p = testsupport::wingParts(form);
-        return {p.redrawButton, p.idleButton,  p.argumentChart, p.parameters[0], p.parameters[1], p.parameters[2],
-                p.keyHints[0],  p.keyHints[1], p.keyHints[2],   p.functionChart, p.formula,       p.titleButton};
+        // The idle button, under the Z plane where nobody sees it, is out of the chain.
+        return {p.redrawButton, p.argumentChart, p.parameters[0], p.parameters[1], p.parameters[2],
+                p.keyHints[0],  p.keyHints[1],   p.keyHints[2],   p.functionChart, p.formula, p.titleButton};
     }
     const testsupport::IterParts p = testsupport::iterParts(form);
     return {p.pages, p.chart, p.startButton, p.decreaseButton, p.modeGroup, p.stepButton};

@@ -116,4 +116,20 @@ CursorPlan cursorPlan(bool functionPlane, const SeriesPoints &argument, const Se
             2};
 }
 
+std::optional<std::string> parameterFieldAnswer(int edit, FieldKey key, double value)
+{
+    static constexpr const char *names[3] = {"Xc", "Yc", "R"};
+    static constexpr const char *changedBy[3] = {MATHVIEWS_TRANSLATE_NOOP("Joukowski", "%1 меняют клавиши F1 и F2"),
+                                                 MATHVIEWS_TRANSLATE_NOOP("Joukowski", "%1 меняют клавиши F3 и F4"),
+                                                 MATHVIEWS_TRANSLATE_NOOP("Joukowski", "%1 меняют клавиши F5 и F6")};
+    if (edit < 0 || edit >= 3 || key == FieldKey::Other)
+        return std::nullopt;
+    const std::string name = names[edit];
+    const std::string shown = name + " " + fixedText(value, 0, 2);
+    const std::string changed = withArguments(translatedText("Joukowski", changedBy[edit]), {name});
+    if (key == FieldKey::Return)
+        return withArguments(translatedText("Joukowski", "%1: введённое не меняет окружность; %2"), {shown, changed});
+    return shown + "; " + changed;
+}
+
 } // namespace wingmap

@@ -21,6 +21,18 @@ enum class Action : int {
     RUp = 6,    // F6
 };
 
+// The keys a parameter's edit (Xc, Yc, R) answers itself. The edits show the parameters;
+// typing there changes none of them (the next F-key writes the value over what was
+// typed), and only F1 .. F6 do.
+enum class FieldKey { Up, Down, PageUp, PageDown, Return, Other };
+
+// What a key in parameter edit `edit` (0 .. 2: Xc, Yc, R) says, the parameter being
+// `value`: the arrows and Page keys, which change a value in a spin field, tell the value
+// and the F-keys that change it; Return tells that what was typed changed nothing. None
+// for any other key (typing, moving in the text), which the edit handles as any edit
+// does, and for an edit outside 0 .. 2.
+std::optional<std::string> parameterFieldAnswer(int edit, FieldKey key, double value);
+
 // The series of each plane.
 enum class PlaneSeries { Curve = 0, VerticalAxis = 1, HorizontalAxis = 2, Marks = 3 };
 

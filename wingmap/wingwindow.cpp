@@ -124,10 +124,11 @@ void WingWindow::createControls()
     m_redrawButton = addButton(this, QRect(56, 640, 75, 25), QStringLiteral("Button1"));
     m_idleButton = addButton(this, QRect(376, 544, 75, 25), QStringLiteral("Button2"));
     // Their captions are the designed placeholders; a screen reader says what they do.
-    // The idle button has no handler in the design: it lies under the Z chart, created after it,
-    // and is reached only by Tab.
-    m_redrawButton->setAccessibleName(tr("Перерисовать (Button1)"));
-    m_idleButton->setAccessibleName(tr("Без действия (Button2)"));
+    // The idle button has no handler in the design and lies under the Z chart, created after
+    // it: out of the Tab order, the keyboard never lands on a control nobody can see.
+    m_redrawButton->setAccessibleName(tr("Перерисовать"));
+    m_idleButton->setAccessibleName(tr("Без действия"));
+    m_idleButton->setFocusPolicy(Qt::NoFocus);
     const Plane argument =
         addPlane(this, QRect(10, 12, 500, 600), tr("Преобразование Жуковского - аргумент Z"),
                  tr(kArgumentLegend), 1.5, 1.82, Qt::DashLine);
@@ -159,11 +160,10 @@ void WingWindow::createControls()
     // A key changes both planes and a read-out: they reach the screen in one paint.
     new ChartsPaint(this, {m_argumentChart, m_functionChart});
 
-    // Tab order: the redraw and idle buttons, the Z plane, Xc, Yc and R, the three key
-    // hints, the W plane, the formula, the title button.
-    setTabChain({m_redrawButton, m_idleButton, m_argumentChart, m_parameterEdits[0], m_parameterEdits[1],
-                 m_parameterEdits[2], m_keyHints[0], m_keyHints[1], m_keyHints[2], m_functionChart, m_formula,
-                 m_titleButton});
+    // Tab order: the redraw button, the Z plane, Xc, Yc and R, the three key hints, the
+    // W plane, the formula, the title button.
+    setTabChain({m_redrawButton, m_argumentChart, m_parameterEdits[0], m_parameterEdits[1], m_parameterEdits[2],
+                 m_keyHints[0], m_keyHints[1], m_keyHints[2], m_functionChart, m_formula, m_titleButton});
     KeyboardFocus::install(this, m_redrawButton);
 
     m_argument = std::make_unique<SeriesBatch>(argument.series);
@@ -334,6 +334,32 @@ bool WingWindow::eventFilter(QObject *watched, QEvent *event)
                 argumentChartClicked();
         }
         return false;
+    }
+    if (event->type() == QEvent::KeyPress) {
+        // The parameters' edits show Xc, Yc and R; a key that would change a value in a
+        // spin field tells how the value changes instead, and goes no further (to the Z
+        // chart's point cursor, say).
+        const auto edit = std::find(std::begin(m_parameterEdits), std::end(m_parameterEdits), watched);
+        auto *key = static_cast<QKeyEvent *>(event);
+        if (edit != std::end(m_parameterEdits) && !(key->modifiers() & ~Qt::KeypadModifier)) {
+            FieldKey field = FieldKey::Other;
+            switch (key->key()) {
+            case Qt::Key_Up: field = FieldKey::Up; break;
+            case Qt::Key_Down: field = FieldKey::Down; break;
+            case Qt::Key_PageUp: field = FieldKey::PageUp; break;
+            case Qt::Key_PageDown: field = FieldKey::PageDown; break;
+            case Qt::Key_Return:
+            case Qt::Key_Enter: field = FieldKey::Return; break;
+            default: break;
+            }
+            const int index = int(edit - std::begin(m_parameterEdits));
+            const double values[3] = {m_model->Xc, m_model->Yc, m_model->R};
+            if (const std::optional<std::string> answer = parameterFieldAnswer(index, field, values[index])) {
+                if (!key->isAutoRepeat())
+                    announce(*edit, QString::fromStdString(*answer), AnnouncementRepeat::Speak);
+                return true;
+            }
+        }
     }
     if (event->type() == QEvent::KeyRelease) {
         // A key event is offered first to the focused control (or the window when none has

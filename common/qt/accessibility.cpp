@@ -9,7 +9,11 @@
 
 #include <QAccessibleWidget>
 #include <QChartView>
+#include <QApplication>
 #include <QEvent>
+#include <QFocusEvent>
+#include <QPointer>
+#include <QTimer>
 #include <QLineEdit>
 #include <QTextEdit>
 #include <QWidget>
@@ -45,6 +49,43 @@ QAccessibleInterface *accessibleFactory(const QString &, QObject *object)
         return new QAccessibleWidget(w, QAccessible::Window);
     return nullptr;
 }
+
+// A line edit drops its selection as the focus leaves it, and tells a screen reader of
+// the empty selection, which Orca 43 says as «Текст не выделен.» after every Tab out of
+// an edit (Tab in selects its whole text). The selection is dropped here first, with
+// nobody told: the student has left the edit, and nothing they chose was undone.
+void untold(QAccessibleEvent *) {}
+
+class QuietDeselect : public QObject
+{
+public:
+    using QObject::QObject;
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        if (event->type() != QEvent::FocusOut)
+            return false;
+        auto *edit = qobject_cast<QLineEdit *>(watched);
+        const Qt::FocusReason reason = static_cast<QFocusEvent *>(event)->reason();
+        // The reasons for which the edit keeps its selection.
+        if (!edit || !edit->hasSelectedText() || reason == Qt::ActiveWindowFocusReason ||
+            reason == Qt::PopupFocusReason)
+            return false;
+        const QAccessible::UpdateHandler bridge = QAccessible::installUpdateHandler(untold);
+        edit->deselect();
+        QAccessible::installUpdateHandler(bridge);
+        // Told once the focus has moved on, so that the screen reader knows the selection
+        // is gone (and does not take a later new text for a selection deleted) without
+        // presenting it.
+        QTimer::singleShot(0, edit, [edit] {
+            if (edit->hasFocus())
+                return;
+            QAccessibleTextSelectionEvent told(edit, edit->cursorPosition(), edit->cursorPosition());
+            told.setCursorPosition(edit->cursorPosition());
+            QAccessible::updateAccessibility(&told);
+        });
+        return false;
+    }
+};
 
 #if QT_VERSION >= QT_VERSION_CHECK(6, 8, 0)
 // Orca 48, the screen reader beside Qt 6.8 (Debian 13), presents a window that takes
@@ -82,6 +123,11 @@ void installAccessibility()
 void markMainWindow(QWidget *form)
 {
     installAccessibility();
+    static QPointer<QuietDeselect> quiet;
+    if (!quiet && qApp) {
+        quiet = new QuietDeselect(qApp);
+        qApp->installEventFilter(quiet);
+    }
     form->setProperty(kMainWindow, true);
 #if QT_VERSION >= QT_VERSION_CHECK(6, 8, 0)
     form->installEventFilter(new KeysAtStart(form));

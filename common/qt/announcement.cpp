@@ -135,9 +135,9 @@ Announcer &announcer()
 
 } // namespace
 
-QString spokenSigns(const QString &text)
+QString spokenText(const QString &text)
 {
-    return QString::fromStdString(spokenSigns(text.toStdString()));
+    return QString::fromStdString(spokenText(text.toStdString()));
 }
 
 void afterAnnouncement(QObject *context, std::function<void()> then)
@@ -155,7 +155,7 @@ void announce(QObject *source, const QString &text, AnnouncementRepeat repeat)
         return;
     Announcer &a = announcer();
     a.source = source;
-    a.text = spokenSigns(text);
+    a.text = spokenText(text);
     a.repeat = repeat == AnnouncementRepeat::Speak;
     a.timer.start();
 }

@@ -22,7 +22,7 @@ enum class AnnouncementRepeat { Skip, Speak };
 // is heard at its first step and then with its last value, rather than queueing
 // stale numbers. While a key is held (from its first repeat to its release) the
 // latest waits for the release, however long the program takes between two repeats.
-// Its signs are said as words (spokenSigns). An empty text is not delivered, nor,
+// Its signs and Latin letters are said as words (spokenText). An empty text is not delivered, nor,
 // unless `repeat` asks for it, the very text delivered last from the same source: a point cursor says its point again when a
 // key finds it at the end of its line. Nothing is sent while no assistive technology listens.
 //
@@ -38,8 +38,9 @@ void announce(QObject *source, const QString &text, AnnouncementRepeat repeat = 
 void afterAnnouncement(QObject *context, std::function<void()> then);
 
 // `text` as a screen reader is to say it: a minus sign before a number as the word
-// «минус» (common::spokenSigns), whatever the screen shows.
-QString spokenSigns(const QString &text);
+// «минус», a Latin letter by its Russian name (common::spokenText), whatever the
+// screen shows.
+QString spokenText(const QString &text);
 
 // How long the program must be idle before a waiting announcement is delivered.
 constexpr int kAnnouncementDelayMs = 120;

@@ -183,10 +183,18 @@ void ChartCursor::showNoSoundNotice()
     QTimer::singleShot(NoSoundNoticeMs, notice, &QObject::deleteLater);
 }
 
+std::optional<TraceRange> ChartCursor::axes() const
+{
+    const TraceRange r = range();
+    if (!(r.xMin < r.xMax && r.yMin < r.yMax))
+        return std::nullopt;
+    return r;
+}
+
 void ChartCursor::speak()
 {
     m_speech.stop();
-    announce(m_view, QString::fromStdString(m_cursor.spokenText()), AnnouncementRepeat::Speak);
+    announce(m_view, QString::fromStdString(m_cursor.spokenText(axes())), AnnouncementRepeat::Speak);
 }
 
 void ChartCursor::moved(bool repeated)
@@ -241,10 +249,14 @@ bool ChartCursor::eventFilter(QObject *watched, QEvent *event)
             return true;
         default: return false;
         }
-        if (m_cursor.press(*move))
+        if (m_cursor.press(*move)) {
             moved(repeated);
-        else if (!repeated)
-            speak(); // at an end: the point is said again
+        } else if (!repeated) {
+            // At an end: said so.
+            m_speech.stop();
+            announce(m_view, QString::fromStdString(m_cursor.spokenBlocked(*move, axes())),
+                     AnnouncementRepeat::Speak);
+        }
         return true;
     }
     case QEvent::KeyRelease: {

@@ -28,6 +28,8 @@ public:
     std::optional<QPointF> markerPosition() const;
     // The axes' ranges of the chart.
     TraceRange range() const;
+    // The axes' ranges, when the chart has both axes.
+    std::optional<TraceRange> axes() const;
     // The audio trace of the current series.
     ToneTrace trace() const;
     // Starts the audio trace, or stops it when it is playing.

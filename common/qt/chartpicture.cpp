@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "common/qt/chartpicture.h"
 
+#include "common/qt/announcement.h"
+
 #include "common/qt/charts.h"
 #include "common/qt/pasteguard.h"
 #include "common/qt/picturemimedata.h"
@@ -48,6 +50,7 @@
 #include <cerrno>
 #include <cmath>
 #include <cstring>
+#include <functional>
 #include <tuple>
 
 #include <fcntl.h>
@@ -474,6 +477,26 @@ QByteArray composeSvg(const SvgPicture &picture, const QByteArray &below, const 
     return result;
 }
 
+
+// Runs `tell` as its watched widget takes the keyboard focus.
+class FocusTeller : public QObject
+{
+public:
+    FocusTeller(QObject *parent, std::function<void()> tell)
+        : QObject(parent)
+        , m_tell(std::move(tell))
+    {
+    }
+    bool eventFilter(QObject *, QEvent *event) override
+    {
+        if (event->type() == QEvent::FocusIn)
+            m_tell();
+        return false;
+    }
+
+private:
+    std::function<void()> m_tell;
+};
 } // namespace
 
 ChartPicture::ChartPicture(QChartView *view)
@@ -898,6 +921,13 @@ void ChartPicture::addDialogOptions()
          {PictureScale::Screen, PictureScale::Twice, PictureScale::ColumnA4, PictureScale::ColumnA5})
         m_scaleChoice->addItem(QString::fromStdString(pictureScaleText(scale)), int(scale));
     sizeLabel->setBuddy(m_scaleChoice);
+    // A screen reader names the box by its label but does not say its value, nor its
+    // changes by Up and Down: both are told, the value as the box takes the focus.
+    const auto tellSize = [this, sizeLabel] {
+        announce(m_scaleChoice, sizeLabel->text() + QLatin1Char(' ') + m_scaleChoice->currentText());
+    };
+    connect(m_scaleChoice, &QComboBox::currentIndexChanged, m_scaleChoice, tellSize);
+    m_scaleChoice->installEventFilter(new FocusTeller(m_scaleChoice, tellSize));
     grid->addWidget(sizeLabel, row, 0);
     grid->addWidget(m_scaleChoice, row, 1);
     m_transparentChoice = new QCheckBox(tr("Прозрачный фон (PNG и SVG)"), m_dialog);

@@ -23,7 +23,7 @@ DescriptionUpdater::DescriptionUpdater(QWidget *control)
 
 void DescriptionUpdater::setDescription(const QString &described)
 {
-    const QString text = spokenSigns(described);
+    const QString text = spokenText(described);
     if (m_quiet.isActive())
         m_waiting = text; // within a run: the latest waits for the run to end
     else

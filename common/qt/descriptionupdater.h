@@ -27,7 +27,7 @@ class DescriptionUpdater : public QObject
 public:
     explicit DescriptionUpdater(QWidget *control);
 
-    // The control's description is now `text`, its signs said as words (spokenSigns).
+    // The control's description is now `text`, its signs and letters said as words (spokenText).
     void setDescription(const QString &text);
 
 private:

@@ -31,6 +31,9 @@ void LabeledEdit::setLabel(const QString &text, LabelSide side)
     m_label->setText(text);
     m_label->adjustSize();
     m_label->setBuddy(this);
+    // The label names the edit for a screen reader, which says a label and a name once
+    // when they are the same: without the designed blanks, both.
+    m_label->setAccessibleName(text.trimmed());
     setAccessibleName(text.trimmed());
     placeLabel();
 }

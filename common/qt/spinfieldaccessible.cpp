@@ -19,7 +19,7 @@ SpinFieldAccessible::SpinFieldAccessible(QLineEdit *field, SpinEdit *spin)
 QString SpinFieldAccessible::shownText() const
 {
     const QString spoken = m_spin->spokenValue();
-    return spoken.isEmpty() ? lineEdit()->text() : spokenSigns(spoken);
+    return spoken.isEmpty() ? lineEdit()->text() : spokenText(spoken);
 }
 
 void *SpinFieldAccessible::interface_cast(QAccessible::InterfaceType type)

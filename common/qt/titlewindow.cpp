@@ -156,8 +156,8 @@ TitleWindow::TitleWindow(Variant variant, QWidget *parent)
         m_pages->setAccessibleName(tr("Титул и справка"));
         titlePage = m_pages->addPage(QStringLiteral("TabSheet1"));
         helpPage = m_pages->addPage(QStringLiteral("TabSheet2"));
-        m_pages->setAccessiblePageName(0, tr("Титул (TabSheet1)"));
-        m_pages->setAccessiblePageName(1, tr("Справка (TabSheet2)"));
+        m_pages->setAccessiblePageName(0, tr("Титул"));
+        m_pages->setAccessiblePageName(1, tr("Справка"));
         setAccessibleName(tr("Преобразование Жуковского на плоскости комплексного переменного"));
         setAccessibleDescription(
             tr("Титульное окно; OK открывает страницу справки, OK справки — главное окно."));

@@ -43,15 +43,15 @@ TEST_P(CursorKeys, EndsWhereExpected)
 INSTANTIATE_TEST_SUITE_P(
     Generic, CursorKeys,
     testing::Values(
-        CursorCase{"StartsAtTheFirstPoint", {}, 0, 0, "линия: x = минус 2.0; y = 2.5"},
-        CursorCase{"LeftAtTheStartStays", {Key::Left, Key::Home}, 0, 0, "линия: x = минус 2.0; y = 2.5"},
+        CursorCase{"StartsAtTheFirstPoint", {}, 0, 0, "линия: x = минус 2.0; y = 2.5, начало линии"},
+        CursorCase{"LeftAtTheStartStays", {Key::Left, Key::Home}, 0, 0, "линия: x = минус 2.0; y = 2.5, начало линии"},
         CursorCase{"RightSkipsTheUndrawablePoint", {Key::Right, Key::Right}, 0, 3, "линия: x = 1.0; y = минус 1.3"},
         CursorCase{"LeftSkipsItBack", {Key::End, Key::Left, Key::Left}, 0, 1, "линия: x = минус 1.0; y = 1.3"},
-        CursorCase{"RightAtTheEndStays", {Key::End, Key::Right}, 0, 4, "линия: x = 2.0; y = минус 2.5"},
-        CursorCase{"DownGoesToTheNearestX", {Key::End, Key::Down}, 1, 1, "отрезок: x = 1.5; y = 8.0"},
-        CursorCase{"DownAtTheLastSeriesStays", {Key::Down, Key::Down}, 1, 0, "отрезок: x = минус 1.5; y = 7.0"},
+        CursorCase{"RightAtTheEndStays", {Key::End, Key::Right}, 0, 4, "линия: x = 2.0; y = минус 2.5, конец линии"},
+        CursorCase{"DownGoesToTheNearestX", {Key::End, Key::Down}, 1, 1, "отрезок: x = 1.5; y = 8.0, конец линии"},
+        CursorCase{"DownAtTheLastSeriesStays", {Key::Down, Key::Down}, 1, 0, "отрезок: x = минус 1.5; y = 7.0, начало линии"},
         CursorCase{"UpComesBack", {Key::End, Key::Down, Key::Up}, 0, 3, "линия: x = 1.0; y = минус 1.3"},
-        CursorCase{"UpAtTheFirstSeriesStays", {Key::Up}, 0, 0, "линия: x = минус 2.0; y = 2.5"}),
+        CursorCase{"UpAtTheFirstSeriesStays", {Key::Up}, 0, 0, "линия: x = минус 2.0; y = 2.5, начало линии"}),
     testsupport::cursorCaseName);
 
 TEST(PointCursor, PressSaysWhetherItMoved)
@@ -76,7 +76,7 @@ TEST(PointCursor, FollowsARedraw)
     f.chart.addXY(0, 5, 6, "", clRed);
     f.chart.addXY(0, 7, NAN, "", clRed);
     EXPECT_EQ(cursor.index(), 0);
-    EXPECT_EQ(cursor.spokenText(), "линия: x = 5.0; y = 6.0");
+    EXPECT_EQ(cursor.spokenText(), "линия: x = 5.0; y = 6.0, единственная точка линии");
     // Emptied, it has nothing to say but that, and no key moves it.
     f.chart.clear(0);
     EXPECT_EQ(cursor.index(), -1);
@@ -98,6 +98,66 @@ TEST(PointCursor, NumbersSayTheirSignAsAWordWithTheReadOutsDecimals)
     EXPECT_EQ(cursor.number(12.345), "12.35");
     EXPECT_EQ(cursor.number(-12), "минус 12.00");
 }
+
+// What a key says that cannot move the cursor, and the cues of where a point lies:
+// at an end of its line, at the ends of a closed one, outside the axes.
+struct SpokenCase
+{
+    const char *name;
+    bool closedLine; // the line is the square below, else the fixture's line
+    std::vector<Key> keys;
+    Key blocked;               // pressed last, where it cannot move
+    const char *point;         // what spokenText says, within the axes -3..3 × -3..3
+    const char *blockedSpoken; // what spokenBlocked(blocked) says
+};
+
+void PrintTo(const SpokenCase &c, std::ostream *os) { *os << c.name; }
+
+class CursorSpeech : public testing::TestWithParam<SpokenCase>
+{
+};
+
+TEST_P(CursorSpeech, SaysWhereThePointLies)
+{
+    const SpokenCase &c = GetParam();
+    Fixture f;
+    RecordingChart square(1);
+    square.setOrderNone(0);
+    for (auto [x, y] : {std::pair{1.0, 1.0}, {-1.0, 1.0}, {-1.0, -1.0}, {1.0, -1.0}, {1.0, 1.0}})
+        square.addXY(0, x, y, "", clRed);
+    PointCursor cursor = c.closedLine ? PointCursor({{{&square.series(0), "квадрат"}}, 1}) : f.cursor();
+    for (Key key : c.keys)
+        cursor.press(key);
+    const TraceRange axes{-3, 3, -3, 3};
+    EXPECT_EQ(cursor.spokenText(axes), c.point);
+    EXPECT_FALSE(cursor.press(c.blocked));
+    EXPECT_EQ(cursor.spokenBlocked(c.blocked, axes), c.blockedSpoken);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Generic, CursorSpeech,
+    testing::Values(
+        SpokenCase{"HomeAtTheStart", false, {}, Key::Home, "линия: x = минус 2.0; y = 2.5, начало линии",
+                   "линия: уже в начале линии"},
+        SpokenCase{"LeftAtTheStart", false, {}, Key::Left, "линия: x = минус 2.0; y = 2.5, начало линии",
+                   "линия: уже в начале линии"},
+        SpokenCase{"EndTwice", false, {Key::End}, Key::End, "линия: x = 2.0; y = минус 2.5, конец линии",
+                   "линия: уже в конце линии"},
+        SpokenCase{"RightAtTheEnd", false, {Key::End}, Key::Right, "линия: x = 2.0; y = минус 2.5, конец линии",
+                   "линия: уже в конце линии"},
+        SpokenCase{"OutsideTheAxes", false, {Key::Down, Key::End}, Key::Down,
+                   "отрезок: x = 1.5; y = 8.0, вне графика, конец линии",
+                   "отрезок: x = 1.5; y = 8.0, вне графика, конец линии"},
+        SpokenCase{"InsideAPointOnlyItsCoordinates", false, {Key::Right}, Key::Up, "линия: x = минус 1.0; y = 1.3",
+                   "линия: x = минус 1.0; y = 1.3"},
+        SpokenCase{"ClosedLineStarts", true, {}, Key::Home, "квадрат: x = 1.0; y = 1.0, начало замкнутой линии",
+                   "квадрат: уже в начале линии"},
+        // End stops before the point that closes the curve, which is the start again.
+        SpokenCase{"ClosedLineEndsBeforeItsStart", true, {Key::End}, Key::Right,
+                   "квадрат: x = 1.0; y = минус 1.0, конец замкнутой линии", "квадрат: уже в конце линии"},
+        SpokenCase{"ClosedLineStepsToItsLastCorner", true, {Key::Right, Key::Right, Key::Right}, Key::End,
+                   "квадрат: x = 1.0; y = минус 1.0, конец замкнутой линии", "квадрат: уже в конце линии"}),
+    [](const auto &info) { return std::string(info.param.name); });
 
 // A closed curve: a square traced from its top right corner, corner back to corner.
 std::vector<TracePoint> square()

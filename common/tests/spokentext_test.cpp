@@ -5,7 +5,9 @@
 
 #include <gtest/gtest.h>
 
+using common::spokenLetters;
 using common::spokenSigns;
+using common::spokenText;
 
 namespace {
 
@@ -53,6 +55,14 @@ TEST(SpokenSignsLanguage, FollowsTheInterfaceLanguage)
     EXPECT_EQ(spokenSigns("a1 = -0.60"), "a1 = минус 0.60");
 }
 
+TEST(SpokenTextLanguage, NamesLatinLettersForTheRussianVoiceOnly)
+{
+    const TextLanguageGuard guard;
+    EXPECT_EQ(spokenText("Xc -0.10"), "икс цэ минус 0.10");
+    common::setTextLanguage(common::Language::English);
+    EXPECT_EQ(spokenText("Xc -0.10"), "Xc minus 0.10");
+}
+
 const SignCase kEnglishCases[] = {
     {"hyphenBeforeACoefficient", "a1 = -0.60", "a1 = minus 0.60"},
     {"trueMinusOfThePointCursor", "curve: x = \u221212.0; y = 3.4", "curve: x = minus 12.0; y = 3.4"},
@@ -86,5 +96,44 @@ const SignCase kCases[] = {
 
 INSTANTIATE_TEST_SUITE_P(Texts, SpokenSignsTest, testing::ValuesIn(kCases),
                          [](const testing::TestParamInfo<SignCase> &info) { return std::string(info.param.name); });
+
+// Latin letters by their Russian names; words and everything else as they are.
+class SpokenLettersTest : public testing::TestWithParam<SignCase>
+{
+};
+
+TEST_P(SpokenLettersTest, NamesTheLettersInRussian)
+{
+    EXPECT_EQ(spokenLetters(GetParam().text), GetParam().spoken);
+}
+
+const SignCase kLetterCases[] = {
+    {"coordinatesOfAPoint", "x = 1.20; y = 0.10", "икс = 1.20; игрек = 0.10"},
+    {"capitalsAsTheSmallOnes", "X и Y", "икс и игрек"},
+    {"coefficientWithItsNumber", "a1 = 0.70", "а1 = 0.70"},
+    {"coordinateWithItsIndex", "Xc 0.12; Yc 0.02", "икс цэ 0.12; игрек цэ 0.02"},
+    {"planesAndRadius", "W = Z + 1/Z; R 1.11", "дубль-вэ = зет + 1/зет; эр 1.11"},
+    {"letterAfterANumber", "y = \u22122x", "игрек = \u22122икс"},
+    {"primesOfADerivative", "Y' Y'' Y'''", "игрек штрих игрек два штриха игрек три штриха"},
+    {"primeAfterAWordStays", "Home'", "Home'"},
+    {"manyPrimesStay", "Y''''", "игрек''''"},
+    {"wordsStay", "Home и End, PNG, Up", "Home и End, PNG, Up"},
+    {"indexOnlyAfterACoordinate", "Ab Rc", "Ab Rc"},
+    {"threeLettersAreAWord", "Xcc", "Xcc"},
+    {"cyrillicAround", "шаг 1: u = 10", "шаг 1: у = 10"},
+    {"allTheLetters", "a b c d e f g h i j k l m n o p q r s t u v w x y z",
+     "а бэ цэ дэ е эф же аш и йот ка эль эм эн о пэ ку эр эс тэ у вэ дубль-вэ икс игрек зет"},
+    {"empty", "", ""},
+};
+
+INSTANTIATE_TEST_SUITE_P(Texts, SpokenLettersTest, testing::ValuesIn(kLetterCases),
+                         [](const testing::TestParamInfo<SignCase> &info) { return std::string(info.param.name); });
+
+TEST(SpokenText, SaysSignsAndLettersTogether)
+{
+    // The hyphen after a letter stays a hyphen, as the signs alone would keep it.
+    EXPECT_EQ(spokenText("a1 = -0.60; Y-1"), "а1 = минус 0.60; игрек-1");
+    EXPECT_EQ(spokenText("y = \u22120.00"), "игрек = 0.00");
+}
 
 } // namespace

@@ -95,6 +95,38 @@ There is NO WARRANTY, to the extent permitted by law.
         <source>Звука нет: не найдено звуковое устройство.</source>
         <translation>No sound: no sound device was found.</translation>
     </message>
+    <message>
+        <source>, вне графика</source>
+        <translation>, off the chart</translation>
+    </message>
+    <message>
+        <source>, единственная точка линии</source>
+        <translation>, the line&apos;s only point</translation>
+    </message>
+    <message>
+        <source>, начало замкнутой линии</source>
+        <translation>, start of the closed line</translation>
+    </message>
+    <message>
+        <source>, начало линии</source>
+        <translation>, start of the line</translation>
+    </message>
+    <message>
+        <source>, конец замкнутой линии</source>
+        <translation>, end of the closed line</translation>
+    </message>
+    <message>
+        <source>, конец линии</source>
+        <translation>, end of the line</translation>
+    </message>
+    <message>
+        <source>%1: уже в начале линии</source>
+        <translation>%1: already at the start of the line</translation>
+    </message>
+    <message>
+        <source>%1: уже в конце линии</source>
+        <translation>%1: already at the end of the line</translation>
+    </message>
 </context>
 <context>
     <name>Startup</name>
@@ -268,14 +300,6 @@ There is NO WARRANTY, to the extent permitted by law.
         <translation>Title and help</translation>
     </message>
     <message>
-        <source>Титул (TabSheet1)</source>
-        <translation>Title (TabSheet1)</translation>
-    </message>
-    <message>
-        <source>Справка (TabSheet2)</source>
-        <translation>Help (TabSheet2)</translation>
-    </message>
-    <message>
         <source>Преобразование Жуковского на плоскости комплексного переменного</source>
         <translation>The Joukowski transform in the plane of a complex variable</translation>
     </message>
@@ -328,6 +352,10 @@ There is NO WARRANTY, to the extent permitted by law.
           F1, F2, F3, F4, F5, F6.
   The marks on the circle show which points of the
   argument’s plane and the function’s plane match.</translation>
+    </message>
+    <message>
+        <source>Титул</source>
+        <translation>Title page</translation>
     </message>
 </context>
 </TS>

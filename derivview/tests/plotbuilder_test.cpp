@@ -127,20 +127,20 @@ TEST_P(DerivviewCursor, KeysLeadTo)
 using K = common::PointCursor::Key;
 INSTANTIATE_TEST_SUITE_P(
     StartPicture, DerivviewCursor,
-    testing::Values(CursorCase{"CurveFirst", {}, 0, 0, "кривая: x = минус 36.0; y = 8.9"},
-                    CursorCase{"RightOneSample", {K::Right}, 0, 1, "кривая: x = минус 35.4; y = 8.5"},
-                    CursorCase{"ToTheTangentPoint", std::vector<K>(60, K::Right), 0, 60, "кривая: x = 0.0; y = 1.0"},
-                    CursorCase{"EndOfTheCurve", {K::End}, 0, 120, "кривая: x = 36.0; y = 70.8"},
-                    CursorCase{"TangentAtTheSameX", {K::End, K::Down}, 1, 120, "касательная: x = 36.0; y = 22.6"},
-                    CursorCase{"TangentFromTheStart", {K::Down}, 1, 0, "касательная: x = минус 36.0; y = минус 20.6"},
-                    CursorCase{"LeftVerticalOnTheCurve", {K::Down, K::Down}, 2, 0, "левая вертикаль: x = минус 30.0; y = 4.6"},
+    testing::Values(CursorCase{"CurveFirst", {}, 0, 0, "Функция: x = минус 36.0; y = 8.9, начало линии"},
+                    CursorCase{"RightOneSample", {K::Right}, 0, 1, "Функция: x = минус 35.4; y = 8.5"},
+                    CursorCase{"ToTheTangentPoint", std::vector<K>(60, K::Right), 0, 60, "Функция: x = 0.0; y = 1.0"},
+                    CursorCase{"EndOfTheCurve", {K::End}, 0, 120, "Функция: x = 36.0; y = 70.8, конец линии"},
+                    CursorCase{"TangentAtTheSameX", {K::End, K::Down}, 1, 120, "Касательная: x = 36.0; y = 22.6, конец линии"},
+                    CursorCase{"TangentFromTheStart", {K::Down}, 1, 0, "Касательная: x = минус 36.0; y = минус 20.6, начало линии"},
+                    CursorCase{"LeftVerticalOnTheCurve", {K::Down, K::Down}, 2, 0, "Левая вертикаль: x = минус 30.0; y = 4.6, начало линии"},
                     CursorCase{"LeftVerticalOnTheTangent", {K::Down, K::Down, K::Right}, 2, 1,
-                               "левая вертикаль: x = минус 30.0; y = минус 17.0"},
-                    CursorCase{"RightVertical", {K::Down, K::Down, K::Down}, 3, 0, "правая вертикаль: x = 30.0; y = 51.4"},
+                               "Левая вертикаль: x = минус 30.0; y = минус 17.0, конец линии"},
+                    CursorCase{"RightVertical", {K::Down, K::Down, K::Down}, 3, 0, "Правая вертикаль: x = 30.0; y = 51.4, начало линии"},
                     CursorCase{"NoSeriesBelowTheVerticals", {K::Down, K::Down, K::Down, K::Down, K::End}, 3, 1,
-                               "правая вертикаль: x = 30.0; y = 19.0"},
+                               "Правая вертикаль: x = 30.0; y = 19.0, конец линии"},
                     CursorCase{"BackUpToTheCurve", {K::Down, K::Down, K::Down, K::Up, K::Up, K::Up, K::Up}, 0, 10,
-                               "кривая: x = минус 30.0; y = 4.6"}),
+                               "Функция: x = минус 30.0; y = 4.6"}),
     testsupport::cursorCaseName);
 
 TEST(DerivviewCursor, TraceRunsFromTheLeft)

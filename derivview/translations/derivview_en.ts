@@ -23,22 +23,6 @@
 <context>
     <name>PlotBuilder</name>
     <message>
-        <source>кривая</source>
-        <translation>curve</translation>
-    </message>
-    <message>
-        <source>касательная</source>
-        <translation>tangent</translation>
-    </message>
-    <message>
-        <source>левая вертикаль</source>
-        <translation>left vertical</translation>
-    </message>
-    <message>
-        <source>правая вертикаль</source>
-        <translation>right vertical</translation>
-    </message>
-    <message>
         <source>обе вертикали вне графика</source>
         <translation>both verticals are off the chart</translation>
     </message>
@@ -73,6 +57,22 @@
     <message>
         <source>, правая выходит за край графика</source>
         <translation>, the right one runs past the edge of the chart</translation>
+    </message>
+    <message>
+        <source>Функция</source>
+        <translation>Function</translation>
+    </message>
+    <message>
+        <source>Касательная</source>
+        <translation>Tangent</translation>
+    </message>
+    <message>
+        <source>Левая вертикаль</source>
+        <translation>Left vertical</translation>
+    </message>
+    <message>
+        <source>Правая вертикаль</source>
+        <translation>Right vertical</translation>
     </message>
 </context>
 <context>

@@ -267,21 +267,21 @@ TEST_P(IterviewCursor, KeysLeadTo)
 using K = common::PointCursor::Key;
 INSTANTIATE_TEST_SUITE_P(
     DivergentRun, IterviewCursor,
-    testing::Values(CursorCase{"PathFirst", {}, 0, 0, "путь: x = минус 5.00; y = минус 5.00"},
-                    CursorCase{"FirstStepUp", {K::Right}, 0, 1, "путь: x = минус 5.00; y = 10.00"},
-                    CursorCase{"OverToTheReference", {K::Right, K::Right}, 0, 2, "путь: x = 10.00; y = 10.00"},
-                    CursorCase{"SecondStep", {K::Right, K::Right, K::Right}, 0, 3, "путь: x = 10.00; y = минус 20.00"},
-                    CursorCase{"ReferenceLine", {K::Down}, 1, 13, "прямая y = x: x = минус 10.00; y = минус 10.00"},
-                    CursorCase{"FunctionLine", {K::Down, K::Down}, 2, 13, "прямая y = \u22122x: x = минус 10.00; y = 20.00"},
+    testing::Values(CursorCase{"PathFirst", {}, 0, 0, "Итерации: x = минус 5.00; y = минус 5.00, начало линии"},
+                    CursorCase{"FirstStepUp", {K::Right}, 0, 1, "Итерации: x = минус 5.00; y = 10.00"},
+                    CursorCase{"OverToTheReference", {K::Right, K::Right}, 0, 2, "Итерации: x = 10.00; y = 10.00"},
+                    CursorCase{"SecondStep", {K::Right, K::Right, K::Right}, 0, 3, "Итерации: x = 10.00; y = минус 20.00"},
+                    CursorCase{"ReferenceLine", {K::Down}, 1, 13, "опорная y = x: x = минус 10.00; y = минус 10.00"},
+                    CursorCase{"FunctionLine", {K::Down, K::Down}, 2, 13, "функция y = \u22122x: x = минус 10.00; y = 20.00"},
                     CursorCase{"FunctionLineEnd", {K::Down, K::Down, K::End}, 2, 28,
-                               "прямая y = \u22122x: x = 140.00; y = минус 280.00"}),
+                               "функция y = \u22122x: x = 140.00; y = минус 280.00, конец линии"}),
     testsupport::cursorCaseName);
 
 TEST(IterviewCursor, BeforeStartThereIsNoPath)
 {
     Fixture f;
     common::PointCursor cursor(cursorPlan([&f](int s) { return &f.chart.series(s); }));
-    EXPECT_EQ(cursor.spokenText(), "путь: нет точек");
+    EXPECT_EQ(cursor.spokenText(), "Итерации: нет точек");
     EXPECT_FALSE(cursor.press(K::Right));
     // The path's trace plays its values in the order of the steps.
     f.run(0);

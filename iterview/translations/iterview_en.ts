@@ -16,16 +16,16 @@
         <translation>in one iteration</translation>
     </message>
     <message>
-        <source>путь</source>
-        <translation>path</translation>
+        <source>Итерации</source>
+        <translation>Iterations</translation>
     </message>
     <message>
-        <source>прямая y = x</source>
-        <translation>line y = x</translation>
+        <source>опорная y = x</source>
+        <translation>reference y = x</translation>
     </message>
     <message>
-        <source>прямая y = −2x</source>
-        <translation>line y = −2x</translation>
+        <source>функция y = −2x</source>
+        <translation>function y = −2x</translation>
     </message>
 </context>
 <context>
@@ -124,14 +124,6 @@
         <translation>Pages</translation>
     </message>
     <message>
-        <source>График итераций (TabSheet1)</source>
-        <translation>Iteration chart (TabSheet1)</translation>
-    </message>
-    <message>
-        <source>Пустая страница (TabSheet2)</source>
-        <translation>Empty page (TabSheet2)</translation>
-    </message>
-    <message>
         <source>График итераций</source>
         <translation>Iteration chart</translation>
     </message>
@@ -182,6 +174,10 @@
     <message>
         <source>, последняя точка (%1; %2)</source>
         <translation>, last point (%1; %2)</translation>
+    </message>
+    <message>
+        <source>Пустая страница</source>
+        <translation>Empty page</translation>
     </message>
 </context>
 </TS>

@@ -251,21 +251,22 @@ using K = common::PointCursor::Key;
 INSTANTIATE_TEST_SUITE_P(
     ResetPlanes, WingmapCursor,
     testing::Values(
-        PlaneCursorCase{false, {"CircleFromAngleZero", {}, 0, 0, "окружность: x = 1.20; y = 0.10"}},
+        PlaneCursorCase{false, {"CircleFromAngleZero", {}, 0, 0, "окружность: x = 1.20; y = 0.10, начало замкнутой линии"}},
         PlaneCursorCase{false, {"CircleAtNinetyDegrees", std::vector<K>(18, K::Right), 0, 18, "окружность: x = 0.10; y = 1.20"}},
-        PlaneCursorCase{false, {"CircleClosesOnItsStart", {K::End}, 0, 72, "окружность: x = 1.20; y = 0.10"}},
+        PlaneCursorCase{false, {"CircleEndsBeforeItsStart", {K::End}, 0, 71,
+                   "окружность: x = 1.20; y = 0.00, конец замкнутой линии"}},
         PlaneCursorCase{false, {"MarkAtTheSameX", {K::Down}, 1, 6,
-                   "метка: Z x = 1.20; y = 0.10, W x = 2.03; y = 0.03"}},
+                   "метка: Z x = 1.20; y = 0.10, W x = 2.03; y = 0.03, конец линии"}},
         PlaneCursorCase{false, {"LeftmostMark", {K::Down, K::Home}, 1, 0,
-                   "метка: Z x = минус 1.00; y = 0.10, W x = минус 1.99; y = 0.00"}},
+                   "метка: Z x = минус 1.00; y = 0.10, W x = минус 1.99; y = 0.00, начало линии"}},
         PlaneCursorCase{false, {"MarkAtOneHundredFifty", {K::Down, K::Home, K::Right, K::Right, K::Right}, 1, 3,
                    "метка: Z x = минус 0.85; y = 0.65, W x = минус 1.59; y = 0.08"}},
-        PlaneCursorCase{true, {"ProfileFromAngleZero", {}, 0, 0, "профиль: x = 2.03; y = 0.03"}},
+        PlaneCursorCase{true, {"ProfileFromAngleZero", {}, 0, 0, "профиль: x = 2.03; y = 0.03, начало замкнутой линии"}},
         PlaneCursorCase{true, {"ProfileAtTwoSeventy", std::vector<K>(54, K::Right), 0, 54, "профиль: x = 0.20; y = минус 0.01"}},
         PlaneCursorCase{true, {"ImageMarkSaysZFirst", {K::Down}, 1, 6,
-                   "метка: Z x = 1.20; y = 0.10, W x = 2.03; y = 0.03"}},
+                   "метка: Z x = 1.20; y = 0.10, W x = 2.03; y = 0.03, конец линии"}},
         PlaneCursorCase{true, {"LeftmostImageMark", {K::Down, K::Home}, 1, 0,
-                   "метка: Z x = минус 1.00; y = 0.10, W x = минус 1.99; y = 0.00"}}),
+                   "метка: Z x = минус 1.00; y = 0.10, W x = минус 1.99; y = 0.00, начало линии"}}),
     [](const auto &info) { return std::string(info.param.cursor.name); });
 
 TEST(WingmapCursor, CircleTraceStartsAtTheLeftAndProfileAtItsLeadingEdge)
@@ -302,5 +303,48 @@ TEST(WingmapCursor, AMarkWhoseImageIsUndrawableSaysSo)
     EXPECT_EQ(spoken.rfind("метка: Z x = ", 0), 0u) << spoken;
     EXPECT_NE(spoken.find("W вне плоскости"), std::string::npos) << spoken;
 }
+
+} // namespace
+
+namespace {
+
+struct FieldCase
+{
+    const char *name;
+    int edit;
+    FieldKey key;
+    double value;
+    const char *answer; // nullptr: the edit handles the key itself
+};
+
+void PrintTo(const FieldCase &c, std::ostream *os) { *os << c.name; }
+
+class ParameterField : public testing::TestWithParam<FieldCase>
+{
+};
+
+TEST_P(ParameterField, AnswersTheKeysThatWouldChangeAValue)
+{
+    const FieldCase &c = GetParam();
+    const std::optional<std::string> answer = parameterFieldAnswer(c.edit, c.key, c.value);
+    if (!c.answer)
+        EXPECT_FALSE(answer) << *answer;
+    else
+        EXPECT_EQ(answer.value_or("(none)"), c.answer);
+}
+
+const FieldCase kFieldCases[] = {
+    {"upInXc", 0, FieldKey::Up, 0.1, "Xc 0.10; Xc меняют клавиши F1 и F2"},
+    {"downInYc", 1, FieldKey::Down, -0.02, "Yc -0.02; Yc меняют клавиши F3 и F4"},
+    {"pageUpInR", 2, FieldKey::PageUp, 1.1, "R 1.10; R меняют клавиши F5 и F6"},
+    {"pageDownInR", 2, FieldKey::PageDown, 1.1, "R 1.10; R меняют клавиши F5 и F6"},
+    {"returnAfterTyping", 0, FieldKey::Return, 0.1, "Xc 0.10: введённое не меняет окружность; Xc меняют клавиши F1 и F2"},
+    {"typingIsTheEdits", 0, FieldKey::Other, 0.1, nullptr},
+    {"noSuchEdit", 3, FieldKey::Up, 0.1, nullptr},
+    {"noNegativeEdit", -1, FieldKey::Return, 0.1, nullptr},
+};
+
+INSTANTIATE_TEST_SUITE_P(Keys, ParameterField, testing::ValuesIn(kFieldCases),
+                         [](const testing::TestParamInfo<FieldCase> &info) { return std::string(info.param.name); });
 
 } // namespace

@@ -102,9 +102,13 @@ private slots:
         QVERIFY(!w.chart(0)->accessibleDescription().isEmpty());
         QCOMPARE(w.chart(1)->accessibleName(), QString("Преобразование Жуковского - функция W"));
         QCOMPARE(w.chart(0)->size(), QSize(500, 600));
-        // The idle button lies under the argument plane.
+        // The idle button lies under the argument plane, out of the keyboard's way. The
+        // buttons' names say what they do, not their designed placeholders.
         QWidget *button2 = w.parts.idleButton;
         QCOMPARE(w.form->childAt(button2->geometry().center()), w.chart(0)->viewport());
+        QCOMPARE(button2->focusPolicy(), Qt::NoFocus);
+        QCOMPARE(button2->accessibleName(), QString("Без действия"));
+        QCOMPARE(w.parts.redrawButton->accessibleName(), QString("Перерисовать"));
     }
 
     // The window's key table: F1 .. F6 and nothing else, each with its own action.

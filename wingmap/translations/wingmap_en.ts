@@ -15,6 +15,22 @@
         <source>окружность</source>
         <translation>circle</translation>
     </message>
+    <message>
+        <source>%1 меняют клавиши F1 и F2</source>
+        <translation>F1 and F2 change %1</translation>
+    </message>
+    <message>
+        <source>%1 меняют клавиши F3 и F4</source>
+        <translation>F3 and F4 change %1</translation>
+    </message>
+    <message>
+        <source>%1 меняют клавиши F5 и F6</source>
+        <translation>F5 and F6 change %1</translation>
+    </message>
+    <message>
+        <source>%1: введённое не меняет окружность; %2</source>
+        <translation>%1: what was typed does not change the circle; %2</translation>
+    </message>
 </context>
 <context>
     <name>Program</name>
@@ -46,14 +62,6 @@
         <translation>F1 and F2 move the centre of the circle left and right by 0.02, F3 and F4 down and up by 0.02, F5 and F6 decrease and increase the radius by 0.01. On the chart the context menu key opens the picture menu, Ctrl+C copies the picture.</translation>
     </message>
     <message>
-        <source>Перерисовать (Button1)</source>
-        <translation>Redraw (Button1)</translation>
-    </message>
-    <message>
-        <source>Без действия (Button2)</source>
-        <translation>No action (Button2)</translation>
-    </message>
-    <message>
         <source>Преобразование Жуковского - аргумент Z</source>
         <translation>Joukowski transform - argument Z</translation>
     </message>
@@ -72,6 +80,14 @@
     <message>
         <source> Сейчас профиль занимает по горизонтали от %1 до %2, по вертикали от %3 до %4.</source>
         <translation> Now the profile spans from %1 to %2 horizontally, from %3 to %4 vertically.</translation>
+    </message>
+    <message>
+        <source>Перерисовать</source>
+        <translation>Redraw</translation>
+    </message>
+    <message>
+        <source>Без действия</source>
+        <translation>No action</translation>
     </message>
 </context>
 </TS>

@@ -84,17 +84,17 @@ private slots:
         QTest::addColumn<QStringList>("atOnce");
         QTest::addColumn<QStringList>("onceQuiet");
 
-        QTest::newRow("a change on its own") << QStringList{"a"} << QStringList{"a"} << QStringList{"a"};
+        QTest::newRow("a change on its own") << QStringList{"один"} << QStringList{"один"} << QStringList{"один"};
         QTest::newRow("a run: its first at once, its last once quiet")
-            << QStringList{"a", "b", "c"} << QStringList{"a"} << QStringList{"a", "c"};
+            << QStringList{"один", "два", "три"} << QStringList{"один"} << QStringList{"один", "три"};
         QTest::newRow("changes apart: each at once")
-            << QStringList{"a", "~", "b"} << QStringList{"a", "b"} << QStringList{"a", "b"};
+            << QStringList{"один", "~", "два"} << QStringList{"один", "два"} << QStringList{"один", "два"};
         QTest::newRow("a run back where it began: no change to tell")
-            << QStringList{"a", "b", "a"} << QStringList{"a"} << QStringList{"a"};
+            << QStringList{"один", "два", "один"} << QStringList{"один"} << QStringList{"один"};
         QTest::newRow("the same description again: no change to tell")
             << QStringList{"before"} << QStringList{} << QStringList{};
         QTest::newRow("the same after a pause")
-            << QStringList{"a", "~", "a"} << QStringList{"a"} << QStringList{"a"};
+            << QStringList{"один", "~", "один"} << QStringList{"один"} << QStringList{"один"};
     }
 
     void toldAtOnceAndOnceQuiet()
@@ -125,14 +125,14 @@ private slots:
         QTest::addColumn<QStringList>("told");
 
         QTest::newRow("a key's value, then the description")
-            << QStringList{"!R 1.11", "a"} << QStringList{"told R 1.11", "a"};
+            << QStringList{"!R 1.11", "один"} << QStringList{"told эр 1.11", "один"};
         QTest::newRow("quick keys: the last value, then the last description only")
-            << QStringList{"!x 1", "a", "!x 2", "b", "!x 3", "c"} << QStringList{"told x 3", "c"};
+            << QStringList{"!x 1", "один", "!x 2", "два", "!x 3", "три"} << QStringList{"told икс 3", "три"};
         QTest::newRow("an announcement not told again still lets the description through")
-            << QStringList{"!R 1.11", "~", "!R 1.11", "a"} << QStringList{"told R 1.11", "a"};
+            << QStringList{"!R 1.11", "~", "!R 1.11", "один"} << QStringList{"told эр 1.11", "один"};
         QTest::newRow("signs as words in both")
             << QStringList{"!Yc -0.02", "центр (0.10; -0.02)"}
-            << QStringList{"told Yc минус 0.02", "центр (0.10; минус 0.02)"};
+            << QStringList{"told игрек цэ минус 0.02", "центр (0.10; минус 0.02)"};
     }
 
     void announcementFirst()
