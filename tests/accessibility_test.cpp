@@ -89,8 +89,8 @@ private slots:
         derivview::DerivWindow form;
         form.show();
         QVERIFY(QTest::qWaitForWindowActive(&form));
-        auto *a1 = form.findChild<common::SpinEdit *>("SpinEdit1");
-        auto *a2 = form.findChild<common::SpinEdit *>("SpinEdit2");
+        common::SpinEdit *a1 = testsupport::derivParts(&form).coefficients[1];
+        common::SpinEdit *a2 = testsupport::derivParts(&form).coefficients[2];
         const struct
         {
             common::SpinEdit *spin;
@@ -257,8 +257,8 @@ private slots:
         wingmap::WingWindow form;
         form.show();
         QVERIFY(QTest::qWaitForWindowActive(&form));
-        auto *edit = form.findChild<QLineEdit *>("Edit1");
-        auto *next = form.findChild<QLineEdit *>("Edit2");
+        QLineEdit *edit = testsupport::wingParts(&form).keyHints[0];
+        QLineEdit *next = testsupport::wingParts(&form).keyHints[1];
         struct Told
         {
             bool empty;

@@ -23,7 +23,11 @@
 #include "common/qt/announcement.h"
 #include "tests/support/announcements.h"
 #include "tests/support/interfacelanguage.h"
+#include "tests/support/derivparts.h"
+#include "tests/support/iterparts.h"
 #include "tests/support/openwindow.h"
+#include "tests/support/programchart.h"
+#include "tests/support/wingparts.h"
 #include "tests/support/titlewindowparts.h"
 
 #include <QAbstractButton>
@@ -383,7 +387,7 @@ private slots:
             return [k](QWidget *) { QTest::keyClick(QApplication::focusWidget(), k); };
         };
         auto focusChart = [](QWidget *w) {
-            auto *chart = w->findChild<QChartView *>(QStringLiteral("Chart1"));
+            QChartView *chart = testsupport::programChart(w);
             chart->setFocus();
             QTRY_VERIFY(chart->hasFocus());
             QTest::keyClick(chart, Qt::Key_Right);
@@ -391,15 +395,15 @@ private slots:
         QList<Step> steps{{QStringLiteral("start"), nullptr}};
         if (program == QLatin1String("derivview")) {
             steps.append({QStringLiteral("a1 up"), [](QWidget *w) {
-                              auto *a1 = w->findChild<common::SpinEdit *>(QStringLiteral("SpinEdit1"));
+                              common::SpinEdit *a1 = testsupport::derivParts(w).coefficients[1];
                               QTest::keyClick(a1->field(), Qt::Key_Up);
                           }});
             steps.append({QStringLiteral("a3 down to negative"), [](QWidget *w) {
-                              w->findChild<common::SpinEdit *>(QStringLiteral("SpinEdit3"))->setValue(-50);
+                              testsupport::derivParts(w).coefficients[3]->setValue(-50);
                           }});
         } else if (program == QLatin1String("wingmap")) {
             steps.append({QStringLiteral("focus on Button1"), [](QWidget *w) {
-                              auto *button = w->findChild<QPushButton *>(QStringLiteral("Button1"));
+                              QPushButton *button = testsupport::wingParts(w).redrawButton;
                               button->setFocus();
                               QTRY_VERIFY(button->hasFocus());
                           }});
@@ -407,15 +411,15 @@ private slots:
                 steps.append({QStringLiteral("F%1").arg(f + 1), key(Qt::Key(Qt::Key_F1 + f))});
         } else {
             steps.append({QStringLiteral("step mode"), [](QWidget *w) {
-                              w->findChild<common::RadioGroup *>(QStringLiteral("RadioGroup1"))->item(1)->click();
+                              testsupport::iterParts(w).modeGroup->item(1)->click();
                           }});
             for (int s = 1; s <= 3; ++s) {
                 steps.append({QStringLiteral("step %1").arg(s), [](QWidget *w) {
-                                  w->findChild<QPushButton *>(QStringLiteral("Button3"))->click();
+                                  testsupport::iterParts(w).stepButton->click();
                               }});
             }
             steps.append({QStringLiteral("increase"), [](QWidget *w) {
-                              w->findChild<QPushButton *>(QStringLiteral("Button1"))->click();
+                              testsupport::iterParts(w).startButton->click();
                           }});
         }
         steps.append({QStringLiteral("chart cursor right"), focusChart});

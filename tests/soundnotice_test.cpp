@@ -4,6 +4,7 @@
 
 #include "common/pointcursor.h"
 #include "tests/support/openwindow.h"
+#include "tests/support/programchart.h"
 
 #include <QApplication>
 #include <QChart>
@@ -33,7 +34,7 @@ private slots:
         std::unique_ptr<QWidget> form = testsupport::openWindow("derivview");
         form->show();
         QVERIFY(QTest::qWaitForWindowExposed(form.get()));
-        auto *chart = form->findChild<QChartView *>("Chart1");
+        QChartView *chart = testsupport::programChart(form.get());
         QVERIFY(chart);
         chart->setFocus(Qt::TabFocusReason);
         // Pressed again and again, as a teacher does who hears nothing: one notice.
@@ -55,7 +56,7 @@ private slots:
         std::unique_ptr<QWidget> other = testsupport::openWindow("iterview");
         other->show();
         QVERIFY(QTest::qWaitForWindowExposed(other.get()));
-        auto *path = other->findChild<QChartView *>("Chart1");
+        QChartView *path = testsupport::programChart(other.get());
         QVERIFY(path);
         path->setFocus(Qt::TabFocusReason);
         QTest::keyClick(path, Qt::Key_Space);
