@@ -6,6 +6,7 @@
 // it (SCREEN_DISPLAY, or the client's own).
 
 #include "common/qt/titlewindow.h"
+#include "tests/support/screengrab.h"
 
 #include <QApplication>
 #include <QElapsedTimer>
@@ -14,36 +15,8 @@
 
 namespace {
 
-constexpr QRgb kTitleRed = qRgb(240, 0, 0); // the title window's own colour
 
-QImage screenshot()
-{
-    QProcess import;
-    QStringList arguments;
-    if (const QByteArray screen = qgetenv("SCREEN_DISPLAY"); !screen.isEmpty())
-        arguments << QStringLiteral("-display") << QString::fromLocal8Bit(screen);
-    arguments << QStringLiteral("-window") << QStringLiteral("root") << QStringLiteral("png:-");
-    import.start(QStringLiteral("import"), arguments);
-    // The event loop runs meanwhile: a compositor waits for our frames.
-    QElapsedTimer clock;
-    clock.start();
-    while (import.state() != QProcess::NotRunning && clock.elapsed() < 10000)
-        QTest::qWait(20);
-    return QImage::fromData(import.readAllStandardOutput(), "PNG").convertToFormat(QImage::Format_RGB32);
-}
 
-// The box around the title window's red, which frames wingmap's page control.
-QRect titleRect(const QImage &shot)
-{
-    QRect found;
-    for (int y = 0; y < shot.height(); ++y) {
-        const auto *line = reinterpret_cast<const QRgb *>(shot.constScanLine(y));
-        for (int x = 0; x < shot.width(); ++x)
-            if ((line[x] & 0xFFFFFF) == (kTitleRed & 0xFFFFFF))
-                found |= QRect(x, y, 1, 1);
-    }
-    return found;
-}
 
 QString hex(QRgb c)
 {
@@ -78,8 +51,8 @@ private slots:
         clock.start();
         do {
             QTest::qWait(100);
-            shot = screenshot();
-            title = titleRect(shot);
+            shot = testsupport::rootScreenshot();
+            title = testsupport::titleRect(shot);
         } while (title.size() != QSize(900, 396) && clock.elapsed() < 10000);
         if (const QByteArray keep = qgetenv("PICTURES_KEEP"); !keep.isEmpty())
             shot.save(QString::fromLocal8Bit(keep) + "/title-corners.png");
@@ -95,12 +68,12 @@ private slots:
                                   {title.bottomRight() + QPoint(-1, -1), QPoint(3, 3)}};
         for (const Corner &c : corners) {
             const QRgb corner = shot.pixel(c.at), behind = shot.pixel(c.at + c.outward);
-            QVERIFY2(near(corner, behind, 24) && !near(corner, kTitleRed, 24),
+            QVERIFY2(near(corner, behind, 24) && !near(corner, testsupport::kTitleRed, 24),
                      qPrintable(QString("the corner at %1,%2 is %3, the screen beside the window %4")
                                     .arg(c.at.x()).arg(c.at.y()).arg(hex(corner), hex(behind))));
         }
         // And just inside the outline, the window's own colour.
-        QCOMPARE(hex(shot.pixel(title.topLeft() + QPoint(10, 30))), hex(kTitleRed));
+        QCOMPARE(hex(shot.pixel(title.topLeft() + QPoint(10, 30))), hex(testsupport::kTitleRed));
     }
 };
 

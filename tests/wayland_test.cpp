@@ -6,6 +6,7 @@
 // the screen is read from the X server's screenshot of weston's output.
 
 #include "common/qt/titlewindow.h"
+#include "tests/support/screengrab.h"
 #include "tests/support/titlewindowparts.h"
 #include "tests/support/titlewindowcloser.h"
 #include "tests/support/xinput.h"
@@ -57,36 +58,10 @@ struct F2Counter : QObject
     int lastReleases = 0;
 };
 
-constexpr QRgb kTitleRed = qRgb(240, 0, 0); // the title window's own colour
 // A point of the X screen beside weston's 1280 × 1024 output (tools/wayland).
 constexpr QPoint kOutsideOutput(1390, 1090);
 
-// The X server's root window, which shows weston's output at its top left.
-QImage screenshot()
-{
-    QProcess import;
-    import.start(QStringLiteral("import"), {QStringLiteral("-window"), QStringLiteral("root"), QStringLiteral("png:-")});
-    // The event loop runs meanwhile: the compositor waits for our frames.
-    QElapsedTimer clock;
-    clock.start();
-    while (import.state() != QProcess::NotRunning && clock.elapsed() < 10000)
-        QTest::qWait(20);
-    return QImage::fromData(import.readAllStandardOutput(), "PNG").convertToFormat(QImage::Format_RGB32);
-}
 
-// Where the title window lies on the screen: the box around its own red colour,
-// which shows as a frame around its page control and is found nowhere else.
-QRect titleRect(const QImage &shot)
-{
-    QRect found;
-    for (int y = 0; y < shot.height(); ++y) {
-        const auto *line = reinterpret_cast<const QRgb *>(shot.constScanLine(y));
-        for (int x = 0; x < shot.width(); ++x)
-            if ((line[x] & 0xFFFFFF) == (kTitleRed & 0xFFFFFF))
-                found |= QRect(x, y, 1, 1);
-    }
-    return found;
-}
 
 } // namespace
 
@@ -122,12 +97,12 @@ private slots:
         QRect title;
         bool stillOpen = false;
         withTitleWindow([&](common::TitleWindow *) {
-            shown = screenshot();
-            title = titleRect(shown);
+            shown = testsupport::rootScreenshot();
+            title = testsupport::titleRect(shown);
             // A click on the main window beside the title window.
             clickBlind(m_form.get(), QPoint(5, 900));
             XInput::settle(500);
-            afterClick = screenshot();
+            afterClick = testsupport::rootScreenshot();
             stillOpen = testsupport::shownTitleWindow() != nullptr;
         });
         QVERIFY2(title.width() == 900 && title.height() == 396,
@@ -149,13 +124,13 @@ private slots:
                                   {title.bottomRight() + QPoint(-1, -1), QPoint(3, 3)}};
         for (const Corner &c : corners) {
             const QRgb corner = shown.pixel(c.at), behind = shown.pixel(c.at + c.outward);
-            QVERIFY2(corner == behind && (corner & 0xFFFFFF) != (kTitleRed & 0xFFFFFF),
+            QVERIFY2(corner == behind && (corner & 0xFFFFFF) != (testsupport::kTitleRed & 0xFFFFFF),
                      qPrintable(QString("the corner at %1,%2 is #%3, the main window beside it #%4")
                                     .arg(c.at.x()).arg(c.at.y()).arg(corner & 0xFFFFFF, 6, 16, QChar('0'))
                                     .arg(behind & 0xFFFFFF, 6, 16, QChar('0'))));
         }
         // And just inside the outline, the window's own colour.
-        QCOMPARE(shown.pixel(title.topLeft() + QPoint(10, 30)) & 0xFFFFFF, kTitleRed & 0xFFFFFF);
+        QCOMPARE(shown.pixel(title.topLeft() + QPoint(10, 30)) & 0xFFFFFF, testsupport::kTitleRed & 0xFFFFFF);
     }
 
     // A held F2 is one step, however long the compositor's key repeat runs.
