@@ -100,13 +100,16 @@ struct KeyPresses : QObject
     }
     bool eventFilter(QObject *watched, QEvent *event) override
     {
-        if (watched == m_field && event->type() == QEvent::KeyPress && static_cast<QKeyEvent *>(event)->key() == m_key)
+        if (watched == m_field && event->type() == QEvent::KeyPress && static_cast<QKeyEvent *>(event)->key() == m_key) {
             ++count;
+            time = static_cast<QKeyEvent *>(event)->timestamp();
+        }
         return false;
     }
     QObject *m_field;
     int m_key;
     int count = 0;
+    quint64 time = 0; // the X server time of the last one
 };
 
 // How long the window keeps its event loop waiting: a 5-ms timer of the GUI thread,
@@ -279,6 +282,53 @@ private slots:
         QTRY_VERIFY2_WITH_TIMEOUT(textOf(memo) == "xQ", qPrintable("the memo holds «" + textOf(memo) + "»"),
                                   kDeadlineMs);
         qInfo("the new owner's text was in %lld ms after its Ctrl+V", clock.elapsed());
+    }
+
+    // A Ctrl+V that the server reads only after another program has taken the
+    // clipboard, as a busy server may: the paste asks with the time it was pressed at,
+    // and an owner that took the clipboard later refuses it. "x" typed behind it goes
+    // in alone; the same Ctrl+V pressed after the owner took the clipboard pastes "Q".
+    void aPasteIsNotServedByALaterOwner_data()
+    {
+        QTest::addColumn<bool>("pressedBefore"); // the Ctrl+V, before the owner took the clipboard
+        QTest::addColumn<QString>("expected");
+        QTest::newRow("pressed before the owner took it") << true << "x";
+        QTest::newRow("pressed after the owner took it") << false << "Qx";
+    }
+
+    void aPasteIsNotServedByALaterOwner()
+    {
+        QFETCH(bool, pressedBefore);
+        QFETCH(QString, expected);
+        testsupport::closeTitleWindowSoon();
+        derivview::DerivWindow form;
+        QVERIFY(shownAndActive(&form));
+        QWidget *memo = focusField(&form, "Memo4");
+        QVERIFY(memo);
+        clear(memo);
+        ForeignOwner owner(QStringLiteral(MATHVIEWS_SOURCE_DIR));
+        if (!pressedBefore)
+            QVERIFY2(owner.answer(Answer::Text, "Q"), qPrintable(owner.errors()));
+        // The moment of the press: that of a real key, in the server's time.
+        KeyPresses presses(memo, Qt::Key_Shift);
+        QVERIFY(typeFast({"shift"}));
+        QTRY_COMPARE(presses.count, 1);
+        if (pressedBefore)
+            QVERIFY2(owner.answer(Answer::Text, "Q"), qPrintable(owner.errors()));
+        // The Ctrl+V of that moment, as the window reads it.
+        QKeyEvent paste(QEvent::KeyPress, Qt::Key_V, Qt::ControlModifier, QStringLiteral("\x16"));
+        paste.setTimestamp(presses.time);
+        QApplication::sendEvent(memo, &paste);
+        KeyPresses typed(memo, Qt::Key_X);
+        QVERIFY(typeFast({"x"}));
+        QTRY_COMPARE(typed.count, 1);
+        QTRY_VERIFY2_WITH_TIMEOUT(textOf(memo) == expected,
+                                  qPrintable(QString("the memo holds «%1», not «%2»%3")
+                                                 .arg(textOf(memo), expected,
+                                                      pressedBefore && textOf(memo).contains('Q')
+                                                          ? ": an owner that copied after the Ctrl+V served it"
+                                                          : "")),
+                                  kDeadlineMs + 1000);
     }
 
     // A paste waits on an owner that trickles its text by INCR, and another program
