@@ -1,12 +1,12 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "common/qt/announcement.h"
 
+#include "common/heldkey.h"
 #include "common/qt/accessibility.h"
 #include "common/spokentext.h"
 
 #include <QAccessible>
 #include <QApplication>
-#include <QElapsedTimer>
 #include <QKeyEvent>
 #include <QPointer>
 #include <QTimer>
@@ -20,39 +20,46 @@ namespace common {
 
 namespace {
 
-// How long after its last repeat a key still counts as held, should its release be
-// lost (the focus moved to another program meanwhile).
-constexpr int kHeldKeyMs = 600;
-
-// Whether a key is held down: between a key's first repeat and its release. A held
-// key's steps come some 30 ms apart, but a busy program (a screen reader asking much
-// of it) may take longer than kAnnouncementDelayMs between two, which would tell a
-// stale value in the middle of the hold.
-class HeldKey : public QObject
+// Whether a key is held down (common::HeldKey), from every key event of the program.
+// A held key's steps come some 30 ms apart, but a busy program (a screen reader
+// asking much of it) or a busy server may take longer than kAnnouncementDelayMs
+// between two, which would tell a stale value in the middle of the hold.
+class HeldKeyFilter : public QObject
 {
 public:
-    bool held() const { return m_held && m_sinceRepeat.isValid() && m_sinceRepeat.elapsed() < kHeldKeyMs; }
+    bool held() const { return m_key.held(); }
 
-    bool eventFilter(QObject *, QEvent *event) override
+    bool eventFilter(QObject *watched, QEvent *event) override
     {
-        if (event->type() == QEvent::KeyPress && static_cast<QKeyEvent *>(event)->isAutoRepeat()) {
-            m_held = true;
-            m_sinceRepeat.start();
-        } else if (event->type() == QEvent::KeyRelease && !static_cast<QKeyEvent *>(event)->isAutoRepeat()) {
-            m_held = false;
+        switch (event->type()) {
+        case QEvent::KeyPress: {
+            const auto *key = static_cast<QKeyEvent *>(event);
+            m_key.press(key->key(), key->isAutoRepeat());
+            break;
+        }
+        case QEvent::KeyRelease: {
+            const auto *key = static_cast<QKeyEvent *>(event);
+            m_key.release(key->key(), key->isAutoRepeat());
+            break;
+        }
+        case QEvent::ApplicationStateChange:
+            if (watched == qApp && QGuiApplication::applicationState() != Qt::ApplicationActive)
+                m_key.keyboardLost();
+            break;
+        default:
+            break;
         }
         return false;
     }
 
 private:
-    bool m_held = false;
-    QElapsedTimer m_sinceRepeat;
+    HeldKey m_key;
 };
 
 struct Announcer
 {
     QTimer timer;
-    HeldKey heldKey;
+    HeldKeyFilter heldKey;
     QPointer<QObject> source;
     QString text;
     bool repeat = false;
