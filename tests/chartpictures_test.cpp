@@ -54,6 +54,18 @@ void bringTo(QWidget *form, const QString &program, const QString &situation)
     QCoreApplication::processEvents();
 }
 
+// The main window of `program`, shown and brought to `situation`; nothing when the
+// server never exposed it.
+std::unique_ptr<QWidget> shownAt(const QString &program, const QString &situation)
+{
+    std::unique_ptr<QWidget> form = testsupport::openWindow(program);
+    form->show();
+    if (!QTest::qWaitForWindowExposed(form.get()))
+        return nullptr;
+    bringTo(form.get(), program, situation);
+    return form;
+}
+
 // The plot area of `view` in its own pixels.
 QRectF plotOf(QChartView *view)
 {
@@ -186,10 +198,8 @@ private slots:
         const QString pdftoppm = QStandardPaths::findExecutable("pdftoppm");
         if (rsvg.isEmpty() || pdftoppm.isEmpty())
             QSKIP("rsvg-convert (librsvg2-bin) and pdftoppm (poppler-utils) are needed; ./dev test installs them");
-        std::unique_ptr<QWidget> form = testsupport::openWindow(program);
-        form->show();
-        QVERIFY(QTest::qWaitForWindowExposed(form.get()));
-        bringTo(form.get(), program, situation);
+        const std::unique_ptr<QWidget> form = shownAt(program, situation);
+        QVERIFY(form);
         auto *view = form->findChild<QChartView *>(chart);
         QVERIFY(view);
         ChartPicture *picture = testsupport::chartPicture(view);
@@ -256,10 +266,8 @@ private slots:
     void theTooltipReadsThePixel()
     {
         QFETCH(QString, program);
-        std::unique_ptr<QWidget> form = testsupport::openWindow(program);
-        form->show();
-        QVERIFY(QTest::qWaitForWindowExposed(form.get()));
-        bringTo(form.get(), program, program == "iterview" ? "off" : "start");
+        const std::unique_ptr<QWidget> form = shownAt(program, program == "iterview" ? "off" : "start");
+        QVERIFY(form);
         auto *view = form->findChild<QChartView *>("Chart1");
         ChartPicture *picture = testsupport::chartPicture(view);
         QChart *chart = view->chart();
@@ -340,10 +348,8 @@ private slots:
     {
         QFETCH(QString, program);
         QFETCH(QString, chart);
-        std::unique_ptr<QWidget> form = testsupport::openWindow(program);
-        form->show();
-        QVERIFY(QTest::qWaitForWindowExposed(form.get()));
-        bringTo(form.get(), program, "off");
+        const std::unique_ptr<QWidget> form = shownAt(program, "off");
+        QVERIFY(form);
         auto *view = form->findChild<QChartView *>(chart);
         ChartPicture *picture = testsupport::chartPicture(view);
         const QImage screen = picture->image(1);
@@ -394,10 +400,8 @@ private slots:
         QFETCH(QString, program);
         QFETCH(QString, chart);
         QFETCH(bool, mainLine);
-        std::unique_ptr<QWidget> form = testsupport::openWindow(program);
-        form->show();
-        QVERIFY(QTest::qWaitForWindowExposed(form.get()));
-        bringTo(form.get(), program, "off");
+        const std::unique_ptr<QWidget> form = shownAt(program, "off");
+        QVERIFY(form);
         ChartPicture *picture = testsupport::chartPicture(form->findChild<QChartView *>(chart));
         ChartPicture::Options print;
         print.printStyle = true;
@@ -441,10 +445,8 @@ private slots:
     void theLegendShowsEachLinesDash()
     {
         QFETCH(QString, program);
-        std::unique_ptr<QWidget> form = testsupport::openWindow(program);
-        form->show();
-        QVERIFY(QTest::qWaitForWindowExposed(form.get()));
-        bringTo(form.get(), program, "off");
+        const std::unique_ptr<QWidget> form = shownAt(program, "off");
+        QVERIFY(form);
         auto *view = form->findChild<QChartView *>("Chart1");
         ChartPicture::Options print;
         print.printStyle = true;
