@@ -9,6 +9,7 @@
 #include "derivview/derivwindow.h"
 #include "tests/support/titlewindowcloser.h"
 #include "tests/support/windowfocus.h"
+#include "tests/support/x11testcase.h"
 #include "tests/support/xinput.h"
 
 #include <QApplication>
@@ -26,20 +27,11 @@ using testsupport::focused;
 using testsupport::shownAndActive;
 using testsupport::XInput;
 
-class X11CopiedPictureTest : public QObject
+class X11CopiedPictureTest : public testsupport::X11TestCase
 {
     Q_OBJECT
 
-private:
-    XInput m_x;
-
 private slots:
-    void initTestCase()
-    {
-        QVERIFY2(QGuiApplication::platformName() == QLatin1String("xcb"), "run me under X (tools/x11/run-under-xvfb.sh)");
-        QVERIFY2(m_x.isOpen(), "no XTEST on the display");
-    }
-
     void theCopiedPictureIsServedAgainAndAgain_data()
     {
         QTest::addColumn<QString>("target");
