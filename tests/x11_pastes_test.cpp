@@ -11,6 +11,7 @@
 #include "tests/support/foreignowner.h"
 #include "tests/support/openwindow.h"
 #include "tests/support/titlewindowcloser.h"
+#include "tests/support/x11testcase.h"
 #include "tests/support/xinput.h"
 
 #include "derivview/derivwindow.h"
@@ -89,7 +90,8 @@ QStringList letters(const QString &text)
     return keys;
 }
 
-// Counts the presses of one key that reach `field`, where the focus is.
+// Counts the presses of one key that reach `field`, where the focus is, from the
+// server: not again as a paste lets go the keys held behind it.
 struct KeyPresses : QObject
 {
     KeyPresses(QObject *field, int key)
@@ -100,7 +102,8 @@ struct KeyPresses : QObject
     }
     bool eventFilter(QObject *watched, QEvent *event) override
     {
-        if (watched == m_field && event->type() == QEvent::KeyPress && static_cast<QKeyEvent *>(event)->key() == m_key) {
+        if (watched == m_field && event->type() == QEvent::KeyPress && event->spontaneous() &&
+            static_cast<QKeyEvent *>(event)->key() == m_key) {
             ++count;
             time = static_cast<QKeyEvent *>(event)->timestamp();
         }
@@ -139,13 +142,11 @@ struct TimerWaits : QObject
 
 } // namespace
 
-class X11PastesTest : public QObject
+class X11PastesTest : public testsupport::X11TestCase
 {
     Q_OBJECT
 
 private:
-    XInput m_x;
-
     // Opens `program`'s window and gives `name` (a spin edit stands for its field) the
     // focus with a click; returns the field.
     QWidget *focusField(QWidget *form, const QString &name)
@@ -160,18 +161,6 @@ private:
     }
 
 private slots:
-    void initTestCase()
-    {
-        QVERIFY2(QGuiApplication::platformName() == QLatin1String("xcb"), "run me under X (tools/x11/run-under-xvfb.sh)");
-        QVERIFY2(m_x.isOpen(), "no XTEST on the display");
-    }
-
-    void cleanup()
-    {
-        while (QWidget *popup = QApplication::activePopupWidget())
-            popup->close();
-    }
-
     // Ctrl+V into an empty field, then the keys `typed` at once, from an owner that
     // answers `how`: the field holds `expected` within the deadline of the Ctrl+V.
     void pasteFromAnotherProgram_data()
