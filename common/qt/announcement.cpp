@@ -3,6 +3,7 @@
 
 #include "common/heldkey.h"
 #include "common/qt/accessibility.h"
+#include "common/qt/x11keyboard.h"
 #include "common/spokentext.h"
 
 #include <QAccessible>
@@ -23,23 +24,26 @@ namespace {
 // Whether a key is held down (common::HeldKey), from every key event of the program.
 // A held key's steps come some 30 ms apart, but a busy program (a screen reader
 // asking much of it) or a busy server may take longer than kAnnouncementDelayMs
-// between two, which would tell a stale value in the middle of the hold.
+// between two, which would tell a stale value in the middle of the hold. Under X the
+// server has the last word: a key it has up is held no more, whatever events went
+// elsewhere or came twice (the accessibility bridge sends each key again).
 class HeldKeyFilter : public QObject
 {
 public:
-    bool held() const { return m_key.held(); }
+    bool held() const { return m_key.held() && keyDownOnServer(m_scanCode).value_or(true); }
 
     bool eventFilter(QObject *watched, QEvent *event) override
     {
         switch (event->type()) {
         case QEvent::KeyPress: {
             const auto *key = static_cast<QKeyEvent *>(event);
-            m_key.press(key->key(), key->isAutoRepeat());
+            m_key.press(key->key(), key->isAutoRepeat(), key->timestamp());
+            m_scanCode = key->nativeScanCode();
             break;
         }
         case QEvent::KeyRelease: {
             const auto *key = static_cast<QKeyEvent *>(event);
-            m_key.release(key->key(), key->isAutoRepeat());
+            m_key.release(key->key(), key->isAutoRepeat(), key->timestamp());
             break;
         }
         case QEvent::ApplicationStateChange:
@@ -54,6 +58,7 @@ public:
 
 private:
     HeldKey m_key;
+    std::uint32_t m_scanCode = 0; // the X keycode of the newest key pressed
 };
 
 struct Announcer
