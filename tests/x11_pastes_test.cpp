@@ -160,6 +160,18 @@ private:
         return QTest::qWaitFor([&] { return focused() == target; }, 5000) ? target : nullptr;
     }
 
+    // Shows `form` and gives its memo «Замечания» (Memo4) the focus with a click, empty;
+    // the memo, or nullptr.
+    QWidget *focusEmptyMemo(QWidget *form)
+    {
+        if (!shownAndActive(form))
+            return nullptr;
+        QWidget *memo = focusField(form, QStringLiteral("Memo4"));
+        if (memo)
+            clear(memo);
+        return memo;
+    }
+
 private slots:
     // Ctrl+V into an empty field, then the keys `typed` at once, from an owner that
     // answers `how`: the field holds `expected` within the deadline of the Ctrl+V.
@@ -247,10 +259,8 @@ private slots:
         QVERIFY2(stalled.answer(Answer::Stall), qPrintable(stalled.errors()));
         testsupport::closeTitleWindowSoon();
         derivview::DerivWindow form;
-        QVERIFY(shownAndActive(&form));
-        QWidget *memo = focusField(&form, "Memo4");
+        QWidget *memo = focusEmptyMemo(&form);
         QVERIFY(memo);
-        clear(memo);
         KeyPresses pastes(memo, Qt::Key_V);
         KeyPresses typed(memo, Qt::Key_X);
         QVERIFY(typeFast({"ctrl+v"}, 50));
@@ -291,10 +301,8 @@ private slots:
         QFETCH(QString, expected);
         testsupport::closeTitleWindowSoon();
         derivview::DerivWindow form;
-        QVERIFY(shownAndActive(&form));
-        QWidget *memo = focusField(&form, "Memo4");
+        QWidget *memo = focusEmptyMemo(&form);
         QVERIFY(memo);
-        clear(memo);
         ForeignOwner owner(QStringLiteral(MATHVIEWS_SOURCE_DIR));
         if (!pressedBefore)
             QVERIFY2(owner.answer(Answer::Text, "Q"), qPrintable(owner.errors()));
@@ -328,10 +336,8 @@ private slots:
         QVERIFY2(trickling.answer(Answer::Trickle, "TRICKLE"), qPrintable(trickling.errors()));
         testsupport::closeTitleWindowSoon();
         derivview::DerivWindow form;
-        QVERIFY(shownAndActive(&form));
-        QWidget *memo = focusField(&form, "Memo4");
+        QWidget *memo = focusEmptyMemo(&form);
         QVERIFY(memo);
-        clear(memo);
         KeyPresses pastes(memo, Qt::Key_V);
         QVERIFY(typeFast({"ctrl+v"}));
         QTRY_COMPARE(pastes.count, 1); // the transfer is under way
@@ -365,10 +371,8 @@ private slots:
         QVERIFY2(stalled.answer(Answer::Stall), qPrintable(stalled.errors()));
         testsupport::closeTitleWindowSoon();
         derivview::DerivWindow form;
-        QVERIFY(shownAndActive(&form));
-        QWidget *memo = focusField(&form, "Memo4");
+        QWidget *memo = focusEmptyMemo(&form);
         QVERIFY(memo);
-        clear(memo);
         QElapsedTimer clock;
         clock.start();
         QVERIFY(typeFast({"ctrl+v", "a", "b"}));
