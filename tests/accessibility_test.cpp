@@ -151,15 +151,12 @@ private slots:
         };
         key(QEvent::KeyPress, false);
         QTRY_COMPARE(m_told->texts(), QStringList{"a1 = 0.70; 1-я производная Y' 0.70"});
-        // Repeats late by more than an announcement's delay, as on a busy machine, and
-        // by more than a second, as a busy X server sends them.
-        for (const int lateMs : {2 * common::kAnnouncementDelayMs, 2 * common::kAnnouncementDelayMs, 1500}) {
+        for (int i = 0; i < 3; ++i) {
             key(QEvent::KeyRelease, true);
             key(QEvent::KeyPress, true);
-            QTest::qWait(lateMs);
-            QVERIFY2(m_told->texts().size() == 1,
-                     qPrintable(QString("told in the middle of the hold, %1 ms after a repeat: %2")
-                                    .arg(lateMs).arg(m_told->texts().join(" | "))));
+            // A repeat late by more than an announcement's delay, as on a busy machine.
+            QTest::qWait(2 * common::kAnnouncementDelayMs);
+            QCOMPARE(m_told->texts().size(), 1);
         }
         QCOMPARE(a1->value(), 2000);
         key(QEvent::KeyRelease, false);

@@ -8,6 +8,7 @@
 
 #include <QAccessible>
 #include <QApplication>
+#include <QElapsedTimer>
 #include <QKeyEvent>
 #include <QPointer>
 #include <QTimer>
@@ -21,24 +22,53 @@ namespace common {
 
 namespace {
 
+// How long after its last press a key still counts as held where the server cannot be
+// asked, should its release be lost (the focus moved to another program meanwhile).
+constexpr int kHeldKeyMs = 600;
+
 // Whether a key is held down (common::HeldKey), from every key event of the program.
 // A held key's steps come some 30 ms apart, but a busy program (a screen reader
 // asking much of it) or a busy server may take longer than kAnnouncementDelayMs
 // between two, which would tell a stale value in the middle of the hold. Under X the
 // server has the last word: a key it has up is held no more, whatever events went
-// elsewhere or came twice (the accessibility bridge sends each key again).
+// elsewhere or came twice (the accessibility bridge sends each key again). Where it
+// cannot be asked (another platform, a key without an X keycode), a key counts as
+// held no longer than kHeldKeyMs after its last press, should its release be lost.
 class HeldKeyFilter : public QObject
 {
 public:
-    bool held() const { return m_key.held() && keyDownOnServer(m_scanCode).value_or(true); }
+    bool held() const
+    {
+        if (!m_key.held())
+            return false;
+        if (const std::optional<bool> down = keyDownOnServer(m_scanCode))
+            return *down;
+        return m_sincePress.isValid() && m_sincePress.elapsed() < kHeldKeyMs;
+    }
 
     bool eventFilter(QObject *watched, QEvent *event) override
     {
+        switch (event->type()) {
+        case QEvent::KeyPress:
+        case QEvent::KeyRelease:
+            // A key from the window system passes here once for its window and again
+            // for each widget it goes to: it counts once.
+            if (event == m_lastEvent && event->type() == m_lastType &&
+                static_cast<QKeyEvent *>(event)->timestamp() == m_lastTime && m_lastTime != 0)
+                return false;
+            m_lastEvent = event;
+            m_lastType = event->type();
+            m_lastTime = static_cast<QKeyEvent *>(event)->timestamp();
+            break;
+        default:
+            break;
+        }
         switch (event->type()) {
         case QEvent::KeyPress: {
             const auto *key = static_cast<QKeyEvent *>(event);
             m_key.press(key->key(), key->isAutoRepeat(), key->timestamp());
             m_scanCode = key->nativeScanCode();
+            m_sincePress.start();
             break;
         }
         case QEvent::KeyRelease: {
@@ -59,6 +89,10 @@ public:
 private:
     HeldKey m_key;
     std::uint32_t m_scanCode = 0; // the X keycode of the newest key pressed
+    QElapsedTimer m_sincePress;
+    const QEvent *m_lastEvent = nullptr; // the key event seen last, to know it again
+    QEvent::Type m_lastType = QEvent::None;
+    quint64 m_lastTime = 0;
 };
 
 struct Announcer
