@@ -155,7 +155,7 @@ bool ClipboardReader::eventFilter(QObject *, QEvent *event)
 {
     if (!event->isInputEvent())
         return false;
-    // The newest, as the server's 32-bit clock goes round: keys held behind a paste
+    // The newest, as the server's 32-bit clock wraps: keys held behind a paste
     // come again later with their own, older times.
     const unsigned long time = static_cast<QInputEvent *>(event)->timestamp() & 0xFFFFFFFFul;
     if (time && (!m_lastInputTime || std::int32_t(std::uint32_t(time - m_lastInputTime)) > 0))

@@ -140,7 +140,7 @@ bool sendPiece(Transfer &t)
 }
 
 // Whether a request was made before the selection was taken, on the server's 32-bit
-// clock, which goes round.
+// clock, which wraps.
 bool older(const XSelectionRequestEvent &r)
 {
     return r.time != CurrentTime && std::int32_t(std::uint32_t(r.time - acquired)) < 0;
