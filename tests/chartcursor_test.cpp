@@ -368,6 +368,31 @@ private slots:
         QTRY_COMPARE(lastSpoken(), QStringLiteral("Функция: икс = минус 36.0; игрек = 8.9, начало линии"));
     }
 
+    // A held arrow whose repeats come a second apart, as a busy server sends them: the
+    // key is held all the while, so only its first step and where it stops are told.
+    void heldArrowWithLateRepeats()
+    {
+        const Window w = open("derivview");
+        QVERIFY(w.chart);
+        testsupport::XInput x;
+        QVERIFY(x.isOpen());
+        const QPoint usual = x.autoRepeat();
+        QVERIFY(x.setAutoRepeat(200, 1000));
+        const QXYSeries *curve = seriesAt(w.chart, int(derivview::PlotSeries::Curve));
+        testsupport::EventCounter keys;
+        keys.watch(w.chart);
+        x.hold("Right", 3500); // repeats 0.2, 1.2, 2.2 and 3.2 s after the press
+        QTRY_COMPARE(keys.count(w.chart, QEvent::KeyRelease), 1);
+        QVERIFY(x.setAutoRepeat(unsigned(usual.x()), unsigned(usual.y())));
+        const int reached = markedPoint(w.chart, curve);
+        QVERIFY2(reached >= 3, qPrintable(QString("%1 steps in 3.5 s").arg(reached)));
+        testsupport::restFor(kSettleMs);
+        QVERIFY2(g_spoken->texts().size() == 2,
+                 qPrintable(QString("told %1 times for %2 steps: %3")
+                                .arg(g_spoken->texts().size()).arg(reached).arg(g_spoken->texts().join(" | "))));
+        QVERIFY(speaksOf(g_spoken->last(), curve->at(reached)));
+    }
+
     // Space plays and stops the trace. Presses in a storm leave at most one trace playing,
     // and a missing sound device is told once, not at every press.
     void traceKeyStorm()

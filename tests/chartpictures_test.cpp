@@ -57,6 +57,18 @@ void bringTo(QWidget *form, const QString &program, const QString &situation)
     QCoreApplication::processEvents();
 }
 
+// The main window of `program`, shown and brought to `situation`; nothing when the
+// server never exposed it.
+std::unique_ptr<QWidget> shownAt(const QString &program, const QString &situation)
+{
+    std::unique_ptr<QWidget> form = testsupport::openWindow(program);
+    form->show();
+    if (!QTest::qWaitForWindowExposed(form.get()))
+        return nullptr;
+    bringTo(form.get(), program, situation);
+    return form;
+}
+
 // The plot area of `view` in its own pixels.
 QRectF plotOf(QChartView *view)
 {
@@ -189,10 +201,8 @@ private slots:
         const QString pdftoppm = QStandardPaths::findExecutable("pdftoppm");
         if (rsvg.isEmpty() || pdftoppm.isEmpty())
             QSKIP("rsvg-convert (librsvg2-bin) and pdftoppm (poppler-utils) are needed; ./dev test installs them");
-        std::unique_ptr<QWidget> form = testsupport::openWindow(program);
-        form->show();
-        QVERIFY(QTest::qWaitForWindowExposed(form.get()));
-        bringTo(form.get(), program, situation);
+        const std::unique_ptr<QWidget> form = shownAt(program, situation);
+        QVERIFY(form);
         auto *view = testsupport::programChart(form.get(), plane);
         QVERIFY(view);
         ChartPicture *picture = testsupport::chartPicture(view);
@@ -259,10 +269,8 @@ private slots:
     void theTooltipReadsThePixel()
     {
         QFETCH(QString, program);
-        std::unique_ptr<QWidget> form = testsupport::openWindow(program);
-        form->show();
-        QVERIFY(QTest::qWaitForWindowExposed(form.get()));
-        bringTo(form.get(), program, program == "iterview" ? "off" : "start");
+        const std::unique_ptr<QWidget> form = shownAt(program, program == "iterview" ? "off" : "start");
+        QVERIFY(form);
         auto *view = testsupport::programChart(form.get());
         ChartPicture *picture = testsupport::chartPicture(view);
         QChart *chart = view->chart();
@@ -346,10 +354,8 @@ private slots:
     {
         QFETCH(QString, program);
         QFETCH(int, plane);
-        std::unique_ptr<QWidget> form = testsupport::openWindow(program);
-        form->show();
-        QVERIFY(QTest::qWaitForWindowExposed(form.get()));
-        bringTo(form.get(), program, "off");
+        const std::unique_ptr<QWidget> form = shownAt(program, "off");
+        QVERIFY(form);
         auto *view = testsupport::programChart(form.get(), plane);
         ChartPicture *picture = testsupport::chartPicture(view);
         const QImage screen = picture->image(1);
@@ -400,10 +406,8 @@ private slots:
         QFETCH(QString, program);
         QFETCH(int, plane);
         QFETCH(bool, mainLine);
-        std::unique_ptr<QWidget> form = testsupport::openWindow(program);
-        form->show();
-        QVERIFY(QTest::qWaitForWindowExposed(form.get()));
-        bringTo(form.get(), program, "off");
+        const std::unique_ptr<QWidget> form = shownAt(program, "off");
+        QVERIFY(form);
         ChartPicture *picture = testsupport::chartPicture(testsupport::programChart(form.get(), plane));
         ChartPicture::Options print;
         print.printStyle = true;
@@ -447,10 +451,8 @@ private slots:
     void theLegendShowsEachLinesDash()
     {
         QFETCH(QString, program);
-        std::unique_ptr<QWidget> form = testsupport::openWindow(program);
-        form->show();
-        QVERIFY(QTest::qWaitForWindowExposed(form.get()));
-        bringTo(form.get(), program, "off");
+        const std::unique_ptr<QWidget> form = shownAt(program, "off");
+        QVERIFY(form);
         auto *view = testsupport::programChart(form.get());
         ChartPicture::Options print;
         print.printStyle = true;

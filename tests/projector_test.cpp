@@ -199,34 +199,17 @@ private slots:
     void everyWindowFitsTheScreen()
     {
         const QRect area = QGuiApplication::primaryScreen()->availableGeometry();
-        QStringList found;
-        int titlePages = 0;
-        auto *poll = new QTimer(this);
-        connect(poll, &QTimer::timeout, this, [&, poll] {
-            common::TitleWindow *box = testsupport::shownTitleWindow();
-            if (!box || !QTest::qWaitForWindowExposed(box, 0))
-                return;
-            poll->stop();
-            QTest::qWait(100);
-            found << misplaced(box, area);
-            ++titlePages;
-            testsupport::titleOkButton(box)->click();
-            if (QPushButton *helpOk = testsupport::titleHelpOkButton(box)) {
-                QTest::qWait(100);
-                found << misplaced(box, area);
-                ++titlePages;
-                helpOk->click();
-            }
-        });
-        if (m_program != "iterview")
-            poll->start(20);
-        const std::unique_ptr<QWidget> form = testsupport::openWindow(m_program, testsupport::TitleWindowAtStart::Leave);
-        QVERIFY(form);
-        delete poll;
-        if (m_program == "iterview")
-            testsupport::iterParts(form.get()).startButton->click(); // the path and its texts
-        form->show();
-        QVERIFY(QTest::qWaitForWindowExposed(form.get()));
+        // A page is judged once it has settled where the window system puts it, or
+        // after a second, when what is wrong with it is told.
+        const auto judge = [&area](QWidget *page) {
+            (void)QTest::qWaitFor([&] { return misplaced(page, area).isEmpty(); }, 1000);
+            return misplaced(page, area);
+        };
+        testsupport::WalkedWindows walked = testsupport::walkToMainWindow(m_program, judge);
+        QVERIFY(walked.form);
+        QVERIFY(walked.exposed);
+        const std::unique_ptr<QWidget> &form = walked.form;
+        QStringList found = walked.found;
         // The main window fills the work area, once the window system has given it; a
         // window that never does is told by misplaced() below.
         (void)QTest::qWaitFor([&] {
@@ -241,7 +224,7 @@ private slots:
         if (!smallest && (form->width() < m_whole.width() || form->height() < m_whole.height()))
             found << QString("the main window is %1×%2, smaller than the %3×%4 that shows it whole")
                          .arg(form->width()).arg(form->height()).arg(m_whole.width()).arg(m_whole.height());
-        QCOMPARE(titlePages, m_program == "derivview" ? 1 : m_program == "wingmap" ? 2 : 0);
+        QCOMPARE(walked.titlePages, testsupport::titlePagesOf(m_program));
         QVERIFY2(found.isEmpty(), qPrintable(found.join('\n')));
     }
 

@@ -241,34 +241,12 @@ private slots:
     // The title window, on each of its pages, and then the main window it leads to.
     void everyWindowWhole()
     {
-        QStringList found;
-        int titlePages = 0;
-        auto *poll = new QTimer(this);
-        connect(poll, &QTimer::timeout, this, [&, poll] {
-            common::TitleWindow *box = testsupport::shownTitleWindow();
-            if (!box || !QTest::qWaitForWindowExposed(box, 0))
-                return;
-            poll->stop();
-            found << faults(box);
-            ++titlePages;
-            testsupport::titleOkButton(box)->click();
-            if (QPushButton *helpOk = testsupport::titleHelpOkButton(box)) {
-                found << faults(box);
-                ++titlePages;
-                helpOk->click();
-            }
-        });
-        if (m_program != "iterview")
-            poll->start(20);
-        const std::unique_ptr<QWidget> form = testsupport::openWindow(m_program, testsupport::TitleWindowAtStart::Leave);
-        QVERIFY(form);
-        delete poll;
-        if (m_program == "iterview")
-            testsupport::iterParts(form.get()).startButton->click(); // the path and its texts
-        form->show();
-        QVERIFY(QTest::qWaitForWindowExposed(form.get()));
-        found << faults(form.get());
-        QCOMPARE(titlePages, m_program == "derivview" ? 1 : m_program == "wingmap" ? 2 : 0);
+        testsupport::WalkedWindows walked = testsupport::walkToMainWindow(m_program, faults);
+        QVERIFY(walked.form);
+        QVERIFY(walked.exposed);
+        QStringList found = walked.found;
+        found << faults(walked.form.get());
+        QCOMPARE(walked.titlePages, testsupport::titlePagesOf(m_program));
         QVERIFY2(found.isEmpty(), qPrintable(found.join('\n')));
     }
 

@@ -11,6 +11,7 @@
 #include "tests/support/openwindow.h"
 #include "tests/support/titlewindowcloser.h"
 #include "tests/support/windowfocus.h"
+#include "tests/support/x11testcase.h"
 #include "tests/support/xinput.h"
 #include "tests/support/iterparts.h"
 #include "tests/support/programchart.h"
@@ -94,27 +95,11 @@ QString memoTexts(QWidget *form)
 
 } // namespace
 
-class X11FocusTest : public QObject
+class X11FocusTest : public testsupport::X11TestCase
 {
     Q_OBJECT
 
-private:
-    XInput m_x;
-
 private slots:
-    void initTestCase()
-    {
-        QVERIFY2(QGuiApplication::platformName() == QLatin1String("xcb"), "run me under X (tools/x11/run-under-xvfb.sh)");
-        QVERIFY2(m_x.isOpen(), "no XTEST on the display");
-    }
-
-    void cleanup()
-    {
-        // Nothing of one case may leak into the next: no popup.
-        while (QWidget *popup = QApplication::activePopupWidget())
-            popup->close();
-    }
-
     // Focus at start, then Tab and Shift+Tab through each main window's whole chain.
     void tabChains_data()
     {

@@ -13,6 +13,7 @@
 #include "tests/support/titlewindowcloser.h"
 #include "tests/support/titlewindowparts.h"
 #include "tests/support/windowfocus.h"
+#include "tests/support/x11testcase.h"
 #include "tests/support/xinput.h"
 #include "wingmap/tests/wingtwin.h"
 #include "wingmap/wingwindow.h"
@@ -29,20 +30,11 @@ using testsupport::KeyCounter;
 using testsupport::shownAndActive;
 using testsupport::XInput;
 
-class X11KeysTest : public QObject
+class X11KeysTest : public testsupport::X11TestCase
 {
     Q_OBJECT
 
-private:
-    XInput m_x;
-
 private slots:
-    void initTestCase()
-    {
-        QVERIFY2(QGuiApplication::platformName() == QLatin1String("xcb"), "run me under X (tools/x11/run-under-xvfb.sh)");
-        QVERIFY2(m_x.isOpen(), "no XTEST on the display");
-    }
-
     // Return and keypad Enter press the focused button, in the title windows and the main windows.
     void returnPressesTheFocusedButton_data()
     {

@@ -9,6 +9,7 @@
 #include "tests/support/eventcounter.h"
 #include "tests/support/titlewindowcloser.h"
 #include "tests/support/windowfocus.h"
+#include "tests/support/x11testcase.h"
 #include "tests/support/xinput.h"
 #include "wingmap/wingwindow.h"
 #include "tests/support/programchart.h"
@@ -31,27 +32,11 @@ using testsupport::focusName;
 using testsupport::shownAndActive;
 using testsupport::XInput;
 
-class X11MouseTest : public QObject
+class X11MouseTest : public testsupport::X11TestCase
 {
     Q_OBJECT
 
-private:
-    XInput m_x;
-
 private slots:
-    void initTestCase()
-    {
-        QVERIFY2(QGuiApplication::platformName() == QLatin1String("xcb"), "run me under X (tools/x11/run-under-xvfb.sh)");
-        QVERIFY2(m_x.isOpen(), "no XTEST on the display");
-    }
-
-    void cleanup()
-    {
-        // Nothing of one case may leak into the next: no popup.
-        while (QWidget *popup = QApplication::activePopupWidget())
-            popup->close();
-    }
-
     // The right button over a spin field: the mouse-up handler runs, then the menu opens.
     void rightClickRunsMouseUpThenOpensTheMenu()
     {

@@ -11,6 +11,7 @@
 #include "tests/support/foreignowner.h"
 #include "tests/support/openwindow.h"
 #include "tests/support/titlewindowcloser.h"
+#include "tests/support/x11testcase.h"
 #include "tests/support/xinput.h"
 
 #include "derivview/derivwindow.h"
@@ -93,7 +94,8 @@ QStringList letters(const QString &text)
     return keys;
 }
 
-// Counts the presses of one key that reach `field`, where the focus is.
+// Counts the presses of one key that reach `field`, where the focus is, from the
+// server: not again as a paste lets go the keys held behind it.
 struct KeyPresses : QObject
 {
     KeyPresses(QObject *field, int key)
@@ -104,13 +106,17 @@ struct KeyPresses : QObject
     }
     bool eventFilter(QObject *watched, QEvent *event) override
     {
-        if (watched == m_field && event->type() == QEvent::KeyPress && static_cast<QKeyEvent *>(event)->key() == m_key)
+        if (watched == m_field && event->type() == QEvent::KeyPress && event->spontaneous() &&
+            static_cast<QKeyEvent *>(event)->key() == m_key) {
             ++count;
+            time = static_cast<QKeyEvent *>(event)->timestamp();
+        }
         return false;
     }
     QObject *m_field;
     int m_key;
     int count = 0;
+    quint64 time = 0; // the X server time of the last one
 };
 
 // How long the window keeps its event loop waiting: a 5-ms timer of the GUI thread,
@@ -140,13 +146,11 @@ struct TimerWaits : QObject
 
 } // namespace
 
-class X11PastesTest : public QObject
+class X11PastesTest : public testsupport::X11TestCase
 {
     Q_OBJECT
 
 private:
-    XInput m_x;
-
     // The control of `form` a row names by its role: derivview's "remarks" or a
     // coefficient "a0" .. "a3", wingmap's "Xc key hint".
     static QWidget *control(const QWidget *form, const QString &role)
@@ -174,19 +178,19 @@ private:
         return QTest::qWaitFor([&] { return focused() == target; }, 5000) ? target : nullptr;
     }
 
+    // Shows `form` and gives its memo «Замечания» (Memo4) the focus with a click, empty;
+    // the memo, or nullptr.
+    QWidget *focusEmptyMemo(QWidget *form)
+    {
+        if (!shownAndActive(form))
+            return nullptr;
+        QWidget *memo = focusField(form, QStringLiteral("remarks"));
+        if (memo)
+            clear(memo);
+        return memo;
+    }
+
 private slots:
-    void initTestCase()
-    {
-        QVERIFY2(QGuiApplication::platformName() == QLatin1String("xcb"), "run me under X (tools/x11/run-under-xvfb.sh)");
-        QVERIFY2(m_x.isOpen(), "no XTEST on the display");
-    }
-
-    void cleanup()
-    {
-        while (QWidget *popup = QApplication::activePopupWidget())
-            popup->close();
-    }
-
     // Ctrl+V into an empty field, then the keys `typed` at once, from an owner that
     // answers `how`: the field holds `expected` within the deadline of the Ctrl+V.
     void pasteFromAnotherProgram_data()
@@ -273,10 +277,8 @@ private slots:
         QVERIFY2(stalled.answer(Answer::Stall), qPrintable(stalled.errors()));
         testsupport::closeTitleWindowSoon();
         derivview::DerivWindow form;
-        QVERIFY(shownAndActive(&form));
-        QWidget *memo = focusField(&form, "remarks");
+        QWidget *memo = focusEmptyMemo(&form);
         QVERIFY(memo);
-        clear(memo);
         KeyPresses pastes(memo, Qt::Key_V);
         KeyPresses typed(memo, Qt::Key_X);
         QVERIFY(typeFast({"ctrl+v"}, 50));
@@ -299,6 +301,51 @@ private slots:
         qInfo("the new owner's text was in %lld ms after its Ctrl+V", clock.elapsed());
     }
 
+    // A Ctrl+V that the server reads only after another program has taken the
+    // clipboard, as a busy server may: the paste asks with the time it was pressed at,
+    // and an owner that took the clipboard later refuses it. "x" typed behind it goes
+    // in alone; the same Ctrl+V pressed after the owner took the clipboard pastes "Q".
+    void aPasteIsNotServedByALaterOwner_data()
+    {
+        QTest::addColumn<bool>("pressedBefore"); // the Ctrl+V, before the owner took the clipboard
+        QTest::addColumn<QString>("expected");
+        QTest::newRow("pressed before the owner took it") << true << "x";
+        QTest::newRow("pressed after the owner took it") << false << "Qx";
+    }
+
+    void aPasteIsNotServedByALaterOwner()
+    {
+        QFETCH(bool, pressedBefore);
+        QFETCH(QString, expected);
+        testsupport::closeTitleWindowSoon();
+        derivview::DerivWindow form;
+        QWidget *memo = focusEmptyMemo(&form);
+        QVERIFY(memo);
+        ForeignOwner owner(QStringLiteral(MATHVIEWS_SOURCE_DIR));
+        if (!pressedBefore)
+            QVERIFY2(owner.answer(Answer::Text, "Q"), qPrintable(owner.errors()));
+        // The moment of the press: that of a real key, in the server's time.
+        KeyPresses presses(memo, Qt::Key_Shift);
+        QVERIFY(typeFast({"shift"}));
+        QTRY_COMPARE(presses.count, 1);
+        if (pressedBefore)
+            QVERIFY2(owner.answer(Answer::Text, "Q"), qPrintable(owner.errors()));
+        // The Ctrl+V of that moment, as the window reads it.
+        QKeyEvent paste(QEvent::KeyPress, Qt::Key_V, Qt::ControlModifier, QStringLiteral("\x16"));
+        paste.setTimestamp(presses.time);
+        QApplication::sendEvent(memo, &paste);
+        KeyPresses typed(memo, Qt::Key_X);
+        QVERIFY(typeFast({"x"}));
+        QTRY_COMPARE(typed.count, 1);
+        QTRY_VERIFY2_WITH_TIMEOUT(textOf(memo) == expected,
+                                  qPrintable(QString("the memo holds «%1», not «%2»%3")
+                                                 .arg(textOf(memo), expected,
+                                                      pressedBefore && textOf(memo).contains('Q')
+                                                          ? ": an owner that copied after the Ctrl+V served it"
+                                                          : "")),
+                                  kDeadlineMs + 1000);
+    }
+
     // A paste waits on an owner that trickles its text by INCR, and another program
     // takes the clipboard: its text is in within the deadline of its own Ctrl+V.
     void aNewOwnerAfterATricklingOne()
@@ -307,10 +354,8 @@ private slots:
         QVERIFY2(trickling.answer(Answer::Trickle, "TRICKLE"), qPrintable(trickling.errors()));
         testsupport::closeTitleWindowSoon();
         derivview::DerivWindow form;
-        QVERIFY(shownAndActive(&form));
-        QWidget *memo = focusField(&form, "remarks");
+        QWidget *memo = focusEmptyMemo(&form);
         QVERIFY(memo);
-        clear(memo);
         KeyPresses pastes(memo, Qt::Key_V);
         QVERIFY(typeFast({"ctrl+v"}));
         QTRY_COMPARE(pastes.count, 1); // the transfer is under way
@@ -344,10 +389,8 @@ private slots:
         QVERIFY2(stalled.answer(Answer::Stall), qPrintable(stalled.errors()));
         testsupport::closeTitleWindowSoon();
         derivview::DerivWindow form;
-        QVERIFY(shownAndActive(&form));
-        QWidget *memo = focusField(&form, "remarks");
+        QWidget *memo = focusEmptyMemo(&form);
         QVERIFY(memo);
-        clear(memo);
         QElapsedTimer clock;
         clock.start();
         QVERIFY(typeFast({"ctrl+v", "a", "b"}));

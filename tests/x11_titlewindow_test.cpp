@@ -6,6 +6,7 @@
 #include "tests/support/keycounter.h"
 #include "tests/support/titlewindowparts.h"
 #include "tests/support/windowfocus.h"
+#include "tests/support/x11testcase.h"
 #include "tests/support/xinput.h"
 
 #include <QApplication>
@@ -32,20 +33,11 @@ bool viewable(WId id)
 
 } // namespace
 
-class X11TitleWindowTest : public QObject
+class X11TitleWindowTest : public testsupport::X11TestCase
 {
     Q_OBJECT
 
-private:
-    XInput m_x;
-
 private slots:
-    void initTestCase()
-    {
-        QVERIFY2(QGuiApplication::platformName() == QLatin1String("xcb"), "run me under X (tools/x11/run-under-xvfb.sh)");
-        QVERIFY2(m_x.isOpen(), "no XTEST on the display");
-    }
-
     // Escape closes neither title window.
     void escapeLeavesTheTitleWindowsOpen_data()
     {

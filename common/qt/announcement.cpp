@@ -1,7 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "common/qt/announcement.h"
 
+#include "common/heldkey.h"
 #include "common/qt/accessibility.h"
+#include "common/qt/x11keyboard.h"
 #include "common/spokentext.h"
 
 #include <QAccessible>
@@ -20,39 +22,83 @@ namespace common {
 
 namespace {
 
-// How long after its last repeat a key still counts as held, should its release be
-// lost (the focus moved to another program meanwhile).
+// How long after its last press a key still counts as held where the server cannot be
+// asked, should its release be lost (the focus moved to another program meanwhile).
 constexpr int kHeldKeyMs = 600;
 
-// Whether a key is held down: between a key's first repeat and its release. A held
-// key's steps come some 30 ms apart, but a busy program (a screen reader asking much
-// of it) may take longer than kAnnouncementDelayMs between two, which would tell a
-// stale value in the middle of the hold.
-class HeldKey : public QObject
+// Whether a key is held down (common::HeldKey), from every key event of the program.
+// A held key's steps come some 30 ms apart, but a busy program (a screen reader
+// asking much of it) or a busy server may take longer than kAnnouncementDelayMs
+// between two, which would tell a stale value in the middle of the hold. Under X the
+// server has the last word: a key it has up is held no more, whatever events went
+// elsewhere or came twice (the accessibility bridge sends each key again). Where it
+// cannot be asked (another platform, a key without an X keycode), a key counts as
+// held no longer than kHeldKeyMs after its last press, should its release be lost.
+class HeldKeyFilter : public QObject
 {
 public:
-    bool held() const { return m_held && m_sinceRepeat.isValid() && m_sinceRepeat.elapsed() < kHeldKeyMs; }
-
-    bool eventFilter(QObject *, QEvent *event) override
+    bool held() const
     {
-        if (event->type() == QEvent::KeyPress && static_cast<QKeyEvent *>(event)->isAutoRepeat()) {
-            m_held = true;
-            m_sinceRepeat.start();
-        } else if (event->type() == QEvent::KeyRelease && !static_cast<QKeyEvent *>(event)->isAutoRepeat()) {
-            m_held = false;
+        if (!m_key.held())
+            return false;
+        if (const std::optional<bool> down = keyDownOnServer(m_scanCode))
+            return *down;
+        return m_sincePress.isValid() && m_sincePress.elapsed() < kHeldKeyMs;
+    }
+
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        switch (event->type()) {
+        case QEvent::KeyPress:
+        case QEvent::KeyRelease:
+            // A key from the window system passes here once for its window and again
+            // for each widget it goes to: it counts once.
+            if (event == m_lastEvent && event->type() == m_lastType &&
+                static_cast<QKeyEvent *>(event)->timestamp() == m_lastTime && m_lastTime != 0)
+                return false;
+            m_lastEvent = event;
+            m_lastType = event->type();
+            m_lastTime = static_cast<QKeyEvent *>(event)->timestamp();
+            break;
+        default:
+            break;
+        }
+        switch (event->type()) {
+        case QEvent::KeyPress: {
+            const auto *key = static_cast<QKeyEvent *>(event);
+            m_key.press(key->key(), key->isAutoRepeat(), key->timestamp());
+            m_scanCode = key->nativeScanCode();
+            m_sincePress.start();
+            break;
+        }
+        case QEvent::KeyRelease: {
+            const auto *key = static_cast<QKeyEvent *>(event);
+            m_key.release(key->key(), key->isAutoRepeat(), key->timestamp());
+            break;
+        }
+        case QEvent::ApplicationStateChange:
+            if (watched == qApp && QGuiApplication::applicationState() != Qt::ApplicationActive)
+                m_key.keyboardLost();
+            break;
+        default:
+            break;
         }
         return false;
     }
 
 private:
-    bool m_held = false;
-    QElapsedTimer m_sinceRepeat;
+    HeldKey m_key;
+    std::uint32_t m_scanCode = 0; // the X keycode of the newest key pressed
+    QElapsedTimer m_sincePress;
+    const QEvent *m_lastEvent = nullptr; // the key event seen last, to know it again
+    QEvent::Type m_lastType = QEvent::None;
+    quint64 m_lastTime = 0;
 };
 
 struct Announcer
 {
     QTimer timer;
-    HeldKey heldKey;
+    HeldKeyFilter heldKey;
     QPointer<QObject> source;
     QString text;
     bool repeat = false;

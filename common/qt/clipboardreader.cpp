@@ -2,8 +2,11 @@
 #include "common/qt/clipboardreader.h"
 
 #include <QGuiApplication>
+#include <QInputEvent>
 #include <QSocketNotifier>
 #include <QTimer>
+
+#include <cstdint>
 
 // Xlib last: its macros (None, Bool, KeyPress ...) clash with Qt's names.
 #include <X11/Xatom.h>
@@ -65,11 +68,13 @@ struct ClipboardReader::X11
         data.clear();
     }
 
+    Time time = CurrentTime; // of the event that asked for the transfer
+
     void convert(Atom asked)
     {
         target = asked;
         XDeleteProperty(display, window, property);
-        XConvertSelection(display, selection, target, property, window, CurrentTime);
+        XConvertSelection(display, selection, target, property, window, time);
         XFlush(display);
         stage = Stage::Converting;
     }
@@ -143,6 +148,19 @@ ClipboardReader::ClipboardReader()
     m_x11 = std::move(connection);
     m_notifier = new QSocketNotifier(ConnectionNumber(m_x11->display), QSocketNotifier::Read, this);
     connect(m_notifier, &QSocketNotifier::activated, this, &ClipboardReader::readX11Events);
+    qApp->installEventFilter(this);
+}
+
+bool ClipboardReader::eventFilter(QObject *, QEvent *event)
+{
+    if (!event->isInputEvent())
+        return false;
+    // The newest, as the server's 32-bit clock wraps: keys held behind a paste
+    // come again later with their own, older times.
+    const unsigned long time = static_cast<QInputEvent *>(event)->timestamp() & 0xFFFFFFFFul;
+    if (time && (!m_lastInputTime || std::int32_t(std::uint32_t(time - m_lastInputTime)) > 0))
+        m_lastInputTime = time;
+    return false;
 }
 
 ClipboardReader::~ClipboardReader() = default;
@@ -158,7 +176,7 @@ void ClipboardReader::answerLater(Request request, const std::optional<QString> 
         Qt::QueuedConnection);
 }
 
-void ClipboardReader::requestText(QClipboard::Mode mode, QObject *receiver, Done done)
+void ClipboardReader::requestText(QClipboard::Mode mode, QObject *receiver, Done done, unsigned long time)
 {
     if (m_waiting) {
         endTransfer();
@@ -179,6 +197,7 @@ void ClipboardReader::requestText(QClipboard::Mode mode, QObject *receiver, Done
     m_waiting = std::move(request);
     m_x11->data.clear();
     m_x11->selection = mode == QClipboard::Selection ? XA_PRIMARY : m_x11->clipboard;
+    m_x11->time = Time(time & 0xFFFFFFFFul);
     m_x11->convert(m_x11->utf8);
     m_timer->start(kTimeoutMs);
     readLater();

@@ -44,17 +44,29 @@ public:
     // The one reader of the program.
     static ClipboardReader &instance();
 
-    // Asks the owner of `mode` at this moment for its text and hands it to `done`,
-    // always later from the event loop, never from inside this call; `done` is
-    // dropped when `receiver` has gone by then. One request waits at a time: a
-    // request still waiting is ended, and its `done` gets nothing, so a paste is
-    // never answered later by whoever owns the selection by then.
-    void requestText(QClipboard::Mode mode, QObject *receiver, Done done);
+    // Asks the owner of `mode` for its text and hands it to `done`, always later
+    // from the event loop, never from inside this call; `done` is dropped when
+    // `receiver` has gone by then. One request waits at a time: a request still
+    // waiting is ended, and its `done` gets nothing, so a paste is never answered
+    // later by whoever owns the selection by then.
+    // `time` is the X server time of the key press or click that asked for the
+    // paste (QInputEvent::timestamp() on X11). The request carries it, and an owner
+    // that took the selection after that moment refuses it, as the ICCCM has owners
+    // do: however late a busy server reads the request, it is never served by a
+    // program that copied after the paste was pressed. 0 asks whoever owns the
+    // selection when the server reads the request.
+    void requestText(QClipboard::Mode mode, QObject *receiver, Done done, unsigned long time = 0);
+    // The X server time of the latest input event the program has had, 0
+    // before the first: the time of a paste chosen from a menu.
+    unsigned long lastInputTime() const { return m_lastInputTime; }
     // Ends the wait of `receiver`'s request, if it is the one waiting; its `done`
     // is dropped.
     void cancel(const QObject *receiver);
 
     ~ClipboardReader() override;
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
     struct Request
@@ -75,6 +87,7 @@ private:
     std::unique_ptr<X11> m_x11; // the connection of its own, when the platform is X11
     QSocketNotifier *m_notifier = nullptr;
     QTimer *m_timer = nullptr;
+    unsigned long m_lastInputTime = 0;
 };
 
 } // namespace common

@@ -129,7 +129,7 @@ bool PasteGuard::eventFilter(QObject *, QEvent *event)
     switch (type) {
     case QEvent::KeyPress:
         if (const auto mode = pasteKey(static_cast<QKeyEvent *>(event))) {
-            paste(*mode);
+            paste(*mode, static_cast<QKeyEvent *>(event)->timestamp());
             return true;
         }
         return false;
@@ -144,7 +144,7 @@ bool PasteGuard::eventFilter(QObject *, QEvent *event)
             m_edit->deselect();
             m_edit->setCursorPosition(m_edit->cursorPositionAt(mouse->position().toPoint()));
         }
-        paste(QClipboard::Selection);
+        paste(QClipboard::Selection, mouse->timestamp());
         return true;
     }
     case QEvent::ContextMenu: {
@@ -159,7 +159,7 @@ bool PasteGuard::eventFilter(QObject *, QEvent *event)
     }
 }
 
-void PasteGuard::paste(QClipboard::Mode mode)
+void PasteGuard::paste(QClipboard::Mode mode, unsigned long time)
 {
     if (m_waiting)
         endWait(false);
@@ -167,7 +167,7 @@ void PasteGuard::paste(QClipboard::Mode mode)
     const quint64 serial = ++m_serial;
     ClipboardReader::instance().requestText(mode, this, [this, serial](const std::optional<QString> &text) {
         pasted(serial, text);
-    });
+    }, time);
 }
 
 void PasteGuard::pasted(quint64 serial, const std::optional<QString> &text)
@@ -234,10 +234,11 @@ QMenu *PasteGuard::createContextMenu(QLineEdit *edit)
         ->setEnabled(edit->hasSelectedText() && edit->echoMode() == QLineEdit::Normal);
     if (editable) {
         auto *guard = edit->findChild<PasteGuard *>(QString(), Qt::FindDirectChildrenOnly);
+        ClipboardReader::instance(); // it takes the time of the click that chooses Paste
         QAction *paste = menu->addAction(itemText(context, "&Paste", QKeySequence::Paste));
         QObject::connect(paste, &QAction::triggered, edit, [guard] {
             if (guard)
-                guard->paste(QClipboard::Clipboard);
+                guard->paste(QClipboard::Clipboard, ClipboardReader::instance().lastInputTime());
         });
         paste->setEnabled(guard != nullptr);
         menu->addAction(itemText(context, "Delete"), edit, [edit] { edit->del(); })
@@ -268,10 +269,11 @@ QMenu *PasteGuard::createContextMenu(Memo *memo)
     menu->addAction(itemText(context, "&Copy", QKeySequence::Copy), memo, &Memo::copy)->setEnabled(selection);
     if (editable) {
         auto *guard = memo->findChild<PasteGuard *>(QString(), Qt::FindDirectChildrenOnly);
+        ClipboardReader::instance(); // it takes the time of the click that chooses Paste
         QAction *paste = menu->addAction(itemText(context, "&Paste", QKeySequence::Paste));
         QObject::connect(paste, &QAction::triggered, memo, [guard] {
             if (guard)
-                guard->paste(QClipboard::Clipboard);
+                guard->paste(QClipboard::Clipboard, ClipboardReader::instance().lastInputTime());
         });
         paste->setEnabled(guard != nullptr);
         menu->addAction(itemText(context, "Delete"), memo, [memo] { memo->textCursor().removeSelectedText(); })

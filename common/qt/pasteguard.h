@@ -50,7 +50,8 @@ protected:
 private:
     PasteGuard(QLineEdit *edit, Memo *memo);
     ~PasteGuard() override;
-    void paste(QClipboard::Mode mode);
+    // `time`: the X server time of the key or click that pastes.
+    void paste(QClipboard::Mode mode, unsigned long time);
     void pasted(quint64 serial, const std::optional<QString> &text);
     // Drops the paste that waits; the keys held behind it go in now, or from the
     // event loop when `later` (the field may be on its way out).

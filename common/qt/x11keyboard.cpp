@@ -18,4 +18,14 @@ void useDetectableAutoRepeat()
     XFlush(x11->display());
 }
 
+std::optional<bool> keyDownOnServer(std::uint32_t nativeScanCode)
+{
+    auto *x11 = qGuiApp ? qGuiApp->nativeInterface<QNativeInterface::QX11Application>() : nullptr;
+    if (!x11 || !x11->display() || nativeScanCode == 0 || nativeScanCode > 255)
+        return std::nullopt;
+    char keys[32] = {};
+    XQueryKeymap(x11->display(), keys);
+    return (keys[nativeScanCode / 8] >> (nativeScanCode % 8) & 1) != 0;
+}
+
 } // namespace common

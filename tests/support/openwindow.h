@@ -2,8 +2,10 @@
 #pragma once
 
 #include <QString>
+#include <QStringList>
 #include <QWidget>
 
+#include <functional>
 #include <memory>
 
 namespace testsupport {
@@ -17,5 +19,21 @@ enum class TitleWindowAtStart { Close, Leave };
 // its closed title window, hidden, as long as the main window lives). Nothing for
 // another name.
 std::unique_ptr<QWidget> openWindow(const QString &program, TitleWindowAtStart title = TitleWindowAtStart::Close);
+
+// The windows of `program` as a student meets them: each page of its title window,
+// judged by `judge` as it is shown and then left with its OK button, and then its main
+// window (iterview's after Button1, with its path and texts), shown.
+struct WalkedWindows
+{
+    std::unique_ptr<QWidget> form; // the main window; nothing for another name
+    bool exposed = false;          // whether the server exposed it
+    int titlePages = 0;            // the title window's pages judged
+    QStringList found;             // what `judge` found on them
+};
+WalkedWindows walkToMainWindow(const QString &program, const std::function<QStringList(QWidget *page)> &judge);
+
+// How many pages the title window of `program` has: derivview's one, wingmap's two
+// (the help after OK), iterview has none.
+int titlePagesOf(const QString &program);
 
 } // namespace testsupport

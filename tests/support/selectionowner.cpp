@@ -12,7 +12,9 @@
 //   integer  answers every request with four INTEGERs, format 32
 //   atom     answers every request with four ATOMs, format 32
 // The text is TEXT, or the bytes of FILE after an @. Prints "ready" once it owns
-// the selection, and runs until it is killed.
+// the selection, and runs until it is killed. It takes the selection at a time the
+// server gave it and, as the ICCCM has owners do, refuses every request made
+// before that time.
 
 #include <X11/Xatom.h>
 #include <X11/Xlib.h>
@@ -20,6 +22,7 @@
 #include <sys/select.h>
 
 #include <chrono>
+#include <cstdint>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -37,6 +40,7 @@ constexpr std::size_t kChunk = 64 * 1024;
 Display *display = nullptr;
 Window window = 0;
 Atom selection = 0, targets = 0, utf8 = 0, incr = 0;
+Time acquired = CurrentTime; // when the selection was taken
 std::string mode;
 std::string bytes; // what is sent: UTF-8, or Latin-1 in `string` mode
 int delayMs = 0;
@@ -135,6 +139,13 @@ bool sendPiece(Transfer &t)
     return n > 0;
 }
 
+// Whether a request was made before the selection was taken, on the server's 32-bit
+// clock, which wraps.
+bool older(const XSelectionRequestEvent &r)
+{
+    return r.time != CurrentTime && std::int32_t(std::uint32_t(r.time - acquired)) < 0;
+}
+
 void handle(const XEvent &event)
 {
     if (event.type == SelectionRequest) {
@@ -142,6 +153,10 @@ void handle(const XEvent &event)
             std::_Exit(0);
         if (mode == "stall")
             return;
+        if (older(event.xselectionrequest)) {
+            notify(event.xselectionrequest, 0);
+            return;
+        }
         Transfer t{event.xselectionrequest, Clock::now() + std::chrono::milliseconds(delayMs)};
         if (delayMs == 0) {
             if (answer(t))
@@ -238,7 +253,13 @@ int main(int argc, char **argv)
     utf8 = XInternAtom(display, "UTF8_STRING", False);
     incr = XInternAtom(display, "INCR", False);
     window = XCreateSimpleWindow(display, DefaultRootWindow(display), 0, 0, 1, 1, 0, 0, 0);
-    XSetSelectionOwner(display, selection, window, CurrentTime);
+    // The server's time now: that of the PropertyNotify an empty append brings.
+    XSelectInput(display, window, PropertyChangeMask);
+    XChangeProperty(display, window, targets, XA_ATOM, 32, PropModeAppend, nullptr, 0);
+    XEvent stamp;
+    XWindowEvent(display, window, PropertyChangeMask, &stamp);
+    acquired = stamp.xproperty.time;
+    XSetSelectionOwner(display, selection, window, acquired);
     XSync(display, False);
     if (XGetSelectionOwner(display, selection) != window) {
         std::fprintf(stderr, "selection-owner: the selection was not taken\n");

@@ -5,6 +5,7 @@
 #include <QWidget>
 
 // Xlib last: its macros clash with Qt's names.
+#include <X11/XKBlib.h>
 #include <X11/Xlib.h>
 #include <X11/extensions/XTest.h>
 
@@ -110,6 +111,23 @@ void XInput::click(const QWidget *w, QPoint at, int button)
     moveTo(w, at);
     buttonDown(button);
     buttonUp(button);
+}
+
+bool XInput::setAutoRepeat(unsigned delayMs, unsigned intervalMs)
+{
+    if (!m_display)
+        return false;
+    const bool set = XkbSetAutoRepeatRate(m_display, XkbUseCoreKbd, delayMs, intervalMs);
+    XSync(m_display, False);
+    return set && autoRepeat() == QPoint(int(delayMs), int(intervalMs));
+}
+
+QPoint XInput::autoRepeat() const
+{
+    unsigned delay = 0, interval = 0;
+    if (!m_display || !XkbGetAutoRepeatRate(m_display, XkbUseCoreKbd, &delay, &interval))
+        return {};
+    return QPoint(int(delay), int(interval));
 }
 
 } // namespace testsupport

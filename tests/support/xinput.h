@@ -44,6 +44,12 @@ public:
     // Lets the application's event loop run for `ms` milliseconds.
     static void settle(int ms = 60);
 
+    // The server's auto-repeat of a held key: its first repeat `delayMs` after the
+    // press, then one every `intervalMs`, for every client of the display. Returns
+    // whether the server took it; autoRepeat() reads it back, as {delay, interval}.
+    bool setAutoRepeat(unsigned delayMs, unsigned intervalMs);
+    QPoint autoRepeat() const;
+
 private:
     void key(const char *name, bool down);
     void button(int button, bool down);

@@ -19,7 +19,9 @@ set -uo pipefail
 output=${WESTON_OUTPUT:-1280x1024}
 [[ $output =~ ^([0-9]+)x([0-9]+)$ ]] || { echo "weston: WESTON_OUTPUT must be WIDTHxHEIGHT" >&2; exit 2; }
 width=${BASH_REMATCH[1]} height=${BASH_REMATCH[2]}
-start_xvfb $((width + 120))x$((height + 76))x24 || exit 1
+# weston is the Xvfb's one lasting client, and the pointer tests of wayland-wingmap
+# find no pointer in its output on a server started without resets.
+XVFB_RESET=1 start_xvfb $((width + 120))x$((height + 76))x24 || exit 1
 runtime=$(mktemp -d "${TMPDIR:-/tmp}/mathviews-wayland.XXXXXX")
 chmod 700 "$runtime"
 weston_pid=

@@ -6,20 +6,14 @@
 #   tools/x11/run-under-xvfb.sh COMMAND [ARGS...]
 set -uo pipefail
 . "$(dirname "$0")/xvfb.sh"
+XVFB_LOG=$(mktemp)
+trap 'stop_xvfb; rm -f "$XVFB_LOG"' EXIT
 start_xvfb "${XVFB_SCREEN:-1280x1024x24}" || exit 1
-errors=$(mktemp)
-trap 'stop_xvfb; rm -f "$errors"' EXIT
-"$@" 2>"$errors"
+"$@"
 status=$?
-cat "$errors" >&2
-# Now and then, with many servers starting side by side, a program cannot connect to
-# the server that answered a moment before, and so never ran its checks: it runs once
-# more on a new server.
-if ((status != 0)) && grep -q 'could not connect to display' "$errors"; then
-  echo "xvfb: the command could not connect to $DISPLAY; once more on a new server" >&2
-  stop_xvfb
-  start_xvfb "${XVFB_SCREEN:-1280x1024x24}" || exit 1
-  "$@"
-  status=$?
+# What the server said, should the command fail: a server that died or refused is seen there.
+if ((status != 0)) && [[ -s $XVFB_LOG ]]; then
+  echo "xvfb: the server's messages:" >&2
+  sed 's/^/xvfb:   /' "$XVFB_LOG" >&2
 fi
 exit "$status"

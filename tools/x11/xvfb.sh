@@ -24,11 +24,16 @@ xvfb_display_range() {
 }
 
 # Starts Xvfb with the arguments given and waits until it writes its display number
-# to the file $1; the number, or status 1 when the server ended first.
+# to the file $1; the number, or status 1 when the server ended first. Its messages
+# go to the file XVFB_LOG names, if any. start_xvfb passes -noreset unless
+# XVFB_RESET=1: a server that resets as its last client leaves refuses the clients
+# that connect meanwhile, and there is always such a moment, after xdpyinfo below and
+# after a program's first look at the screen (--scale fit), before its window's own
+# connection.
 xvfb_launch() {
   local numfile=$1 i
   shift
-  Xvfb "$@" -displayfd 3 3>"$numfile" >/dev/null 2>&1 &
+  Xvfb "$@" -displayfd 3 3>"$numfile" >/dev/null 2>>"${XVFB_LOG:-/dev/null}" &
   XVFB_PID=$!
   for ((i = 0; i < 200; i++)); do
     [[ -s $numfile ]] && break
@@ -62,10 +67,12 @@ xvfb_display_taken() {
 
 start_xvfb() {
   local screen=${1:-1280x1024x24} numfile range first last count start n i started=
+  local noreset=(-noreset)
+  [[ ${XVFB_RESET:-} == 1 ]] && noreset=()
   range=$(xvfb_display_range) || return 2
   numfile=$(mktemp)
   if [[ -z $range ]]; then
-    xvfb_launch "$numfile" -screen 0 "$screen" -nolisten tcp && started=1
+    xvfb_launch "$numfile" -screen 0 "$screen" -nolisten tcp "${noreset[@]}" && started=1
   else
     read -r first last <<<"$range"
     count=$((last - first + 1))
@@ -74,7 +81,7 @@ start_xvfb() {
       n=$((first + (start + i) % count))
       xvfb_display_taken "$n" && continue
       : >"$numfile"
-      xvfb_launch "$numfile" ":$n" -screen 0 "$screen" -nolisten tcp && { started=1; break; }
+      xvfb_launch "$numfile" ":$n" -screen 0 "$screen" -nolisten tcp "${noreset[@]}" && { started=1; break; }
     done
   fi
   if [[ -z $started ]]; then
