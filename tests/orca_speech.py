@@ -193,7 +193,14 @@ def tab_to(name, most=10):
     for _ in range(most):
         mark = len(log_text())
         key("Tab")
-        if waits(lambda: any(words(line).startswith(words(name)) for line in spoken(mark)), timeout=2):
+        reached = lambda: any(words(line).startswith(words(name)) for line in spoken(mark))
+        if waits(reached, timeout=2):
+            return
+        # A busy machine may delay the words of the control Tab landed on: they are
+        # judged once spoken, so that a late name is not taken for another control.
+        waits(lambda: spoken(mark), timeout=8)
+        settle()
+        if reached():
             return
     fail(f"Tab never reached {name!r}")
 
