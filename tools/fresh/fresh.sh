@@ -158,6 +158,12 @@ host_test=
 if [[ $suite != "$host_suite" ]]; then
   step "building the picture test on this machine ($host_suite) for the $suite root"
   host_build=$cache/host-build
+  # Kept from run to run for speed, but a build of another checkout is started anew:
+  # CMake refuses a build folder made from another source folder.
+  if [[ -f $host_build/CMakeCache.txt ]] &&
+     ! grep -qxF "CMAKE_HOME_DIRECTORY:INTERNAL=$src" "$host_build/CMakeCache.txt"; then
+    rm -rf "$host_build"
+  fi
   { cmake -S "$src" -B "$host_build" -DMATHVIEWS_TESTS=ON -DCMAKE_BUILD_TYPE=RelWithDebInfo &&
     cmake --build "$host_build" -j4 --target test-gui-samepictures; } >"$cache/host-build.log" 2>&1 ||
     { tail -20 "$cache/host-build.log" >&2; echo "fresh: the picture test did not build here" >&2; exit 1; }
