@@ -8,6 +8,8 @@ include(GNUInstallDirs)
 set(MATHVIEWS_TRANSLATIONS_INSTALL_DIR ${CMAKE_INSTALL_DATADIR}/mathviews/translations)
 file(RELATIVE_PATH MATHVIEWS_TRANSLATIONS_FROM_BIN /${CMAKE_INSTALL_BINDIR} /${MATHVIEWS_TRANSLATIONS_INSTALL_DIR})
 
+# Ninja makes an output's folder itself; make does not.
+file(MAKE_DIRECTORY ${CMAKE_BINARY_DIR}/${MATHVIEWS_TRANSLATIONS_INSTALL_DIR})
 set(compiled)
 foreach(entry common:common derivview:derivview wingmap:wingmap iterview:iterview)
   string(REPLACE ":" ";" parts ${entry})
