@@ -12,9 +12,9 @@ file(RELATIVE_PATH MATHVIEWS_TRANSLATIONS_FROM_BIN /${CMAKE_INSTALL_BINDIR} /${M
 file(MAKE_DIRECTORY ${CMAKE_BINARY_DIR}/${MATHVIEWS_TRANSLATIONS_INSTALL_DIR})
 set(compiled)
 foreach(entry common:common derivview:derivview wingmap:wingmap iterview:iterview)
-  string(REPLACE ":" ";" parts ${entry})
-  list(GET parts 0 catalog)
-  list(GET parts 1 folder)
+  string(REPLACE ":" ";" fields ${entry})
+  list(GET fields 0 catalog)
+  list(GET fields 1 folder)
   set(ts ${PROJECT_SOURCE_DIR}/${folder}/translations/${catalog}_en.ts)
   set(qm ${CMAKE_BINARY_DIR}/${MATHVIEWS_TRANSLATIONS_INSTALL_DIR}/${catalog}_en.qm)
   add_custom_command(OUTPUT ${qm}

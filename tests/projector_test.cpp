@@ -236,42 +236,16 @@ private:
 int main(int argc, char *argv[])
 {
     const std::string program = argc > 1 ? argv[1] : "";
-    // Each program's windows, the main window first.
-    std::span<const common::WindowExtent> windows;
-    if (program == "derivview") {
-        windows = derivview::kWindowSizes;
-    } else if (program == "wingmap") {
-        windows = wingmap::kWindowSizes;
-    } else if (program == "iterview") {
-        windows = iterview::kWindowSizes;
-    } else {
+    const std::span<const common::WindowExtent> windows = testsupport::programWindows(program);
+    if (windows.empty()) {
         std::fprintf(stderr, "usage: %s derivview|wingmap|iterview [--lang L] [QtTest options]\n", argv[0]);
         return 2;
     }
     // The scale the program itself takes for --scale fit.
-    int probeArgc = 1;
-    const common::Program about{"", windows, [&] { return common::probeScreenRoom(probeArgc, argv); }};
-    const char *fit[] = {argv[0], "--scale", "fit"};
-    if (const auto stop = common::applyCommandLine(3, fit, about))
-        return *stop;
-    // The program's name is ours, not QtTest's.
-    std::vector<char *> args{argv[0]};
-    args.insert(args.end(), argv + 2, argv + argc);
-    // --lang L: the windows in that language, as the program shows them with it.
-    const common::Language language = testsupport::takeLanguageArgument(args);
-    if (!common::loadInterfaceTexts(language, {"common", program.c_str()})) {
-        std::fprintf(stderr, "%s: the %s texts are missing\n", argv[0], common::languageCode(language).data());
-        return 2;
-    }
-    int count = int(args.size());
-    args.push_back(nullptr);
-    QApplication app(count, args.data());
-    common::installInterfaceTexts(app);
-    if (program == "iterview")
-        if (QStyle *classic = QStyleFactory::create(QStringLiteral("Windows")))
-            QApplication::setStyle(classic); // as iterview's main() does
-    ProjectorTest test(QString::fromStdString(program), QSize(windows[0].size.width, windows[0].size.height));
-    return QTest::qExec(&test, count, args.data());
+    return testsupport::runAtScale(argc, argv, 2, "fit", program, [&program, windows] {
+        return std::make_unique<ProjectorTest>(QString::fromStdString(program),
+                                               QSize(windows[0].size.width, windows[0].size.height));
+    });
 }
 
 #include "projector_test.moc"

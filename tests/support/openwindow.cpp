@@ -4,14 +4,23 @@
 #include "derivview/derivwindow.h"
 #include "iterview/iterwindow.h"
 #include "common/qt/titlewindow.h"
+#include "tests/support/interfacelanguage.h"
 #include "tests/support/iterparts.h"
 #include "tests/support/titlewindowcloser.h"
 #include "tests/support/titlewindowparts.h"
 #include "wingmap/wingwindow.h"
 
+#include <QApplication>
 #include <QPushButton>
+#include <QStyleFactory>
 #include <QTest>
 #include <QTimer>
+
+#include "common/qt/startup.h"
+#include "common/qt/translations.h"
+
+#include <cstdio>
+#include <vector>
 
 namespace testsupport {
 
@@ -65,6 +74,46 @@ WalkedWindows walkToMainWindow(const QString &program, const std::function<QStri
 int titlePagesOf(const QString &program)
 {
     return program == QLatin1String("derivview") ? 1 : program == QLatin1String("wingmap") ? 2 : 0;
+}
+
+std::span<const common::WindowExtent> programWindows(const std::string &program)
+{
+    if (program == "derivview")
+        return derivview::kWindowSizes;
+    if (program == "wingmap")
+        return wingmap::kWindowSizes;
+    if (program == "iterview")
+        return iterview::kWindowSizes;
+    return {};
+}
+
+int runAtScale(int argc, char **argv, int first, const char *scale, const std::string &program,
+               const std::function<std::unique_ptr<QObject>()> &makeTest)
+{
+    // The scale as the program takes it from --scale.
+    int probeArgc = 1;
+    const common::Program about{"", programWindows(program), [&] { return common::probeScreenRoom(probeArgc, argv); }};
+    const char *option[] = {argv[0], "--scale", scale};
+    if (const auto stop = common::applyCommandLine(3, option, about))
+        return *stop;
+    // The program's name is ours, not QtTest's.
+    std::vector<char *> args{argv[0]};
+    args.insert(args.end(), argv + first, argv + argc);
+    // --lang L: the windows in that language, as the program shows them with it.
+    const common::Language language = takeLanguageArgument(args);
+    if (!common::loadInterfaceTexts(language, {"common", program.c_str()})) {
+        std::fprintf(stderr, "%s: the %s texts are missing\n", argv[0], common::languageCode(language).data());
+        return 2;
+    }
+    int count = int(args.size());
+    args.push_back(nullptr);
+    QApplication app(count, args.data());
+    common::installInterfaceTexts(app);
+    if (program == "iterview")
+        if (QStyle *classic = QStyleFactory::create(QStringLiteral("Windows")))
+            QApplication::setStyle(classic); // as iterview's main() does
+    const std::unique_ptr<QObject> test = makeTest();
+    return QTest::qExec(test.get(), count, args.data());
 }
 
 } // namespace testsupport

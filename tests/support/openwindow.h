@@ -1,12 +1,17 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include "common/commandline.h"
+
+#include <QObject>
 #include <QString>
 #include <QStringList>
 #include <QWidget>
 
 #include <functional>
 #include <memory>
+#include <span>
+#include <string>
 
 namespace testsupport {
 
@@ -35,5 +40,18 @@ WalkedWindows walkToMainWindow(const QString &program, const std::function<QStri
 // How many pages the title window of `program` has: derivview's one, wingmap's two
 // (the help after OK), iterview has none.
 int titlePagesOf(const QString &program);
+
+// The windows of `program`, its main window first, as --scale fit fits them; empty
+// for another name.
+std::span<const common::WindowExtent> programWindows(const std::string &program);
+
+// Runs the QtTest `makeTest` builds as `program` runs at scale `scale` (a --scale value,
+// "fit" among them): the scale applied as the program's --scale applies it, then an
+// application object given argv[0] and the arguments from argv[first] on, in the
+// language a --lang L among them asks for (taken out), with iterview's classic style
+// for iterview. Returns the exit code: the test's, or 2 when the scale is refused or
+// the language's texts are missing.
+int runAtScale(int argc, char **argv, int first, const char *scale, const std::string &program,
+               const std::function<std::unique_ptr<QObject>()> &makeTest);
 
 } // namespace testsupport
