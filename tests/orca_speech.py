@@ -416,8 +416,10 @@ CASES["ru"] = {
     "wingmap": (help_page_read_whole("Открыть страницу справки", "между точками на плоскостях аргумента и функции",
                                      "Закрыть справку и открыть главное окно"), [
         ("the main window at start: its name and its keys", [
+            # Orca 43 reads the keys from the description, Orca 48 hears them announced with
+            # the letters named («эф1 и эф2»): the words after the keys are the same.
             from_main_window(hear("Преобразование Жуковского",
-                                  "F1 и F2 сдвигают центр окружности влево и вправо на 0.02"))]),
+                                  "сдвигают центр окружности влево и вправо на 0.02"))]),
         ("F2", [lambda since: settle(), "F2", hear("икс цэ 0.12")]),
         ("F2 with the focus in Xc", [lambda since: tab_to("Xc"), lambda since: settle(), "F2", hear("икс цэ 0.14")]),
         ("Up in Xc: the value and the keys that change it", [
