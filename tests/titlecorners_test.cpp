@@ -67,8 +67,15 @@ private slots:
                                   {title.bottomLeft() + QPoint(1, -1), QPoint(-3, 3)},
                                   {title.bottomRight() + QPoint(-1, -1), QPoint(3, 3)}};
         for (const Corner &c : corners) {
-            const QRgb corner = shot.pixel(c.at), behind = shot.pixel(c.at + c.outward);
-            QVERIFY2(near(corner, behind, 24) && !near(corner, testsupport::kTitleRed, 24),
+            const QRgb corner = shot.pixel(c.at);
+            QVERIFY2(!near(corner, testsupport::kTitleRed, 24),
+                     qPrintable(QString("the corner at %1,%2 is %3").arg(c.at.x()).arg(c.at.y()).arg(hex(corner))));
+            // A compositor may place the window at the screen's edge (weston 14 puts it
+            // at the top left): beside it there is then no screen to compare with.
+            if (!shot.rect().contains(c.at + c.outward))
+                continue;
+            const QRgb behind = shot.pixel(c.at + c.outward);
+            QVERIFY2(near(corner, behind, 24),
                      qPrintable(QString("the corner at %1,%2 is %3, the screen beside the window %4")
                                     .arg(c.at.x()).arg(c.at.y()).arg(hex(corner), hex(behind))));
         }

@@ -118,6 +118,13 @@ long Monkey::warmUp(QWidget *window)
         m_dialogsToAccept = 1;
         picture->saveWithDialog();
         m_dialogsToAccept = 0;
+        // The chart's tone, started and stopped: its first play loads the sound output
+        // and its libraries (tens of megabytes with Qt 6.8's), or finds no device.
+        view->setFocus();
+        QTest::keyClick(view, Qt::Key_Space);
+        QCoreApplication::processEvents();
+        QTest::keyClick(view, Qt::Key_Space);
+        QCoreApplication::processEvents();
     }
     QCoreApplication::processEvents();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);

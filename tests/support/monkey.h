@@ -72,7 +72,8 @@ public:
     // Brings `window` to the fullest state a lesson leaves it in, so that what memory
     // does later is growth and not a first use: every text a student can edit, shown
     // or not yet, is filled to its limit by a paste, and every chart's picture is copied, offered in
-    // its menu, saved in each format and saved once through its dialog. Then samples
+    // its menu, saved in each format and saved once through its dialog, and its tone
+    // started and stopped. Then samples
     // the memory, a sample of the warm-up, and returns it in kB.
     long warmUp(QWidget *window);
 
