@@ -2,7 +2,7 @@
 # The programs' English texts: each catalog's FOLDER/translations/CATALOG_en.ts, kept up
 # to date with the sources by tools/translations/lupdate.sh, compiled by lrelease into
 # the translations folder beside the programs' folder, in the build tree as installed.
-# common::loadInterfaceTexts (common/qt/translations) finds them there.
+# common::loadInterfaceTexts (common/application/translations) finds them there.
 find_package(Qt6 6.4 REQUIRED COMPONENTS LinguistTools)
 include(GNUInstallDirs)
 set(MATHVIEWS_TRANSLATIONS_INSTALL_DIR ${CMAKE_INSTALL_DATADIR}/mathviews/translations)

@@ -1,17 +1,18 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "derivview/derivwindow.h"
 
-#include "common/qt/titlewindow.h"
-#include "common/qt/announcement.h"
-#include "common/qt/chartcursor.h"
-#include "common/qt/charts.h"
-#include "common/qt/controls.h"
-#include "common/qt/descriptionupdater.h"
-#include "common/qt/fonts.h"
+#include "common/accessibility/announcement.h"
+#include "common/accessibility/descriptionupdater.h"
+#include "common/application/formsetup.h"
+#include "common/application/titlewindow.h"
+#include "common/charts/chartcursor.h"
+#include "common/charts/charts.h"
+#include "common/platform/fonts.h"
+#include "common/platform/keyboardfocus.h"
+#include "common/widgets/controls.h"
+#include "common/widgets/spinedit.h"
 #include "derivview/hint.h"
-#include "common/qt/keyboardfocus.h"
 #include "derivview/plotbuilder.h"
-#include "common/qt/spinedit.h"
 
 #include <QChartView>
 #include <QShowEvent>

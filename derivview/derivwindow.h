@@ -1,10 +1,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include "common/charts/seriesbatch.h"
 #include "common/commandline.h"
-#include "derivview/cubic.h"
-#include "common/qt/seriesbatch.h"
 #include "common/tcolor.h"
+#include "derivview/cubic.h"
 
 #include <QList>
 #include <QWidget>

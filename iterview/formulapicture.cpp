@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "iterview/formulapicture.h"
 
-#include "common/qt/fonts.h"
-#include "common/qt/qtcolor.h"
+#include "common/platform/fonts.h"
+#include "common/platform/qtcolor.h"
 
 #include <QFontMetricsF>
 #include <QPainter>

@@ -1,17 +1,18 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "iterview/iterwindow.h"
 
-#include "common/qt/announcement.h"
-#include "common/qt/chartcursor.h"
-#include "common/qt/charts.h"
-#include "common/qt/controls.h"
-#include "common/qt/descriptionupdater.h"
+#include "common/accessibility/announcement.h"
+#include "common/accessibility/descriptionupdater.h"
+#include "common/application/formsetup.h"
+#include "common/charts/chartcursor.h"
+#include "common/charts/charts.h"
 #include "common/fixedtext.h"
-#include "common/qt/fonts.h"
+#include "common/platform/fonts.h"
+#include "common/platform/keyboardfocus.h"
+#include "common/widgets/controls.h"
+#include "common/widgets/pagecontrol.h"
 #include "iterview/formulapicture.h"
 #include "iterview/spokenpress.h"
-#include "common/qt/keyboardfocus.h"
-#include "common/qt/pagecontrol.h"
 
 #include <QChartView>
 #include <QScopeGuard>

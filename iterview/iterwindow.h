@@ -1,11 +1,11 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
-#include "iterview/buttonstates.h"
+#include "common/charts/seriesbatch.h"
 #include "common/commandline.h"
+#include "iterview/buttonstates.h"
 #include "iterview/iterationmodel.h"
 #include "iterview/spokenpress.h"
-#include "common/qt/seriesbatch.h"
 
 #include <QWidget>
 

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "iterview/iterwindow.h"
 
-#include "common/qt/startup.h"
+#include "common/application/startup.h"
 #include "common/translatedtext.h"
 
 int main(int argc, char *argv[])

@@ -4,12 +4,12 @@
 // radio items' Toggle action, chart descriptions that follow the picture, and what
 // the windows announce, as the screen reader's bridge is handed it.
 
-#include "common/qt/titlewindow.h"
-#include "common/qt/announcement.h"
-#include "common/qt/chartpicture.h"
-#include "common/qt/controls.h"
-#include "common/qt/lineeditaccessible.h"
-#include "common/qt/spinedit.h"
+#include "common/application/titlewindow.h"
+#include "common/accessibility/announcement.h"
+#include "common/accessibility/lineeditaccessible.h"
+#include "common/charts/chartpicture.h"
+#include "common/widgets/controls.h"
+#include "common/widgets/spinedit.h"
 #include "tests/support/announcements.h"
 #include "tests/support/rest.h"
 #include "tests/support/titlewindowcloser.h"
@@ -18,10 +18,10 @@
 #include "iterview/iterwindow.h"
 #include "iterview/tests/itertwin.h"
 #include "tests/support/chartseries.h"
-#include "wingmap/wingwindow.h"
 #include "tests/support/derivparts.h"
-#include "tests/support/wingparts.h"
 #include "tests/support/iterparts.h"
+#include "tests/support/wingparts.h"
+#include "wingmap/wingwindow.h"
 
 #include <QAccessible>
 #include <QChartView>

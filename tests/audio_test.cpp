@@ -6,7 +6,7 @@
 // capture.raw), for the calling script to compare; the others change the speakers
 // and restart the server under the program.
 
-#include "common/qt/chartcursor.h"
+#include "common/charts/chartcursor.h"
 #include "tests/support/chartparts.h"
 #include "tests/support/eventcounter.h"
 #include "tests/support/soundoutput.h"

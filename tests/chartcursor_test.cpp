@@ -3,25 +3,25 @@
 // under X: the keys a student presses on a focused chart, the marker, and what a
 // screen reader is told, observed where the screen reader's bridge observes it.
 
-#include "common/qt/chartcursor.h"
-#include "common/qt/announcement.h"
-#include "common/qt/chartpicture.h"
-#include "common/qt/spinedit.h"
-#include "tests/support/announcements.h"
+#include "common/charts/chartcursor.h"
+#include "common/accessibility/announcement.h"
+#include "common/charts/chartpicture.h"
+#include "common/sound/traceplayer.h"
+#include "common/widgets/spinedit.h"
 #include "derivview/plotbuilder.h"
 #include "iterview/iterationmodel.h"
+#include "tests/support/announcements.h"
 #include "tests/support/chartparts.h"
 #include "tests/support/derivparts.h"
-#include "tests/support/iterparts.h"
-#include "tests/support/programchart.h"
-#include "wingmap/joukowski.h"
 #include "tests/support/eventcounter.h"
+#include "tests/support/iterparts.h"
 #include "tests/support/openwindow.h"
+#include "tests/support/programchart.h"
 #include "tests/support/rest.h"
 #include "tests/support/soundoutput.h"
 #include "tests/support/titlewindowcloser.h"
-#include "common/qt/traceplayer.h"
 #include "tests/support/xinput.h"
+#include "wingmap/joukowski.h"
 
 
 #include <QAccessible>

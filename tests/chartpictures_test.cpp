@@ -4,17 +4,17 @@
 // size on paper for all, fonts that name a generic, the print style, and the
 // picture's size whatever the window and the screen.
 
-#include "common/qt/chartpicture.h"
-#include "common/qt/spinedit.h"
+#include "common/charts/chartpicture.h"
+#include "common/widgets/spinedit.h"
 #include "tests/support/chartparts.h"
 #include "tests/support/keys.h"
 #include "tests/support/openwindow.h"
 #include "tests/support/titlewindowcloser.h"
 
-#include "wingmap/wingwindow.h"
 #include "tests/support/derivparts.h"
 #include "tests/support/iterparts.h"
 #include "tests/support/programchart.h"
+#include "wingmap/wingwindow.h"
 
 #include <QApplication>
 #include <QChartView>

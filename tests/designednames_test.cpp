@@ -3,7 +3,7 @@
 // with: every part a finder looks for is there, of its kind, and no designed name
 // stands for two parts of one window.
 
-#include "common/qt/titlewindow.h"
+#include "common/application/titlewindow.h"
 #include "tests/support/derivparts.h"
 #include "tests/support/iterparts.h"
 #include "tests/support/openwindow.h"

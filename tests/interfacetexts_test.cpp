@@ -14,21 +14,21 @@
 // instead, to be read through and compared with the reference before it replaces it;
 // the English rows write theirs to FILE.en, for reading the translation as a whole.
 
-#include "common/qt/chartpicture.h"
-#include "common/qt/memo.h"
-#include "common/qt/radiogroup.h"
-#include "common/qt/spinedit.h"
-#include "common/qt/titlewindow.h"
-#include "common/qt/translations.h"
-#include "common/qt/announcement.h"
+#include "common/charts/chartpicture.h"
+#include "common/accessibility/announcement.h"
+#include "common/application/titlewindow.h"
+#include "common/application/translations.h"
+#include "common/widgets/memo.h"
+#include "common/widgets/radiogroup.h"
+#include "common/widgets/spinedit.h"
 #include "tests/support/announcements.h"
-#include "tests/support/interfacelanguage.h"
 #include "tests/support/derivparts.h"
+#include "tests/support/interfacelanguage.h"
 #include "tests/support/iterparts.h"
 #include "tests/support/openwindow.h"
 #include "tests/support/programchart.h"
-#include "tests/support/wingparts.h"
 #include "tests/support/titlewindowparts.h"
+#include "tests/support/wingparts.h"
 
 #include <QAbstractButton>
 #include <QAccessible>

@@ -3,16 +3,16 @@
 // texts stay within their limits, and memory stays within a bound however often it
 // is done.
 
-#include "common/qt/titlewindow.h"
-#include "common/qt/controls.h"
-#include "tests/support/titlewindowparts.h"
-#include "tests/support/monkey.h"
-#include "common/qt/spinedit.h"
-#include "tests/support/titlewindowcloser.h"
+#include "common/application/titlewindow.h"
+#include "common/widgets/controls.h"
+#include "common/widgets/spinedit.h"
 #include "derivview/derivwindow.h"
-#include "wingmap/wingwindow.h"
 #include "tests/support/derivparts.h"
+#include "tests/support/monkey.h"
+#include "tests/support/titlewindowcloser.h"
+#include "tests/support/titlewindowparts.h"
 #include "tests/support/wingparts.h"
+#include "wingmap/wingwindow.h"
 
 #include <QClipboard>
 #include <QElapsedTimer>

@@ -2,18 +2,18 @@
 // The pictures as they are drawn: charts that fill their rectangles, 1-px lines in
 // their own colour on whole pixels, axis labels on round values.
 
-#include "common/qt/titlewindow.h"
-#include "common/qt/controls.h"
-#include "common/qt/fonts.h"
-#include "common/qt/spinedit.h"
+#include "common/application/titlewindow.h"
+#include "common/platform/fonts.h"
+#include "common/widgets/controls.h"
+#include "common/widgets/spinedit.h"
 #include "tests/support/interfacelanguage.h"
-#include "tests/support/titlewindowparts.h"
 #include "tests/support/openwindow.h"
 #include "tests/support/titlewindowcloser.h"
+#include "tests/support/titlewindowparts.h"
 
 #include "derivview/derivwindow.h"
-#include "tests/support/programchart.h"
 #include "tests/support/iterparts.h"
+#include "tests/support/programchart.h"
 
 #include <QChartView>
 #include <QFontDatabase>

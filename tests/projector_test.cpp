@@ -6,19 +6,19 @@
 //   test-x11-projector derivview|wingmap|iterview [--lang L] [QtTest options]
 
 #include "tests/support/titlewindowparts.h"
+#include "common/application/startup.h"
+#include "common/application/titlewindow.h"
+#include "common/application/translations.h"
+#include "common/commandline.h"
 #include "tests/support/interfacelanguage.h"
 #include "tests/support/openwindow.h"
 #include "tests/support/titlewindowcloser.h"
-#include "common/qt/titlewindow.h"
-#include "common/commandline.h"
-#include "common/qt/startup.h"
-#include "common/qt/translations.h"
 
 #include "derivview/derivwindow.h"
 #include "iterview/formulapicture.h"
 #include "iterview/iterwindow.h"
-#include "wingmap/wingwindow.h"
 #include "tests/support/iterparts.h"
+#include "wingmap/wingwindow.h"
 
 #include <QAbstractButton>
 #include <QChartView>

@@ -7,18 +7,18 @@
 // Charts' own before it is shown. Run at scale 1 and, as gui-redraw-scale2, at
 // scale 2, on a screen that holds the windows.
 
-#include "common/qt/controls.h"
-#include "common/qt/spinedit.h"
+#include "common/widgets/controls.h"
+#include "common/widgets/spinedit.h"
 #include "tests/support/eventcounter.h"
 #include "tests/support/keys.h"
 #include "tests/support/openwindow.h"
 #include "tests/support/titlewindowcloser.h"
 
 #include "iterview/iterwindow.h"
-#include "tests/support/programchart.h"
 #include "tests/support/derivparts.h"
-#include "tests/support/wingparts.h"
 #include "tests/support/iterparts.h"
+#include "tests/support/programchart.h"
+#include "tests/support/wingparts.h"
 
 #include <QChartView>
 #include <QGraphicsRectItem>

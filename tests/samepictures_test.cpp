@@ -11,7 +11,7 @@
 // on Debian 12 makes the kept ones anew); PICTURES_KEEP=DIR keeps each picture made
 // and, where one differs, a map of where (red: ink missing, blue: ink added).
 
-#include "common/qt/chartpicture.h"
+#include "common/charts/chartpicture.h"
 #include "tests/support/chartparts.h"
 #include "tests/support/openwindow.h"
 

@@ -6,18 +6,18 @@
 //   test-x11-scales derivview|wingmap|iterview fit|SCALE [--lang L] [QtTest options]
 
 #include "tests/support/interfacelanguage.h"
+#include "common/application/startup.h"
+#include "common/application/titlewindow.h"
+#include "common/application/translations.h"
+#include "common/commandline.h"
 #include "tests/support/openwindow.h"
 #include "tests/support/titlewindowcloser.h"
 #include "tests/support/titlewindowparts.h"
-#include "common/qt/titlewindow.h"
-#include "common/commandline.h"
-#include "common/qt/startup.h"
-#include "common/qt/translations.h"
 
 #include "derivview/derivwindow.h"
 #include "iterview/iterwindow.h"
-#include "wingmap/wingwindow.h"
 #include "tests/support/iterparts.h"
+#include "wingmap/wingwindow.h"
 
 #include <QAbstractButton>
 #include <QApplication>

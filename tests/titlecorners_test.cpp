@@ -5,7 +5,7 @@
 // The screen is read pixel by pixel from a screenshot of the X display that shows
 // it (SCREEN_DISPLAY, or the client's own).
 
-#include "common/qt/titlewindow.h"
+#include "common/application/titlewindow.h"
 #include "tests/support/screengrab.h"
 
 #include <QApplication>

@@ -5,15 +5,15 @@
 // picture menu's copy, as a student on a Wayland desktop meets them. What is on
 // the screen is read from the X server's screenshot of weston's output.
 
-#include "common/qt/titlewindow.h"
+#include "common/application/titlewindow.h"
 #include "tests/support/screengrab.h"
-#include "tests/support/titlewindowparts.h"
 #include "tests/support/titlewindowcloser.h"
+#include "tests/support/titlewindowparts.h"
 #include "tests/support/xinput.h"
 
-#include "wingmap/wingwindow.h"
 #include "tests/support/programchart.h"
 #include "tests/support/wingparts.h"
+#include "wingmap/wingwindow.h"
 
 #include <QApplication>
 #include <QChartView>

@@ -3,21 +3,21 @@
 // of each main window, the focus shown on the screen, where the focus goes when a
 // button disables itself, and the focus back on the chart after the save dialog.
 
-#include "common/qt/controls.h"
+#include "common/widgets/controls.h"
+#include "derivview/derivwindow.h"
 #include "iterview/iterwindow.h"
 #include "iterview/tests/itertwin.h"
-#include "derivview/derivwindow.h"
+#include "tests/support/chartparts.h"
 #include "tests/support/chartseries.h"
+#include "tests/support/derivparts.h"
+#include "tests/support/iterparts.h"
 #include "tests/support/openwindow.h"
+#include "tests/support/programchart.h"
 #include "tests/support/titlewindowcloser.h"
 #include "tests/support/windowfocus.h"
+#include "tests/support/wingparts.h"
 #include "tests/support/x11testcase.h"
 #include "tests/support/xinput.h"
-#include "tests/support/iterparts.h"
-#include "tests/support/programchart.h"
-#include "tests/support/derivparts.h"
-#include "tests/support/wingparts.h"
-#include "tests/support/chartparts.h"
 
 #include <QApplication>
 #include <QChartView>

@@ -3,12 +3,13 @@
 // the focused button, a function key held with the server's auto-repeat, and a
 // held Space on a button.
 
-#include "common/qt/radiogroup.h"
-#include "common/qt/titlewindow.h"
+#include "common/widgets/radiogroup.h"
+#include "common/application/titlewindow.h"
 #include "iterview/iterwindow.h"
 #include "iterview/tests/itertwin.h"
 #include "tests/support/chartseries.h"
 #include "tests/support/eventcounter.h"
+#include "tests/support/iterparts.h"
 #include "tests/support/keycounter.h"
 #include "tests/support/titlewindowcloser.h"
 #include "tests/support/titlewindowparts.h"
@@ -17,7 +18,6 @@
 #include "tests/support/xinput.h"
 #include "wingmap/tests/wingtwin.h"
 #include "wingmap/wingwindow.h"
-#include "tests/support/iterparts.h"
 
 #include <QApplication>
 #include <QPushButton>

@@ -9,28 +9,28 @@
 // memory must be flat.
 //   X11_MONKEY_SECONDS (default 10) per program; MONKEY_SEED replays a run.
 
-#include "common/qt/titlewindow.h"
+#include "common/application/titlewindow.h"
 #include "common/fixedtext.h"
+#include "common/widgets/spinedit.h"
 #include "tests/support/chartseries.h"
-#include "tests/support/titlewindowcloser.h"
-#include "tests/support/titlewindowparts.h"
 #include "tests/support/foreignowner.h"
 #include "tests/support/monkey.h"
 #include "tests/support/openwindow.h"
-#include "common/qt/spinedit.h"
+#include "tests/support/titlewindowcloser.h"
+#include "tests/support/titlewindowparts.h"
 #include "tests/support/xinput.h"
 
+#include "common/widgets/labelededit.h"
+#include "common/widgets/statictext.h"
 #include "derivview/cubic.h"
 #include "derivview/derivwindow.h"
-#include "iterview/tests/cobwebpath.h"
 #include "iterview/iterwindow.h"
+#include "iterview/tests/cobwebpath.h"
+#include "tests/support/derivparts.h"
+#include "tests/support/iterparts.h"
+#include "tests/support/wingparts.h"
 #include "wingmap/tests/wingtwin.h"
 #include "wingmap/wingwindow.h"
-#include "common/qt/labelededit.h"
-#include "common/qt/statictext.h"
-#include "tests/support/derivparts.h"
-#include "tests/support/wingparts.h"
-#include "tests/support/iterparts.h"
 
 #include <QAccessible>
 #include <QApplication>

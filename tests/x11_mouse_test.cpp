@@ -3,17 +3,17 @@
 // its context menu on a spin field and on a chart, the chart's coordinates at rest,
 // and the spin buttons.
 
-#include "common/qt/controls.h"
-#include "common/qt/spinedit.h"
+#include "common/widgets/controls.h"
+#include "common/widgets/spinedit.h"
 #include "derivview/derivwindow.h"
+#include "tests/support/derivparts.h"
 #include "tests/support/eventcounter.h"
+#include "tests/support/programchart.h"
 #include "tests/support/titlewindowcloser.h"
 #include "tests/support/windowfocus.h"
 #include "tests/support/x11testcase.h"
 #include "tests/support/xinput.h"
 #include "wingmap/wingwindow.h"
-#include "tests/support/programchart.h"
-#include "tests/support/derivparts.h"
 
 #include <QApplication>
 #include <QChartView>

@@ -5,9 +5,9 @@
 // a paste that waits is never answered later by another owner, one transfer has one
 // deadline, and no window waits on an owner, the save dialog's included.
 
-#include "common/qt/clipboardreader.h"
-#include "common/qt/controls.h"
-#include "common/qt/spinedit.h"
+#include "common/platform/clipboardreader.h"
+#include "common/widgets/controls.h"
+#include "common/widgets/spinedit.h"
 #include "tests/support/foreignowner.h"
 #include "tests/support/openwindow.h"
 #include "tests/support/titlewindowcloser.h"
@@ -15,10 +15,10 @@
 #include "tests/support/xinput.h"
 
 #include "derivview/derivwindow.h"
-#include "tests/support/programchart.h"
-#include "tests/support/derivparts.h"
-#include "tests/support/wingparts.h"
 #include "tests/support/chartparts.h"
+#include "tests/support/derivparts.h"
+#include "tests/support/programchart.h"
+#include "tests/support/wingparts.h"
 
 #include <QApplication>
 #include <QChartView>

@@ -2,7 +2,7 @@
 // The title windows under a real X server with real X input (XTEST): Escape leaves
 // them open, and derivview's closes itself on its timer, unmapped from the server.
 
-#include "common/qt/titlewindow.h"
+#include "common/application/titlewindow.h"
 #include "tests/support/keycounter.h"
 #include "tests/support/titlewindowparts.h"
 #include "tests/support/windowfocus.h"

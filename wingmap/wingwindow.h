@@ -1,9 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include "common/charts/seriesbatch.h"
 #include "common/commandline.h"
 #include "wingmap/joukowski.h"
-#include "common/qt/seriesbatch.h"
 
 #include <QList>
 #include <QWidget>

@@ -1,12 +1,12 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "common/qt/titlewindow.h"
-#include "common/qt/controls.h"
-#include "common/qt/qtcolor.h"
-#include "common/qt/spinedit.h"
-#include "tests/support/derivparts.h"
-#include "tests/support/titlewindowcloser.h"
+#include "common/application/titlewindow.h"
+#include "common/platform/qtcolor.h"
+#include "common/widgets/controls.h"
+#include "common/widgets/spinedit.h"
 #include "derivview/derivwindow.h"
 #include "derivview/plotbuilder.h"
+#include "tests/support/derivparts.h"
+#include "tests/support/titlewindowcloser.h"
 
 #include <QChartView>
 #include <QGuiApplication>

@@ -2,16 +2,16 @@
 // Monkey run of derivview: random clicks, held spin buttons, keys and typed
 // texts, with what must always hold checked after every event.
 
-#include "common/qt/controls.h"
+#include "common/widgets/controls.h"
 #include "common/fixedtext.h"
-#include "tests/support/monkey.h"
-#include "common/qt/spinedit.h"
-#include "tests/support/titlewindowcloser.h"
+#include "common/recordingchart.h"
+#include "common/widgets/spinedit.h"
 #include "derivview/derivwindow.h"
 #include "derivview/plotbuilder.h"
-#include "common/recordingchart.h"
 #include "tests/support/chartseries.h"
 #include "tests/support/derivparts.h"
+#include "tests/support/monkey.h"
+#include "tests/support/titlewindowcloser.h"
 
 #include <QChartView>
 #include <QPushButton>

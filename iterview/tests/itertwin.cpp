@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "iterview/tests/itertwin.h"
 
-#include "common/qt/radiogroup.h"
+#include "common/widgets/radiogroup.h"
 #include "tests/support/iterparts.h"
 
 #include <QPushButton>

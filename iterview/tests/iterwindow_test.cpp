@@ -1,12 +1,12 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "common/qt/controls.h"
+#include "common/widgets/controls.h"
+#include "common/platform/qtcolor.h"
+#include "common/widgets/pagecontrol.h"
 #include "iterview/formulapicture.h"
-#include "common/qt/qtcolor.h"
 #include "iterview/iterwindow.h"
 #include "iterview/tests/itertwin.h"
 #include "tests/support/chartseries.h"
 #include "tests/support/iterparts.h"
-#include "common/qt/pagecontrol.h"
 
 #include <QAccessible>
 #include <QApplication>

@@ -4,13 +4,13 @@
 // states checked after every event against a twin that follows the same clicks.
 
 #include "iterview/tests/cobwebpath.h"
+#include "common/widgets/controls.h"
+#include "common/widgets/pagecontrol.h"
+#include "iterview/iterwindow.h"
 #include "iterview/tests/itertwin.h"
 #include "tests/support/chartseries.h"
 #include "tests/support/iterparts.h"
-#include "common/qt/pagecontrol.h"
-#include "common/qt/controls.h"
 #include "tests/support/monkey.h"
-#include "iterview/iterwindow.h"
 
 #include <QChartView>
 #include <QPushButton>

@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
-#include "common/qt/chartcursor.h"
-#include "common/qt/chartpicture.h"
+#include "common/charts/chartcursor.h"
+#include "common/charts/chartpicture.h"
 
 #include <QChartView>
 #include <QCheckBox>

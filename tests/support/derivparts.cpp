@@ -1,10 +1,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "tests/support/derivparts.h"
 
-#include "common/qt/labelededit.h"
-#include "common/qt/memo.h"
-#include "common/qt/panel.h"
-#include "common/qt/spinedit.h"
+#include "common/widgets/labelededit.h"
+#include "common/widgets/memo.h"
+#include "common/widgets/panel.h"
+#include "common/widgets/spinedit.h"
 #include "tests/support/partfinder.h"
 
 namespace testsupport {

@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "tests/support/interfacelanguage.h"
 
+#include "common/application/translations.h"
 #include "common/commandline.h"
-#include "common/qt/translations.h"
 
 #include <cstring>
 

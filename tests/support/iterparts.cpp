@@ -1,10 +1,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "tests/support/iterparts.h"
 
-#include "common/qt/pagecontrol.h"
-#include "common/qt/panel.h"
-#include "common/qt/radiogroup.h"
-#include "common/qt/statictext.h"
+#include "common/widgets/pagecontrol.h"
+#include "common/widgets/panel.h"
+#include "common/widgets/radiogroup.h"
+#include "common/widgets/statictext.h"
 #include "tests/support/partfinder.h"
 
 #include <QPushButton>

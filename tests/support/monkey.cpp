@@ -3,7 +3,7 @@
 
 #include "tests/support/chartparts.h"
 
-#include "common/qt/chartpicture.h"
+#include "common/charts/chartpicture.h"
 
 #include <QApplication>
 #include <QChartView>

@@ -1,9 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "tests/support/openwindow.h"
 
+#include "common/application/titlewindow.h"
 #include "derivview/derivwindow.h"
 #include "iterview/iterwindow.h"
-#include "common/qt/titlewindow.h"
 #include "tests/support/interfacelanguage.h"
 #include "tests/support/iterparts.h"
 #include "tests/support/titlewindowcloser.h"
@@ -16,8 +16,8 @@
 #include <QTest>
 #include <QTimer>
 
-#include "common/qt/startup.h"
-#include "common/qt/translations.h"
+#include "common/application/startup.h"
+#include "common/application/translations.h"
 
 #include <cstdio>
 #include <vector>

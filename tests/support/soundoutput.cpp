@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "tests/support/soundoutput.h"
 
-#include "common/qt/traceplayer.h"
+#include "common/sound/traceplayer.h"
 
 #include <QAudioSink>
 

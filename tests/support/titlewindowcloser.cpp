@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "tests/support/titlewindowcloser.h"
 
-#include "common/qt/titlewindow.h"
+#include "common/application/titlewindow.h"
 #include "tests/support/titlewindowparts.h"
 
 #include <QApplication>

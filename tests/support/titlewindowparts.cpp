@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "tests/support/titlewindowparts.h"
 
-#include "common/qt/memo.h"
+#include "common/widgets/memo.h"
 
 #include <QLabel>
 #include <QPushButton>

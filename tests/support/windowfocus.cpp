@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "tests/support/windowfocus.h"
 
-#include "common/qt/controls.h"
+#include "common/widgets/controls.h"
 
 #include <QApplication>
 #include <QTest>

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "tests/support/wingparts.h"
 
-#include "common/qt/labelededit.h"
+#include "common/widgets/labelededit.h"
 #include "tests/support/partfinder.h"
 
 #include <QLineEdit>

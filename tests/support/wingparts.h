@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
-#include "common/qt/labelededit.h"
+#include "common/widgets/labelededit.h"
 
 #include <QChartView>
 #include <QLineEdit>

@@ -7,18 +7,18 @@
 // of medians. Then the charts' own keys: a point cursor's step and the audio trace's
 // Space, which the console output lists.
 
-#include "common/qt/controls.h"
-#include "iterview/iterationmodel.h"
-#include "wingmap/joukowski.h"
+#include "common/widgets/controls.h"
+#include "common/recordingchart.h"
+#include "common/widgets/spinedit.h"
 #include "derivview/cubic.h"
 #include "derivview/plotbuilder.h"
-#include "common/recordingchart.h"
-#include "common/qt/spinedit.h"
-#include "tests/support/openwindow.h"
-#include "tools/bench/pointbypointsink.h"
-#include "tests/support/programchart.h"
+#include "iterview/iterationmodel.h"
 #include "tests/support/derivparts.h"
 #include "tests/support/iterparts.h"
+#include "tests/support/openwindow.h"
+#include "tests/support/programchart.h"
+#include "tools/bench/pointbypointsink.h"
+#include "wingmap/joukowski.h"
 
 #include <QApplication>
 #include <QChartView>

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "tools/bench/pointbypointsink.h"
 
-#include "common/qt/qtcolor.h"
+#include "common/platform/qtcolor.h"
 
 #include <QChart>
 #include <QPen>

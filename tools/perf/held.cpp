@@ -3,11 +3,11 @@
 // a second for 10 s in wingmap, in the real event loop (offscreen). Prints how
 // many steps were made and drawn and the CPU share the process took.
 
-#include "common/qt/spinedit.h"
+#include "common/widgets/spinedit.h"
+#include "tests/support/derivparts.h"
 #include "tests/support/eventcounter.h"
 #include "tests/support/openwindow.h"
 #include "tests/support/programchart.h"
-#include "tests/support/derivparts.h"
 #include "tests/support/wingparts.h"
 
 #include <QApplication>

@@ -3,15 +3,15 @@
 //
 //   QT_QPA_PLATFORM=offscreen screenshots DIR
 
-#include "common/qt/titlewindow.h"
-#include "common/qt/controls.h"
-#include "common/qt/spinedit.h"
-#include "tests/support/titlewindowcloser.h"
-#include "tests/support/titlewindowparts.h"
-#include "tests/support/keys.h"
-#include "tests/support/openwindow.h"
+#include "common/application/titlewindow.h"
+#include "common/widgets/controls.h"
+#include "common/widgets/spinedit.h"
 #include "tests/support/derivparts.h"
 #include "tests/support/iterparts.h"
+#include "tests/support/keys.h"
+#include "tests/support/openwindow.h"
+#include "tests/support/titlewindowcloser.h"
+#include "tests/support/titlewindowparts.h"
 
 #include <QApplication>
 #include <QDir>

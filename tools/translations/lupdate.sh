@@ -18,7 +18,7 @@ check=false
 
 # catalog: the folders whose sources it translates, the first holding translations/
 catalogs=(
-  "common:common common/qt"
+  "common:common common/platform common/sound common/widgets common/accessibility common/charts common/application"
   "derivview:derivview"
   "wingmap:wingmap"
   "iterview:iterview"

@@ -3,14 +3,14 @@
 // charts and buttons, typed texts, and the title window opened and worked,
 // with what must always hold checked after every event.
 
-#include "common/qt/titlewindow.h"
-#include "common/qt/controls.h"
+#include "common/application/titlewindow.h"
 #include "common/fixedtext.h"
+#include "common/widgets/controls.h"
 #include "tests/support/chartseries.h"
-#include "tests/support/titlewindowparts.h"
-#include "tests/support/wingparts.h"
 #include "tests/support/monkey.h"
 #include "tests/support/titlewindowcloser.h"
+#include "tests/support/titlewindowparts.h"
+#include "tests/support/wingparts.h"
 #include "wingmap/tests/wingtwin.h"
 #include "wingmap/wingwindow.h"
 

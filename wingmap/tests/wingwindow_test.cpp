@@ -1,11 +1,11 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "common/qt/titlewindow.h"
-#include "common/qt/controls.h"
-#include "tests/support/eventcounter.h"
+#include "common/application/titlewindow.h"
+#include "common/widgets/controls.h"
 #include "tests/support/chartparts.h"
+#include "tests/support/eventcounter.h"
+#include "tests/support/titlewindowcloser.h"
 #include "tests/support/titlewindowparts.h"
 #include "tests/support/wingparts.h"
-#include "tests/support/titlewindowcloser.h"
 #include "wingmap/tests/wingtwin.h"
 #include "wingmap/wingwindow.h"
 

@@ -1,0 +1,131 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "common/accessibility/lineeditaccessible.h"
+
+#include <QFontMetrics>
+#include <QLineEdit>
+
+#include <algorithm>
+
+namespace common {
+
+LineEditAccessible::LineEditAccessible(QLineEdit *edit, QAccessible::Role role)
+    : TextAccessible(edit, role)
+{
+}
+
+QLineEdit *LineEditAccessible::lineEdit() const
+{
+    return static_cast<QLineEdit *>(object());
+}
+
+QString LineEditAccessible::shownText() const
+{
+    return lineEdit()->echoMode() == QLineEdit::Normal ? lineEdit()->text() : QString();
+}
+
+void LineEditAccessible::setText(QAccessible::Text t, const QString &text)
+{
+    if (t != QAccessible::Value) {
+        QAccessibleWidget::setText(t, text);
+        return;
+    }
+    if (!lineEdit()->isReadOnly())
+        lineEdit()->setText(text);
+}
+
+QAccessible::State LineEditAccessible::state() const
+{
+    QAccessible::State s = QAccessibleWidget::state();
+    if (lineEdit()->isReadOnly())
+        s.readOnly = true;
+    else
+        s.editable = true;
+    if (lineEdit()->echoMode() != QLineEdit::Normal)
+        s.passwordEdit = true;
+    s.selectableText = true;
+    return s;
+}
+
+void LineEditAccessible::selection(int selectionIndex, int *startOffset, int *endOffset) const
+{
+    *startOffset = *endOffset = 0;
+    if (selectionIndex != 0 || !lineEdit()->hasSelectedText())
+        return;
+    *startOffset = lineEdit()->selectionStart();
+    *endOffset = lineEdit()->selectionEnd();
+}
+
+int LineEditAccessible::selectionCount() const
+{
+    return lineEdit()->hasSelectedText() ? 1 : 0;
+}
+
+void LineEditAccessible::removeSelection(int selectionIndex)
+{
+    if (selectionIndex == 0)
+        lineEdit()->deselect();
+}
+
+void LineEditAccessible::setSelection(int selectionIndex, int startOffset, int endOffset)
+{
+    if (selectionIndex != 0)
+        return;
+    const int length = characterCount();
+    startOffset = std::clamp(startOffset, 0, length);
+    endOffset = std::clamp(endOffset, 0, length);
+    lineEdit()->setSelection(startOffset, endOffset - startOffset);
+}
+
+int LineEditAccessible::cursorPosition() const
+{
+    return lineEdit()->cursorPosition();
+}
+
+void LineEditAccessible::setCursorPosition(int position)
+{
+    lineEdit()->setCursorPosition(position);
+}
+
+QRect LineEditAccessible::characterRect(int offset) const
+{
+    const QString all = lineEdit()->displayText();
+    if (offset < 0 || offset >= all.size())
+        return QRect();
+    QLineEdit *edit = lineEdit();
+    const QFontMetrics metrics(edit->font());
+    const QRect area = edit->contentsRect().marginsRemoved(edit->textMargins()).adjusted(2, 0, -2, 0);
+    const int whole = metrics.horizontalAdvance(all);
+    int left = area.left();
+    if (edit->alignment() & Qt::AlignRight)
+        left = area.right() - whole;
+    else if (edit->alignment() & Qt::AlignHCenter)
+        left = area.left() + (area.width() - whole) / 2;
+    const int x = left + metrics.horizontalAdvance(all.left(offset));
+    const QRect local(x, area.top(), metrics.horizontalAdvance(all.mid(offset, 1)), area.height());
+    return QRect(edit->mapToGlobal(local.topLeft()), local.size());
+}
+
+int LineEditAccessible::offsetAtPoint(const QPoint &point) const
+{
+    return lineEdit()->cursorPositionAt(lineEdit()->mapFromGlobal(point));
+}
+
+void LineEditAccessible::scrollToSubstring(int startIndex, int endIndex)
+{
+    lineEdit()->setCursorPosition(endIndex);
+    lineEdit()->setCursorPosition(startIndex);
+}
+
+void LineEditAccessible::replaceText(int startOffset, int endOffset, const QString &text)
+{
+    QLineEdit *edit = lineEdit();
+    if (edit->isReadOnly() || edit->echoMode() != QLineEdit::Normal)
+        return;
+    const QString all = edit->text();
+    const int length = int(all.size());
+    startOffset = std::clamp(startOffset, 0, length);
+    endOffset = std::clamp(endOffset, startOffset, length);
+    edit->setText(all.left(startOffset) + text + all.mid(endOffset));
+}
+
+} // namespace common

@@ -1,0 +1,43 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
+# Builds the layer probes (TARGETS) in the build tree BUILD at once and judges each of
+# PROBES, "library|header|yes or no|object file": a probe that must not build fails
+# because its header is not found, and a probe that must build leaves its object file.
+foreach(probe IN LISTS PROBES)
+  string(REPLACE "|" ";" fields "${probe}")
+  list(GET fields 3 object)
+  file(REMOVE ${object})
+endforeach()
+execute_process(COMMAND ${CMAKE_COMMAND} --build ${BUILD} --target ${TARGETS} -- -k 0
+                OUTPUT_VARIABLE output ERROR_VARIABLE output)
+set(wrong 0)
+foreach(probe IN LISTS PROBES)
+  string(REPLACE "|" ";" fields "${probe}")
+  list(GET fields 0 library)
+  list(GET fields 1 header)
+  list(GET fields 2 builds)
+  list(GET fields 3 object)
+  # GCC: "probe3.cpp:1:10: fatal error: HEADER: No such file or directory";
+  # Clang: "probe3.cpp:1:10: fatal error: 'HEADER' file not found".
+  get_filename_component(source ${object} NAME_WE)
+  string(REPLACE "." "\\." pattern "${source}.cpp:1:10: fatal error: '?${header}'?(: No such file| file not found)")
+  set(refused NO)
+  if(output MATCHES "${pattern}")
+    set(refused YES)
+  endif()
+  if(builds STREQUAL "yes" AND NOT EXISTS ${object})
+    message("layers: ${library} does not reach ${header}, which it links")
+    math(EXPR wrong "${wrong} + 1")
+  elseif(builds STREQUAL "no" AND EXISTS ${object})
+    message("layers: ${library} reaches ${header}, across the layers")
+    math(EXPR wrong "${wrong} + 1")
+  elseif(builds STREQUAL "no" AND NOT refused)
+    message("layers: ${library} with ${header} fails for another reason than the header")
+    math(EXPR wrong "${wrong} + 1")
+  else()
+    message("layers: ${library} with ${header}: ${builds}, as it should")
+  endif()
+endforeach()
+if(wrong GREATER 0)
+  message("${output}")
+  message(FATAL_ERROR "layers: ${wrong} probes wrong")
+endif()
