@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "derivview/derivwindow.h"
 
+#include "derivview/derivtitle.h"
+
 #include "common/accessibility/announcement.h"
 #include "common/accessibility/descriptionupdater.h"
 #include "common/application/formsetup.h"
@@ -227,7 +229,7 @@ DerivWindow::~DerivWindow() = default;
 void DerivWindow::openTitleWindow()
 {
     fillWorkArea(this);
-    m_titleWindow = common::showTitleWindow(common::Variant::Derivview);
+    m_titleWindow = common::showTitleWindow(std::make_unique<DerivTitle>());
 }
 
 QString DerivWindow::remarksText()

@@ -4,9 +4,10 @@
 // radio items' Toggle action, chart descriptions that follow the picture, and what
 // the windows announce, as the screen reader's bridge is handed it.
 
-#include "common/application/titlewindow.h"
+#include "wingmap/wingtitle.h"
 #include "common/accessibility/announcement.h"
 #include "common/accessibility/lineeditaccessible.h"
+#include "common/application/titlewindow.h"
 #include "common/charts/chartpicture.h"
 #include "common/widgets/controls.h"
 #include "common/widgets/spinedit.h"
@@ -223,7 +224,7 @@ private slots:
         QFETCH(QString, window);
         std::unique_ptr<QWidget> form;
         if (window == QLatin1String("title")) {
-            form = std::make_unique<common::TitleWindow>(common::Variant::Wingmap);
+            form = std::make_unique<wingmap::WingTitle>();
         } else {
             testsupport::closeTitleWindowSoon();
             if (window == QLatin1String("derivview"))

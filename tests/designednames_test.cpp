@@ -114,15 +114,16 @@ private slots:
     {
         QTest::addColumn<int>("variant");
         QTest::addColumn<bool>("pages"); // wingmap's title and help pages, else derivview's timer
-        QTest::newRow("derivview") << int(common::Variant::Derivview) << false;
-        QTest::newRow("wingmap") << int(common::Variant::Wingmap) << true;
+        QTest::newRow("derivview") << int(testsupport::Title::Derivview) << false;
+        QTest::newRow("wingmap") << int(testsupport::Title::Wingmap) << true;
     }
 
     void titleWindows()
     {
         QFETCH(int, variant);
         QFETCH(bool, pages);
-        const common::TitleWindow box{common::Variant(variant)};
+        const std::unique_ptr<common::TitleWindow> boxOwner = testsupport::newTitleWindow(testsupport::Title(variant));
+        const common::TitleWindow &box = *boxOwner;
         Parts found{testsupport::titleOkButton(&box), testsupport::titlePanel(&box),
                     testsupport::titleVersionLabel(&box), testsupport::titleReleaseNumber(&box)};
         if (pages)

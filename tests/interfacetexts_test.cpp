@@ -330,7 +330,7 @@ struct Step {
 } // namespace
 
 Q_DECLARE_METATYPE(common::Language)
-Q_DECLARE_METATYPE(common::Variant)
+Q_DECLARE_METATYPE(testsupport::Title)
 
 class InterfaceTextsTest : public QObject
 {
@@ -449,23 +449,24 @@ private slots:
 
     void titleWindows_data()
     {
-        QTest::addColumn<common::Variant>("variant");
+        QTest::addColumn<testsupport::Title>("variant");
         QTest::addColumn<Language>("language");
         for (const Language language : {Language::Russian, Language::English}) {
-            QTest::addRow("derivview %s", qPrintable(testsupport::languageCode(language))) << common::Variant::Derivview << language;
-            QTest::addRow("wingmap %s", qPrintable(testsupport::languageCode(language))) << common::Variant::Wingmap << language;
+            QTest::addRow("derivview %s", qPrintable(testsupport::languageCode(language))) << testsupport::Title::Derivview << language;
+            QTest::addRow("wingmap %s", qPrintable(testsupport::languageCode(language))) << testsupport::Title::Wingmap << language;
         }
     }
 
     void titleWindows()
     {
-        QFETCH(common::Variant, variant);
+        QFETCH(testsupport::Title, variant);
         QFETCH(Language, language);
-        const bool derivview = variant == common::Variant::Derivview;
+        const bool derivview = variant == testsupport::Title::Derivview;
         const QString program = derivview ? QStringLiteral("derivview") : QStringLiteral("wingmap");
         const testsupport::InterfaceLanguage speaking(language, program);
         QVERIFY(speaking.loaded());
-        common::TitleWindow box(variant);
+        const std::unique_ptr<common::TitleWindow> boxOwner = testsupport::newTitleWindow(variant);
+        common::TitleWindow &box = *boxOwner;
         box.applyRoundedOutline();
         box.show();
         QVERIFY(QTest::qWaitForWindowExposed(&box));

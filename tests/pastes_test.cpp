@@ -3,6 +3,7 @@
 // texts stay within their limits, and memory stays within a bound however often it
 // is done.
 
+#include "wingmap/wingtitle.h"
 #include "common/application/titlewindow.h"
 #include "common/widgets/controls.h"
 #include "common/widgets/spinedit.h"
@@ -129,7 +130,7 @@ private slots:
 
     void wingmapHelpAndEdits()
     {
-        common::TitleWindow box(common::Variant::Wingmap);
+        wingmap::WingTitle box;
         box.show();
         QVERIFY(QTest::qWaitForWindowExposed(&box));
         testsupport::titleOkButton(&box)->click();

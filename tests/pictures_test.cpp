@@ -2,10 +2,12 @@
 // The pictures as they are drawn: charts that fill their rectangles, 1-px lines in
 // their own colour on whole pixels, axis labels on round values.
 
+#include "wingmap/wingtitle.h"
 #include "common/application/titlewindow.h"
 #include "common/platform/fonts.h"
 #include "common/widgets/controls.h"
 #include "common/widgets/spinedit.h"
+#include "derivview/derivtitle.h"
 #include "tests/support/interfacelanguage.h"
 #include "tests/support/openwindow.h"
 #include "tests/support/titlewindowcloser.h"
@@ -239,7 +241,7 @@ private slots:
         std::unique_ptr<QWidget> iterview = testsupport::openWindow("iterview");
         iterview->show();
         QVERIFY(QTest::qWaitForWindowExposed(iterview.get()));
-        common::TitleWindow title(common::Variant::Wingmap);
+        wingmap::WingTitle title;
         title.show();
         QVERIFY(QTest::qWaitForWindowExposed(&title));
         testsupport::titlePages(&title)->setCurrentIndex(1);
@@ -360,9 +362,9 @@ private slots:
         QCOMPARE(QFontInfo(tahoma).family() == common::tahomaStandIn(), standIn);
         std::unique_ptr<QWidget> form;
         if (window == "derivview title")
-            form = std::make_unique<common::TitleWindow>(common::Variant::Derivview);
+            form = std::make_unique<derivview::DerivTitle>();
         else if (window == "wingmap title")
-            form = std::make_unique<common::TitleWindow>(common::Variant::Wingmap);
+            form = std::make_unique<wingmap::WingTitle>();
         else
             form = testsupport::openWindow(window);
         form->show();
@@ -399,7 +401,7 @@ private slots:
         derivview.show();
         QVERIFY(QTest::qWaitForWindowExposed(&derivview));
         QList<common::Memo *> memos = derivview.findChildren<common::Memo *>();
-        common::TitleWindow title(common::Variant::Wingmap);
+        wingmap::WingTitle title;
         title.show();
         testsupport::titlePages(&title)->setCurrentIndex(1);
         memos << testsupport::titleHelpMemo(&title);

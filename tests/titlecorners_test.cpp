@@ -5,6 +5,7 @@
 // The screen is read pixel by pixel from a screenshot of the X display that shows
 // it (SCREEN_DISPLAY, or the client's own).
 
+#include "wingmap/wingtitle.h"
 #include "common/application/titlewindow.h"
 #include "tests/support/screengrab.h"
 
@@ -40,7 +41,7 @@ class TitleCornersTest : public QObject
 private slots:
     void cornersShowWhatLiesBehind()
     {
-        common::TitleWindow box(common::Variant::Wingmap);
+        wingmap::WingTitle box;
         box.applyRoundedOutline();
         box.show();
         QVERIFY(QTest::qWaitForWindowExposed(&box));

@@ -7,11 +7,11 @@
 // the window is measured by tools/perf/copiedpicture.sh.)
 
 #include "derivview/derivwindow.h"
+#include "tests/support/programchart.h"
 #include "tests/support/titlewindowcloser.h"
 #include "tests/support/windowfocus.h"
 #include "tests/support/x11testcase.h"
 #include "tests/support/xinput.h"
-#include "tests/support/programchart.h"
 
 #include <QApplication>
 #include <QChartView>

@@ -3,8 +3,10 @@
 // the focused button, a function key held with the server's auto-repeat, and a
 // held Space on a button.
 
-#include "common/widgets/radiogroup.h"
+#include "wingmap/wingtitle.h"
 #include "common/application/titlewindow.h"
+#include "common/widgets/radiogroup.h"
+#include "derivview/derivtitle.h"
 #include "iterview/iterwindow.h"
 #include "iterview/tests/itertwin.h"
 #include "tests/support/chartseries.h"
@@ -48,14 +50,14 @@ private slots:
         QFETCH(QString, key);
         const QByteArray k = key.toLatin1();
         {
-            common::TitleWindow box(common::Variant::Derivview);
+            derivview::DerivTitle box;
             QVERIFY(shownAndActive(&box));
             QTRY_COMPARE(focused(), testsupport::titleOkButton(&box));
             m_x.tap(k.constData());
             QTRY_VERIFY(!box.isVisible());
         }
         {
-            common::TitleWindow box(common::Variant::Wingmap);
+            wingmap::WingTitle box;
             QVERIFY(shownAndActive(&box));
             QTRY_COMPARE(focused(), testsupport::titleOkButton(&box));
             m_x.tap(k.constData());

@@ -2,8 +2,10 @@
 // The title windows under a real X server with real X input (XTEST): Escape leaves
 // them open, and derivview's closes itself on its timer, unmapped from the server.
 
+#include "derivview/derivtitle.h"
 #include "common/application/titlewindow.h"
 #include "tests/support/keycounter.h"
+#include "tests/support/openwindow.h"
 #include "tests/support/titlewindowparts.h"
 #include "tests/support/windowfocus.h"
 #include "tests/support/x11testcase.h"
@@ -42,14 +44,15 @@ private slots:
     void escapeLeavesTheTitleWindowsOpen_data()
     {
         QTest::addColumn<int>("variant");
-        QTest::newRow("derivview") << int(common::Variant::Derivview);
-        QTest::newRow("wingmap") << int(common::Variant::Wingmap);
+        QTest::newRow("derivview") << int(testsupport::Title::Derivview);
+        QTest::newRow("wingmap") << int(testsupport::Title::Wingmap);
     }
 
     void escapeLeavesTheTitleWindowsOpen()
     {
         QFETCH(int, variant);
-        common::TitleWindow box{common::Variant(variant)};
+        const std::unique_ptr<common::TitleWindow> boxOwner = testsupport::newTitleWindow(testsupport::Title(variant));
+        common::TitleWindow &box = *boxOwner;
         QVERIFY(shownAndActive(&box));
         // The window has handled each Escape once its press is in.
         KeyCounter escapes(Qt::Key_Escape);
@@ -70,7 +73,7 @@ private slots:
     // timer is fired early here, so that no test waits 15 s.
     void titleWindowClosesOnItsTimer()
     {
-        common::TitleWindow box(common::Variant::Derivview);
+        derivview::DerivTitle box;
         box.show();
         QVERIFY(QTest::qWaitForWindowExposed(&box));
         QTRY_VERIFY(viewable(box.winId()));

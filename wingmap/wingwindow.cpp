@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "wingmap/wingwindow.h"
 
+#include "wingmap/wingtitle.h"
+
 #include "common/accessibility/announcement.h"
 #include "common/accessibility/descriptionupdater.h"
 #include "common/application/formsetup.h"
@@ -225,7 +227,7 @@ void WingWindow::openTitleWindow()
 {
     fillWorkArea(this);
     // The closed title window is released at once.
-    common::showTitleWindow(common::Variant::Wingmap);
+    common::showTitleWindow(std::make_unique<WingTitle>());
 }
 
 void WingWindow::resetAndDraw()
@@ -259,7 +261,7 @@ void WingWindow::showTitleAgain()
 {
     // Each click makes a new window; the closed one is released rather than kept hidden,
     // and the keyboard goes back to the main window, so F1 .. F6 act at once again.
-    common::showTitleWindow(common::Variant::Wingmap, this);
+    common::showTitleWindow(std::make_unique<WingTitle>(this), this);
     activateWindow();
 }
 

@@ -1,36 +1,30 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include "common/tcolor.h"
+
 #include <QDialog>
-#include <QTimer>
+#include <QFont>
 
 #include <memory>
-
-#include "common/widgets/pagecontrol.h"
 
 class QPushButton;
 
 namespace common {
-class Memo;
 class Panel;
+class StaticText;
 } // namespace common
 
 namespace common {
 
-// Which program's title window to build.
-enum class Variant {
-    Derivview, // 700 × 396, the title panel alone; OK or a 15 s timer closes it
-    Wingmap,   // 900 × 396, a title page and a help page; only the help page's OK closes it
-};
-
-// The rounded, borderless title window shown modally before the main window.
+// The rounded, borderless frame of a program's title window, shown modally before the
+// main window: its colour, its outline, and the title panel every program's title
+// window carries. Each program builds its own content on it.
 class TitleWindow : public QDialog
 {
     Q_OBJECT
 
 public:
-    explicit TitleWindow(Variant variant, QWidget *parent = nullptr);
-
     // Gives the window its rounded outline: a round-rect region over the window's
     // own size, corners cut by a 50 × 50 ellipse (radius 25 px).
     void applyRoundedOutline();
@@ -38,42 +32,57 @@ public:
     // The outline applyRoundedOutline applies to a window of `width` × `height`.
     static QRegion roundRectRegion(int width, int height);
 
-    // The help text of the wingmap variant, CR LF line breaks included.
-    static QString helpText();
+    // The rows every title panel carries under its titles.
+    struct PanelRows
+    {
+        StaticText *version = nullptr;
+        StaticText *release = nullptr;
+        StaticText *copyright = nullptr;
+        StaticText *comments = nullptr;
+        StaticText *underConstruction = nullptr;
+        StaticText *author = nullptr;
+    };
 
 protected:
-    void showEvent(QShowEvent *event) override;
+    // A frame `width` pixels wide and 396 high.
+    explicit TitleWindow(int width, QWidget *parent = nullptr);
+
+    // The face of the titles: Tahoma 48 px, bold.
+    QFont titleFont() const { return m_titleFont; }
+
+    // A title panel at `geometry` of `parent`, in `colour`, with its border and two
+    // raised bevels, and the rows under its titles.
+    static Panel *addPanel(QWidget *parent, QRect geometry, TColor colour);
+    static PanelRows addPanelRows(Panel *panel);
+    // A centred title line: the designed rectangle, widened about its centre when the
+    // text needs more room.
+    static StaticText *addCentredLine(QWidget *parent, QRect designed, const QString &text, const QFont &font,
+                                      TColor colour);
+    // An OK button of the designed size at (left, top).
+    static QPushButton *addOkButton(QWidget *parent, int left, int top);
+
+    // Gives `button` the focus when the window opens, and back whenever the window
+    // is active and the focus is nowhere.
+    void focusFirst(QPushButton *button);
+
     void paintEvent(QPaintEvent *event) override;
     void resizeEvent(QResizeEvent *event) override;
     // Escape does not close the window: only its buttons (and derivview's timer) do.
     void keyPressEvent(QKeyEvent *event) override;
 
 private:
-    // wingmap: turns to the help page.
-    void okClicked();
-    // wingmap: closes the window.
-    void closeHelp();
-    // wingmap: sets the help page's text.
-    void fillHelpText();
-    // derivview: closes the window.
-    void timeUp();
-
     // Cuts the window to `outline`: the window's mask, and on a transparent
     // background (Wayland) also the controls, which would fill the corners.
     void cutTo(const QRegion &outline);
 
-    common::PageControl *m_pages = nullptr; // wingmap's title and help pages
-    common::Memo *m_helpText = nullptr;     // wingmap's help text
-    QPushButton *m_ok = nullptr;            // closes (derivview) or turns to the help page
-    QPushButton *m_helpOk = nullptr;        // wingmap's help page closes the window
-    QTimer *m_timer = nullptr;              // derivview closes after 15 s
+    QFont m_titleFont;
 };
 
-// Creates a new title window of `variant`, shapes it with applyRoundedOutline and
-// shows it modally, centred on the screen, or on `parent` when that window is
-// visible; returns when it closes. A parent keeps the window above it and tells a
-// Wayland compositor, which places windows itself, where it belongs.
-// The closed window, hidden, is the caller's: it lives as long as the caller keeps it.
-std::unique_ptr<TitleWindow> showTitleWindow(Variant variant, QWidget *parent = nullptr);
+// Shapes `box` with applyRoundedOutline and shows it modally, centred on the screen, or
+// on `parent` when that window is visible; returns it when it closes. A parent keeps the
+// window above it and tells a Wayland compositor, which places windows itself, where it
+// belongs. The closed window, hidden, is the caller's: it lives as long as the caller
+// keeps it.
+std::unique_ptr<TitleWindow> showTitleWindow(std::unique_ptr<TitleWindow> box, QWidget *parent = nullptr);
 
 } // namespace common

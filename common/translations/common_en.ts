@@ -276,86 +276,8 @@ There is NO WARRANTY, to the extent permitted by law.
 <context>
     <name>common::TitleWindow</name>
     <message>
-        <source>наглядно</source>
-        <translation>at a glance</translation>
-    </message>
-    <message>
-        <source>смысл производных</source>
-        <translation>what derivatives mean</translation>
-    </message>
-    <message>
-        <source>Tangentia наглядно: смысл производных</source>
-        <translation>Tangentia at a glance: what derivatives mean</translation>
-    </message>
-    <message>
-        <source>Титульное окно; закрывается кнопкой OK или само через 15 секунд.</source>
-        <translation>Title window; it closes with the OK button or by itself after 15 seconds.</translation>
-    </message>
-    <message>
-        <source>Закрыть титульное окно</source>
-        <translation>Close the title window</translation>
-    </message>
-    <message>
-        <source>Титул и справка</source>
-        <translation>Title and help</translation>
-    </message>
-    <message>
-        <source>Преобразование Жуковского на плоскости комплексного переменного</source>
-        <translation>The Joukowski transform in the plane of a complex variable</translation>
-    </message>
-    <message>
-        <source>Титульное окно; OK открывает страницу справки, OK справки — главное окно.</source>
-        <translation>Title window; OK opens the help page, and the help page’s OK the main window.</translation>
-    </message>
-    <message>
-        <source>Преобразование Жуковского</source>
-        <translation>The Joukowski transform</translation>
-    </message>
-    <message>
-        <source>на плоскости </source>
-        <translation>in the plane </translation>
-    </message>
-    <message>
-        <source>комплексного переменного</source>
-        <translation>of a complex variable</translation>
-    </message>
-    <message>
-        <source>Открыть страницу справки</source>
-        <translation>Open the help page</translation>
-    </message>
-    <message>
-        <source>Справка</source>
-        <translation>Help</translation>
-    </message>
-    <message>
-        <source>Закрыть справку и открыть главное окно</source>
-        <translation>Close the help and open the main window</translation>
-    </message>
-    <message>
         <source> команда mathviews</source>
         <translation> the mathviews team</translation>
-    </message>
-    <message>
-        <source>   Преобразование Жуковского на плоскости комплексного
-   переменного  при определенных значениях параметров 
-   преобразует окружность в профиль крыла самолета 
-   и позволяет варьировать его форму. 
-        Для этого нажимайте функциональные клавиши 
-          F1, F2, F3, F4, F5, F6.                                 
-  Метки на окружности нанесены для показа соответствия
-  между точками на плоскостях аргумента и функции.</source>
-        <translation>   The Joukowski transform in the plane of a complex
-   variable, for certain values of its parameters,
-   maps a circle onto the profile of an aircraft wing
-   and lets you vary its shape.
-        To do so, press the function keys
-          F1, F2, F3, F4, F5, F6.
-  The marks on the circle show which points of the
-  argument’s plane and the function’s plane match.</translation>
-    </message>
-    <message>
-        <source>Титул</source>
-        <translation>Title page</translation>
     </message>
 </context>
 </TS>

@@ -87,6 +87,29 @@
     </message>
 </context>
 <context>
+    <name>derivview::DerivTitle</name>
+    <message>
+        <source>наглядно</source>
+        <translation>at a glance</translation>
+    </message>
+    <message>
+        <source>смысл производных</source>
+        <translation>what derivatives mean</translation>
+    </message>
+    <message>
+        <source>Tangentia наглядно: смысл производных</source>
+        <translation>Tangentia at a glance: what derivatives mean</translation>
+    </message>
+    <message>
+        <source>Титульное окно; закрывается кнопкой OK или само через 15 секунд.</source>
+        <translation>Title window; it closes with the OK button or by itself after 15 seconds.</translation>
+    </message>
+    <message>
+        <source>Закрыть титульное окно</source>
+        <translation>Close the title window</translation>
+    </message>
+</context>
+<context>
     <name>derivview::DerivWindow</name>
     <message>
         <source>Красная кривая — кубический многочлен, рядом — касательная к нему в точке x = 0, синяя точка — точка касания; две синие вертикали при x = −30 и x = 30 соединяют кривую и касательную.</source>

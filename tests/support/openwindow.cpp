@@ -2,12 +2,14 @@
 #include "tests/support/openwindow.h"
 
 #include "common/application/titlewindow.h"
+#include "derivview/derivtitle.h"
 #include "derivview/derivwindow.h"
 #include "iterview/iterwindow.h"
 #include "tests/support/interfacelanguage.h"
 #include "tests/support/iterparts.h"
 #include "tests/support/titlewindowcloser.h"
 #include "tests/support/titlewindowparts.h"
+#include "wingmap/wingtitle.h"
 #include "wingmap/wingwindow.h"
 
 #include <QApplication>
@@ -23,6 +25,13 @@
 #include <vector>
 
 namespace testsupport {
+
+std::unique_ptr<common::TitleWindow> newTitleWindow(Title title, QWidget *parent)
+{
+    if (title == Title::Derivview)
+        return std::make_unique<derivview::DerivTitle>(parent);
+    return std::make_unique<wingmap::WingTitle>(parent);
+}
 
 std::unique_ptr<QWidget> openWindow(const QString &program, TitleWindowAtStart title)
 {

@@ -13,7 +13,17 @@
 #include <span>
 #include <string>
 
+namespace common {
+class TitleWindow;
+} // namespace common
+
 namespace testsupport {
+
+// The programs that open with a title window.
+enum class Title { Derivview, Wingmap };
+
+// A new title window of `title`'s program, as the program builds it; not shown yet.
+std::unique_ptr<common::TitleWindow> newTitleWindow(Title title, QWidget *parent = nullptr);
 
 // What openWindow does with the title window that a main window's creation shows.
 enum class TitleWindowAtStart { Close, Leave };

@@ -1,4 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
+#include "wingmap/wingtitle.h"
 #include "common/application/titlewindow.h"
 #include "common/widgets/controls.h"
 #include "tests/support/chartparts.h"
@@ -310,7 +311,7 @@ private slots:
                 common::TitleWindow *box = testsupport::shownTitleWindow();
                 QVERIFY(box);
                 QCOMPARE(testsupport::titlePages(box)->currentIndex(), 0);
-                QCOMPARE(testsupport::titleHelpMemo(box)->text(), common::TitleWindow::helpText());
+                QCOMPARE(testsupport::titleHelpMemo(box)->text(), wingmap::WingTitle::helpText());
                 for (const auto &earlier : seen)
                     QVERIFY(!earlier || earlier.data() != box);
                 seen.append(box);

@@ -44,6 +44,67 @@
     </message>
 </context>
 <context>
+    <name>wingmap::WingTitle</name>
+    <message>
+        <source>Титул и справка</source>
+        <translation>Title and help</translation>
+    </message>
+    <message>
+        <source>Титул</source>
+        <translation>Title page</translation>
+    </message>
+    <message>
+        <source>Справка</source>
+        <translation>Help</translation>
+    </message>
+    <message>
+        <source>Преобразование Жуковского на плоскости комплексного переменного</source>
+        <translation>The Joukowski transform in the plane of a complex variable</translation>
+    </message>
+    <message>
+        <source>Титульное окно; OK открывает страницу справки, OK справки — главное окно.</source>
+        <translation>Title window; OK opens the help page, and the help page’s OK the main window.</translation>
+    </message>
+    <message>
+        <source>Преобразование Жуковского</source>
+        <translation>The Joukowski transform</translation>
+    </message>
+    <message>
+        <source>на плоскости </source>
+        <translation>in the plane </translation>
+    </message>
+    <message>
+        <source>комплексного переменного</source>
+        <translation>of a complex variable</translation>
+    </message>
+    <message>
+        <source>Открыть страницу справки</source>
+        <translation>Open the help page</translation>
+    </message>
+    <message>
+        <source>Закрыть справку и открыть главное окно</source>
+        <translation>Close the help and open the main window</translation>
+    </message>
+    <message>
+        <source>   Преобразование Жуковского на плоскости комплексного
+   переменного  при определенных значениях параметров 
+   преобразует окружность в профиль крыла самолета 
+   и позволяет варьировать его форму. 
+        Для этого нажимайте функциональные клавиши 
+          F1, F2, F3, F4, F5, F6.                                 
+  Метки на окружности нанесены для показа соответствия
+  между точками на плоскостях аргумента и функции.</source>
+        <translation>   The Joukowski transform in the plane of a complex
+   variable, for certain values of its parameters,
+   maps a circle onto the profile of an aircraft wing
+   and lets you vary its shape.
+        To do so, press the function keys
+          F1, F2, F3, F4, F5, F6.
+  The marks on the circle show which points of the
+  argument’s plane and the function’s plane match.</translation>
+    </message>
+</context>
+<context>
     <name>wingmap::WingWindow</name>
     <message>
         <source>Плоскость аргумента Z: красная окружность с центром (Xc, Yc) и радиусом R, зелёные оси и семь синих меток на окружности.</source>

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "common/application/translations.h"
+#include "wingmap/wingtitle.h"
 #include "common/application/titlewindow.h"
+#include "common/application/translations.h"
 #include "common/charts/chartpicture.h"
 #include "common/picturesize.h"
 #include "common/pointcursor.h"
@@ -9,6 +10,7 @@
 #include "common/widgets/labelededit.h"
 #include "common/widgets/memo.h"
 #include "common/widgets/spinedit.h"
+#include "derivview/derivtitle.h"
 
 #include <QChartView>
 #include <QLabel>
@@ -79,13 +81,13 @@ private slots:
         QCOMPARE(translatedText("CommandLine", source), std::string(source));
     }
 
-    // What the shared parts show and say: the title windows' labels, accessible names
-    // and help, the picture's menu, dialog choices and messages, the point cursor's
+    // What the shared parts show and say, and the title windows built on the shared
+    // frame: the title windows' labels, accessible names and help, the picture's menu, dialog choices and messages, the point cursor's
     // phrases and key help, the spin buttons' names. In English none is left Russian;
     // a sample of them reads as written for it.
     void sharedTextsSpeakEnglish()
     {
-        QVERIFY(loadInterfaceTexts(Language::English, {"common"}));
+        QVERIFY(loadInterfaceTexts(Language::English, {"common", "derivview", "wingmap"}));
         QVERIFY(installInterfaceTexts(*qApp));
         QStringList texts;
         const auto collect = [&texts](QWidget *root) {
@@ -97,11 +99,11 @@ private slots:
                     texts << label->text();
             }
         };
-        TitleWindow derivTitle(Variant::Derivview);
+        derivview::DerivTitle derivTitle;
         collect(&derivTitle);
-        TitleWindow wingTitle(Variant::Wingmap);
+        wingmap::WingTitle wingTitle;
         collect(&wingTitle);
-        texts << TitleWindow::helpText();
+        texts << wingmap::WingTitle::helpText();
         SpinEdit spin;
         collect(&spin);
 

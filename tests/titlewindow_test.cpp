@@ -1,6 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
+#include "wingmap/wingtitle.h"
 #include "common/application/titlewindow.h"
 #include "common/widgets/controls.h"
+#include "derivview/derivtitle.h"
+#include "tests/support/openwindow.h"
 #include "tests/support/titlewindowcloser.h"
 #include "tests/support/titlewindowparts.h"
 
@@ -25,15 +28,16 @@ private slots:
     {
         QTest::addColumn<int>("variant");
         QTest::addColumn<int>("width");
-        QTest::newRow("derivview") << int(Variant::Derivview) << 700;
-        QTest::newRow("wingmap") << int(Variant::Wingmap) << 900;
+        QTest::newRow("derivview") << int(testsupport::Title::Derivview) << 700;
+        QTest::newRow("wingmap") << int(testsupport::Title::Wingmap) << 900;
     }
 
     void sizesAndOutline()
     {
         QFETCH(int, variant);
         QFETCH(int, width);
-        TitleWindow box{Variant(variant)};
+        const std::unique_ptr<common::TitleWindow> boxOwner = testsupport::newTitleWindow(testsupport::Title(variant));
+        common::TitleWindow &box = *boxOwner;
         box.applyRoundedOutline();
         QCOMPARE(box.size(), QSize(width, 396));
         QCOMPARE(box.windowTitle(), QString("About"));
@@ -55,7 +59,7 @@ private slots:
     // inside the page control's sides and bottom edge, under the tab row.
     void pagesHaveTheirDesignedClientArea()
     {
-        TitleWindow box{Variant::Wingmap};
+        wingmap::WingTitle box;
         box.show();
         QVERIFY(QTest::qWaitForWindowExposed(&box));
         QTabWidget *pages = testsupport::titlePages(&box);
@@ -77,7 +81,8 @@ private slots:
     void showsTheRelease()
     {
         QFETCH(int, variant);
-        TitleWindow box{Variant(variant)};
+        const std::unique_ptr<common::TitleWindow> boxOwner = testsupport::newTitleWindow(testsupport::Title(variant));
+        common::TitleWindow &box = *boxOwner;
         box.show();
         QVERIFY(QTest::qWaitForWindowExposed(&box));
         const QLabel *label = testsupport::titleVersionLabel(&box);
@@ -104,7 +109,7 @@ private slots:
     {
         {
             QTimer::singleShot(0, [] { testsupport::titleOkButton(testsupport::shownTitleWindow())->click(); });
-            const std::unique_ptr<TitleWindow> box = showTitleWindow(Variant::Derivview);
+            const std::unique_ptr<TitleWindow> box = showTitleWindow(std::make_unique<derivview::DerivTitle>());
             QVERIFY(box);
             QVERIFY(!box->isVisible());
             // A later tick of the still running timer finds the window closed: it
@@ -129,7 +134,7 @@ private slots:
                 // The same timer and connection, fired early so no test waits 15 s.
                 testsupport::titleTimer(box)->start(1);
             });
-            QVERIFY(!showTitleWindow(Variant::Derivview)->isVisible());
+            QVERIFY(!showTitleWindow(std::make_unique<derivview::DerivTitle>())->isVisible());
         }
         QVERIFY(!testsupport::shownTitleWindow());
     }
@@ -142,7 +147,7 @@ private slots:
             QVERIFY(box);
             QVERIFY(box->isVisible());
             QCOMPARE(testsupport::titlePages(box)->currentIndex(), 0);
-            QCOMPARE(testsupport::titleHelpMemo(box)->text(), TitleWindow::helpText());
+            QCOMPARE(testsupport::titleHelpMemo(box)->text(), wingmap::WingTitle::helpText());
             testsupport::titleOkButton(box)->click();
             QVERIFY(box->isVisible());
             QCOMPARE(testsupport::titlePages(box)->currentIndex(), 1);
@@ -153,7 +158,7 @@ private slots:
             testsupport::titleHelpOkButton(box)->click();
         });
         {
-            const std::unique_ptr<TitleWindow> box = showTitleWindow(Variant::Wingmap);
+            const std::unique_ptr<TitleWindow> box = showTitleWindow(std::make_unique<wingmap::WingTitle>());
             QVERIFY(checked);
             QVERIFY(!box->isVisible());
             QVERIFY(!testsupport::titleTimer(box.get()));
@@ -164,11 +169,11 @@ private slots:
             TitleWindow *box = testsupport::shownTitleWindow();
             QVERIFY(box);
             QCOMPARE(testsupport::titlePages(box)->currentIndex(), 0);
-            QCOMPARE(testsupport::titleHelpMemo(box)->text(), TitleWindow::helpText());
+            QCOMPARE(testsupport::titleHelpMemo(box)->text(), wingmap::WingTitle::helpText());
             again = true;
             testsupport::titleHelpOkButton(box)->click();
         });
-        showTitleWindow(Variant::Wingmap);
+        showTitleWindow(std::make_unique<wingmap::WingTitle>());
         QVERIFY(again);
     }
 
@@ -176,13 +181,13 @@ private slots:
     // the way the memo keeps them, and its memo shows it whole, with nothing to scroll.
     void helpTextNamesTheKeysAndShowsWhole()
     {
-        const QString text = TitleWindow::helpText();
+        const QString text = wingmap::WingTitle::helpText();
         for (int f = 1; f <= 6; ++f)
             QVERIFY2(text.contains(QString("F%1").arg(f)), qPrintable(QString("F%1").arg(f)));
         QCOMPARE(text.count("\r\n"), text.count('\n'));
         QVERIFY(!text.endsWith("\r\n"));
 
-        TitleWindow box{Variant::Wingmap};
+        wingmap::WingTitle box;
         box.show();
         QVERIFY(QTest::qWaitForWindowExposed(&box));
         testsupport::titlePages(&box)->setCurrentIndex(1);

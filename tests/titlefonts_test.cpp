@@ -1,4 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
+#include "tests/support/openwindow.h"
 #include "common/application/titlewindow.h"
 
 #include <QApplication>
@@ -21,8 +22,8 @@ private slots:
     void tahomaRegisteredBeforeAnyTextIsMeasured_data()
     {
         QTest::addColumn<int>("variant");
-        QTest::newRow("derivview") << int(Variant::Derivview);
-        QTest::newRow("wingmap") << int(Variant::Wingmap);
+        QTest::newRow("derivview") << int(testsupport::Title::Derivview);
+        QTest::newRow("wingmap") << int(testsupport::Title::Wingmap);
     }
 
     void tahomaRegisteredBeforeAnyTextIsMeasured()
@@ -43,7 +44,8 @@ private slots:
                 if (!w->isWindow())
                     measured << w->objectName();
         });
-        TitleWindow box{Variant(variant)};
+        const std::unique_ptr<common::TitleWindow> boxOwner = testsupport::newTitleWindow(testsupport::Title(variant));
+        common::TitleWindow &box = *boxOwner;
         QCOMPARE(changes, 1);
         QVERIFY2(measured.isEmpty(), qPrintable(measured.join(QLatin1String(", "))));
     }
