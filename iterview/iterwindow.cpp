@@ -98,7 +98,7 @@ IterWindow::IterWindow(QWidget *parent)
     // The path is drawn in the order of its points.
     m_series->setOrderNone(int(IterationSeries::Path));
     m_series->setFlushed([this] { describeChart(); });
-    m_model = std::make_unique<IterationModel>(*m_series);
+    m_session = std::make_unique<IterationSession>(*m_series);
     // The keyboard explores the picture point by point and by ear.
     ChartCursor::install(m_chart, cursorPlan([this](int series) { return &m_series->points(series); }));
     // The window's own keys, then the chart's.
@@ -185,48 +185,44 @@ void IterWindow::prepareWindow()
     m_startButton->setText(tr(" Старт "));
     m_dampingLabel->setCaption(QString());
     readMode();
-    m_buttonStates.created(m_autoMode);
-    applyButtonStates();
 }
 
 void IterWindow::startOrIncreaseClicked()
 {
-    const BeforePress before = beforePress(*m_model);
+    const BeforePress before = beforePress(m_session->model());
     BatchScope scope(*m_series);
     const auto told = qScopeGuard([&] { tell(Press::StartOrIncrease, before); });
     m_verdict->setCaption(QStringLiteral(" "));
     m_verdictTail->setCaption(QStringLiteral(" "));
-    if (m_model->firstStart) {
+    if (before.firstStart) {
         // Старт becomes Увеличить, and the coefficient gets its caption.
         m_dampingLabel->setCaption(tr("Демпфирующий "));
         m_coefficientLabel->setCaption(tr("коэффициент: "));
         m_startButton->setText(tr("Увеличить"));
     }
-    m_model->startOrIncrease(m_autoMode);
+    m_session->press(Press::StartOrIncrease);
     showCoefficient();
-    m_buttonStates.startPressed(m_autoMode);
     applyButtonStates();
 }
 
 void IterWindow::decreaseClicked()
 {
-    const BeforePress before = beforePress(*m_model);
+    const BeforePress before = beforePress(m_session->model());
     BatchScope scope(*m_series);
     const auto told = qScopeGuard([&] { tell(Press::Decrease, before); });
     m_verdict->setCaption(QStringLiteral(" "));
     m_verdictTail->setCaption(QStringLiteral(" "));
-    m_model->decreaseAndRun(m_autoMode);
+    m_session->press(Press::Decrease);
     showCoefficient();
-    m_buttonStates.decreasePressed(m_autoMode);
     applyButtonStates();
 }
 
 void IterWindow::applyButtonStates()
 {
     const std::pair<QPushButton *, bool> states[] = {
-        {m_startButton, m_buttonStates.start()},
-        {m_decreaseButton, m_buttonStates.decrease()},
-        {m_stepButton, m_buttonStates.step()}};
+        {m_startButton, m_session->buttonStates().start()},
+        {m_decreaseButton, m_session->buttonStates().decrease()},
+        {m_stepButton, m_session->buttonStates().step()}};
     for (auto [button, enabled] : states) {
         // Qt would hand the focus of a button it disables on to the next one, where a
         // second Space could undo the first; ШАГ, the action that enables the button
@@ -239,14 +235,13 @@ void IterWindow::applyButtonStates()
 
 void IterWindow::stepClicked()
 {
-    const BeforePress before = beforePress(*m_model);
+    const BeforePress before = beforePress(m_session->model());
     BatchScope scope(*m_series);
     const auto told = qScopeGuard([&] { tell(Press::Step, before); });
-    m_model->step();
+    m_session->press(Press::Step);
     showCoefficient();
-    if (m_model->iterCount > 2)
+    if (m_session->model().iterCount > 2)
         showVerdict();
-    m_buttonStates.stepPressed();
     applyButtonStates();
 }
 
@@ -256,7 +251,7 @@ void IterWindow::tell(Press press, const BeforePress &before)
     // before the chart's new description, which waits for it, as the press's series
     // batch ends after it.
     QObject *source = sender() ? sender() : this;
-    announce(source, QString::fromStdString(spokenPress(press, before, *m_model, m_autoMode)),
+    announce(source, QString::fromStdString(spokenPress(press, before, m_session->model(), m_session->automatic())),
              AnnouncementRepeat::Speak);
 }
 
@@ -267,15 +262,14 @@ void IterWindow::modeClicked()
 
 void IterWindow::readMode()
 {
-    m_autoMode = m_modeGroup->itemIndex() == 0;
-    m_buttonStates.modeChosen(m_autoMode);
+    m_session->chooseMode(m_modeGroup->itemIndex() == 0);
     applyButtonStates();
 }
 
 void IterWindow::describeChart()
 {
     QString now;
-    if (!m_model->runPrepared()) {
+    if (!m_session->model().runPrepared()) {
         now = tr(" Путь итераций ещё не начат.");
     } else {
         const std::vector<common::ChartPoint> &path = m_series->points(int(IterationSeries::Path)).points;
@@ -284,24 +278,24 @@ void IterWindow::describeChart()
             if (std::isfinite(p.x) && std::isfinite(p.y))
                 last = &p;
         now = tr(" Сейчас %1, шагов на графике: %2")
-                  .arg(QString::fromStdString(m_model->coefficientText()).simplified(), QString::number(path.size() / 2));
+                  .arg(QString::fromStdString(m_session->model().coefficientText()).simplified(), QString::number(path.size() / 2));
         if (last)
             now += tr(", последняя точка (%1; %2)")
                        .arg(QString::fromStdString(common::fixedText(last->x, 0, 2)),
                             QString::fromStdString(common::fixedText(last->y, 0, 2)));
-        now += QStringLiteral("; ") + QString::fromStdString(m_model->verdict().line1) + QLatin1Char('.');
+        now += QStringLiteral("; ") + QString::fromStdString(m_session->model().verdict().line1) + QLatin1Char('.');
     }
     m_chartDescription->setDescription(tr(kChartLegend) + now + QLatin1Char(' ') + m_spokenExplanation);
 }
 
 void IterWindow::showCoefficient()
 {
-    m_coefficient->setCaption(QString::fromStdString(m_model->coefficientText()));
+    m_coefficient->setCaption(QString::fromStdString(m_session->model().coefficientText()));
 }
 
 void IterWindow::showVerdict()
 {
-    const TVerdict verdict = m_model->verdict();
+    const TVerdict verdict = m_session->model().verdict();
     setTextColour(m_verdict, verdict.colour1);
     if (verdict.colour2)
         setTextColour(m_verdictTail, *verdict.colour2);

@@ -3,8 +3,7 @@
 
 #include "common/charts/seriesbatch.h"
 #include "common/commandline.h"
-#include "iterview/buttonstates.h"
-#include "iterview/iterationmodel.h"
+#include "iterview/iterationsession.h"
 #include "iterview/spokenpress.h"
 
 #include <QWidget>
@@ -74,7 +73,7 @@ private:
     // Tells the chart's current picture in its accessible description: b, the steps
     // drawn, the last point and whether the process converges.
     void describeChart();
-    // Gives the three buttons the states of m_buttonStates; a button that loses its
+    // Gives the three buttons the states the session gives them; a button that loses its
     // state while it has the focus hands the focus to ШАГ.
     void applyButtonStates();
     // Tells a screen reader what `press` did, from the model as it left it.
@@ -101,9 +100,7 @@ private:
     common::StaticText *m_explanation[3];
     FormulaPicture *m_formulas[3];
     std::unique_ptr<common::SeriesBatch> m_series;
-    std::unique_ptr<IterationModel> m_model;
-    bool m_autoMode = false;
-    ButtonStates m_buttonStates;
+    std::unique_ptr<IterationSession> m_session; // the run, the mode and the pressable buttons
 };
 
 } // namespace iterview

@@ -12,41 +12,18 @@ IterTwin::IterTwin()
 {
     // The path is drawn in the order of its points.
     m_chart.setOrderNone(int(iterview::IterationSeries::Path));
-    m_states.created(m_automatic);
 }
 
 void IterTwin::follow(QWidget *window)
 {
+    using iterview::Press;
     const testsupport::IterParts parts = testsupport::iterParts(window);
     common::RadioGroup *group = parts.modeGroup;
-    QObject::connect(group, &common::RadioGroup::clicked, window, [this, group] { modeChosen(group->itemIndex() == 0); });
-    QObject::connect(parts.startButton, &QPushButton::clicked, window, [this] { startPressed(); });
-    QObject::connect(parts.decreaseButton, &QPushButton::clicked, window, [this] { decreasePressed(); });
-    QObject::connect(parts.stepButton, &QPushButton::clicked, window, [this] { stepPressed(); });
-}
-
-void IterTwin::modeChosen(bool automatic)
-{
-    m_automatic = automatic;
-    m_states.modeChosen(automatic);
-}
-
-void IterTwin::startPressed()
-{
-    m_model.startOrIncrease(m_automatic);
-    m_states.startPressed(m_automatic);
-}
-
-void IterTwin::decreasePressed()
-{
-    m_model.decreaseAndRun(m_automatic);
-    m_states.decreasePressed(m_automatic);
-}
-
-void IterTwin::stepPressed()
-{
-    m_model.step();
-    m_states.stepPressed();
+    QObject::connect(group, &common::RadioGroup::clicked, window, [this, group] { chooseMode(group->itemIndex() == 0); });
+    const std::pair<QPushButton *, Press> buttons[] = {
+        {parts.startButton, Press::StartOrIncrease}, {parts.decreaseButton, Press::Decrease}, {parts.stepButton, Press::Step}};
+    for (auto [button, what] : buttons)
+        QObject::connect(button, &QPushButton::clicked, window, [this, what = what] { press(what); });
 }
 
 } // namespace testsupport

@@ -2,16 +2,15 @@
 #pragma once
 
 #include "common/recordingchart.h"
-#include "iterview/buttonstates.h"
-#include "iterview/iterationmodel.h"
+#include "iterview/iterationsession.h"
 
 class QWidget;
 
 namespace testsupport {
 
-// A twin of iterview's window for the tests: the same IterationModel on a chart without
-// a window, fed the presses a test gives the window, with the table of which buttons can
-// be pressed beside it. A test compares what the window shows with it.
+// A twin of iterview's window for the tests: a session of its own on a chart without a
+// window, fed the mode and the presses a test gives the window. A test compares what the
+// window shows (its chart, texts and buttons) with the twin's model and button table.
 class IterTwin
 {
 public:
@@ -22,25 +21,17 @@ public:
     // three buttons, after the window's own handler, while the window lives.
     void follow(QWidget *window);
 
-    // A mode is chosen in the mode group.
-    void modeChosen(bool automatic);
-    // Старт the first time, Увеличить afterwards.
-    void startPressed();
-    // Уменьшить.
-    void decreasePressed();
-    // ШАГ.
-    void stepPressed();
+    void chooseMode(bool automatic) { m_session.chooseMode(automatic); }
+    void press(iterview::Press press) { m_session.press(press); }
 
-    bool automatic() const { return m_automatic; }
-    const iterview::IterationModel &model() const { return m_model; }
+    bool automatic() const { return m_session.automatic(); }
+    const iterview::IterationModel &model() const { return m_session.model(); }
     const common::RecordingChart &chart() const { return m_chart; }
-    const iterview::ButtonStates &buttonStates() const { return m_states; }
+    const iterview::ButtonStates &buttonStates() const { return m_session.buttonStates(); }
 
 private:
     common::RecordingChart m_chart{3};
-    iterview::IterationModel m_model{m_chart};
-    iterview::ButtonStates m_states;
-    bool m_automatic = true;
+    iterview::IterationSession m_session{m_chart};
 };
 
 } // namespace testsupport
