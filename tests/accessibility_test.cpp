@@ -4,7 +4,6 @@
 // radio items' Toggle action, chart descriptions that follow the picture, and what
 // the windows announce, as the screen reader's bridge is handed it.
 
-#include "wingmap/wingtitle.h"
 #include "common/accessibility/announcement.h"
 #include "common/accessibility/lineeditaccessible.h"
 #include "common/application/titlewindow.h"
@@ -14,6 +13,7 @@
 #include "tests/support/announcements.h"
 #include "tests/support/rest.h"
 #include "tests/support/titlewindowcloser.h"
+#include "wingmap/wingtitle.h"
 
 #include "derivview/derivwindow.h"
 #include "iterview/iterwindow.h"
@@ -25,6 +25,7 @@
 #include "wingmap/wingwindow.h"
 
 #include <QAccessible>
+#include <QApplication>
 #include <QChartView>
 #include <QKeyEvent>
 #include <QLineEdit>
@@ -247,6 +248,53 @@ private slots:
         });
         // The tree was walked down to the controls with their names.
         QVERIFY2(named.size() > 5, qPrintable(named.join(QLatin1String(" | "))));
+    }
+
+    // A held key's repeats step a spin field without telling a screen reader of each new
+    // text (Orca would read some of the values on the way, stale by the time it speaks):
+    // it hears the first step, and the window announces where the hold ends.
+    void heldStepsOfASpinFieldAreUntold_data()
+    {
+        QTest::addColumn<bool>("autoRepeat");
+        QTest::addColumn<bool>("told");
+        QTest::newRow("a press is told") << false << true;
+        QTest::newRow("a repeat is not") << true << false;
+    }
+
+    void heldStepsOfASpinFieldAreUntold()
+    {
+        QFETCH(bool, autoRepeat);
+        QFETCH(bool, told);
+        QWidget window;
+        auto *spin = new common::SpinEdit(&window);
+        spin->setRange(-3000, 6000, 100);
+        spin->setValue(1600);
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        static QObject *watched = nullptr;
+        static int changes = 0;
+        static QAccessible::UpdateHandler previous = nullptr;
+        watched = spin->field();
+        changes = 0;
+        previous = QAccessible::installUpdateHandler([](QAccessibleEvent *event) {
+            switch (event->type()) {
+            case QAccessible::TextUpdated:
+            case QAccessible::TextInserted:
+            case QAccessible::TextRemoved:
+            case QAccessible::ValueChanged:
+                changes += event->object() == watched;
+                break;
+            default:
+                break;
+            }
+            if (previous)
+                previous(event);
+        });
+        const auto restore = qScopeGuard([] { QAccessible::installUpdateHandler(previous); });
+        QKeyEvent down(QEvent::KeyPress, Qt::Key_Down, Qt::NoModifier, QString(), autoRepeat);
+        QApplication::sendEvent(spin->field(), &down);
+        QCOMPARE(spin->value(), 1500);
+        QCOMPARE(changes > 0, told);
     }
 
     // Tab out of an edit whose text Tab selected drops the selection without telling a

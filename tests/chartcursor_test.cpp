@@ -3,8 +3,8 @@
 // under X: the keys a student presses on a focused chart, the marker, and what a
 // screen reader is told, observed where the screen reader's bridge observes it.
 
-#include "common/charts/chartcursor.h"
 #include "common/accessibility/announcement.h"
+#include "common/charts/chartcursor.h"
 #include "common/charts/chartpicture.h"
 #include "common/sound/traceplayer.h"
 #include "common/widgets/spinedit.h"

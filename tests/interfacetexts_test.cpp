@@ -14,10 +14,10 @@
 // instead, to be read through and compared with the reference before it replaces it;
 // the English rows write theirs to FILE.en, for reading the translation as a whole.
 
-#include "common/charts/chartpicture.h"
 #include "common/accessibility/announcement.h"
 #include "common/application/titlewindow.h"
 #include "common/application/translations.h"
+#include "common/charts/chartpicture.h"
 #include "common/widgets/memo.h"
 #include "common/widgets/radiogroup.h"
 #include "common/widgets/spinedit.h"

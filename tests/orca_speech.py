@@ -317,6 +317,15 @@ def held(name, seconds, words_):
         times = [line for line in spoken(mark) if words_ in line]
         if len(times) > HELD_MOST or len(set(times)) != len(times):
             fail(f"a held {name} was spoken {len(times)} times: {times}")
+        # Nor is any value on the way heard, as Orca reads a focused field's new text:
+        # only the first step's value and the last.
+        values = []
+        for line in spoken(mark):
+            found = re.search(r"\d+\.\d+", line)
+            if found and found.group() not in values:
+                values.append(found.group())
+        if len(values) > HELD_MOST:
+            fail(f"a held {name} was heard at {len(values)} values: {values} in {spoken(mark)}")
     return check
 
 

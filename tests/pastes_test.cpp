@@ -3,7 +3,6 @@
 // texts stay within their limits, and memory stays within a bound however often it
 // is done.
 
-#include "wingmap/wingtitle.h"
 #include "common/application/titlewindow.h"
 #include "common/widgets/controls.h"
 #include "common/widgets/spinedit.h"
@@ -13,6 +12,7 @@
 #include "tests/support/titlewindowcloser.h"
 #include "tests/support/titlewindowparts.h"
 #include "tests/support/wingparts.h"
+#include "wingmap/wingtitle.h"
 #include "wingmap/wingwindow.h"
 
 #include <QClipboard>

@@ -2,7 +2,6 @@
 // The pictures as they are drawn: charts that fill their rectangles, 1-px lines in
 // their own colour on whole pixels, axis labels on round values.
 
-#include "wingmap/wingtitle.h"
 #include "common/application/titlewindow.h"
 #include "common/platform/fonts.h"
 #include "common/widgets/controls.h"
@@ -12,6 +11,7 @@
 #include "tests/support/openwindow.h"
 #include "tests/support/titlewindowcloser.h"
 #include "tests/support/titlewindowparts.h"
+#include "wingmap/wingtitle.h"
 
 #include "derivview/derivwindow.h"
 #include "tests/support/iterparts.h"

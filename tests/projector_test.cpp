@@ -5,7 +5,6 @@
 // whole inside the window, and none covers another's text.
 //   test-x11-projector derivview|wingmap|iterview [--lang L] [QtTest options]
 
-#include "tests/support/titlewindowparts.h"
 #include "common/application/startup.h"
 #include "common/application/titlewindow.h"
 #include "common/application/translations.h"
@@ -13,6 +12,7 @@
 #include "tests/support/interfacelanguage.h"
 #include "tests/support/openwindow.h"
 #include "tests/support/titlewindowcloser.h"
+#include "tests/support/titlewindowparts.h"
 
 #include "derivview/derivwindow.h"
 #include "iterview/formulapicture.h"

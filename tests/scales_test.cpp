@@ -5,11 +5,11 @@
 // its control cuts shows less ink than its font gives it.
 //   test-x11-scales derivview|wingmap|iterview fit|SCALE [--lang L] [QtTest options]
 
-#include "tests/support/interfacelanguage.h"
 #include "common/application/startup.h"
 #include "common/application/titlewindow.h"
 #include "common/application/translations.h"
 #include "common/commandline.h"
+#include "tests/support/interfacelanguage.h"
 #include "tests/support/openwindow.h"
 #include "tests/support/titlewindowcloser.h"
 #include "tests/support/titlewindowparts.h"

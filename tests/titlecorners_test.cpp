@@ -5,9 +5,9 @@
 // The screen is read pixel by pixel from a screenshot of the X display that shows
 // it (SCREEN_DISPLAY, or the client's own).
 
-#include "wingmap/wingtitle.h"
 #include "common/application/titlewindow.h"
 #include "tests/support/screengrab.h"
+#include "wingmap/wingtitle.h"
 
 #include <QApplication>
 #include <QElapsedTimer>

@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "tests/support/openwindow.h"
 #include "common/application/titlewindow.h"
+#include "tests/support/openwindow.h"
 
 #include <QApplication>
 #include <QFile>

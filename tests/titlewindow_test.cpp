@@ -1,11 +1,11 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "wingmap/wingtitle.h"
 #include "common/application/titlewindow.h"
 #include "common/widgets/controls.h"
 #include "derivview/derivtitle.h"
 #include "tests/support/openwindow.h"
 #include "tests/support/titlewindowcloser.h"
 #include "tests/support/titlewindowparts.h"
+#include "wingmap/wingtitle.h"
 
 #include <QLabel>
 #include <QPointer>

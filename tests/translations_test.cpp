@@ -1,5 +1,4 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "wingmap/wingtitle.h"
 #include "common/application/titlewindow.h"
 #include "common/application/translations.h"
 #include "common/charts/chartpicture.h"
@@ -11,6 +10,7 @@
 #include "common/widgets/memo.h"
 #include "common/widgets/spinedit.h"
 #include "derivview/derivtitle.h"
+#include "wingmap/wingtitle.h"
 
 #include <QChartView>
 #include <QLabel>

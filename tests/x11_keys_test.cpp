@@ -3,7 +3,6 @@
 // the focused button, a function key held with the server's auto-repeat, and a
 // held Space on a button.
 
-#include "wingmap/wingtitle.h"
 #include "common/application/titlewindow.h"
 #include "common/widgets/radiogroup.h"
 #include "derivview/derivtitle.h"
@@ -19,6 +18,7 @@
 #include "tests/support/x11testcase.h"
 #include "tests/support/xinput.h"
 #include "wingmap/tests/wingtwin.h"
+#include "wingmap/wingtitle.h"
 #include "wingmap/wingwindow.h"
 
 #include <QApplication>

@@ -2,8 +2,8 @@
 // The title windows under a real X server with real X input (XTEST): Escape leaves
 // them open, and derivview's closes itself on its timer, unmapped from the server.
 
-#include "derivview/derivtitle.h"
 #include "common/application/titlewindow.h"
+#include "derivview/derivtitle.h"
 #include "tests/support/keycounter.h"
 #include "tests/support/openwindow.h"
 #include "tests/support/titlewindowparts.h"

@@ -77,7 +77,7 @@ SpinEdit::SpinEdit(QWidget *parent)
     m_repeat.setTimerType(Qt::PreciseTimer);
     connect(&m_repeat, &QTimer::timeout, this, [this] {
         m_repeat.setInterval(kRepeatMs);
-        step(m_repeatDirection);
+        repeatStep(m_repeatDirection);
     });
 }
 
@@ -132,12 +132,22 @@ void SpinEdit::setValue(std::int64_t v)
     // Without a range the value is taken as it is; keep it a 32-bit integer.
     v = std::clamp<std::int64_t>(clamped(v), std::numeric_limits<std::int32_t>::min(),
                                  std::numeric_limits<std::int32_t>::max());
-    m_field->setText(QString::number(v));
+    if (m_repeating)
+        setTextUntold(m_field, QString::number(v));
+    else
+        m_field->setText(QString::number(v));
 }
 
 void SpinEdit::step(int direction)
 {
     setValue(std::int64_t(value()) + std::int64_t(direction) * m_increment);
+}
+
+void SpinEdit::repeatStep(int direction)
+{
+    m_repeating = true;
+    step(direction);
+    m_repeating = false;
 }
 
 int SpinEdit::stepsForKey(int key)
@@ -197,7 +207,10 @@ bool SpinEdit::eventFilter(QObject *watched, QEvent *event)
     case QEvent::KeyPress: {
         auto *key = static_cast<QKeyEvent *>(event);
         if (const int steps = stepsForKey(key->key())) {
-            step(steps);
+            if (key->isAutoRepeat())
+                repeatStep(steps);
+            else
+                step(steps);
             return true;
         }
         if (key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter)

@@ -11,18 +11,20 @@
 
 namespace common {
 
-// An integer edit with up and down buttons at its right (15 px wide).
-// Its value is its text read as an integer, or its minimum when the text is
-// not one. The buttons and the arrow keys step by the increment and clamp
-// (no clamping when minimum equals maximum); holding a button repeats the
-// step after 400 ms, then every 100 ms; Page Up and Page Down step by ten. Leaving the field clamps an
-// out-of-range value and writes it back. A held button slid off pauses the
-// repeat; slid back on, it resumes without a step at once. Pressing a button
-// gives the field the keyboard focus. `changed` is emitted whenever the text
-// changes; `mouseUp` when a mouse button is released over the field (not over
-// the buttons), before the context menu of a right click opens. The field, too
-// narrow to show a focus ring round anything, draws none: `focusChanged` tells
-// when it gains and loses the focus, for the window to show it elsewhere.
+// An integer edit with up and down buttons at its right (15 px wide). Its value is its
+// text read as an integer, or its minimum when the text is not one. The buttons and the
+// arrow keys step by the increment and clamp (no clamping when minimum equals maximum);
+// holding a button repeats the step after 400 ms, then every 100 ms; Page Up and Page
+// Down step by ten. Leaving the field clamps an out-of-range value and writes it back.
+// A held button slid off pauses the repeat; slid back on, it resumes without a step at
+// once. Pressing a button gives the field the keyboard focus. The steps a held button
+// or key repeats change the text without telling a screen reader: it hears the first
+// step, and the window announces the value a hold ends at, not every value on the way.
+// `changed` is emitted whenever the text changes; `mouseUp` when a mouse button is
+// released over the field (not over the buttons), before the context menu of a right
+// click opens. The field, too narrow to show a focus ring round anything, draws none:
+// `focusChanged` tells when it gains and loses the focus, for the window to show it
+// elsewhere.
 class SpinEdit : public QWidget
 {
     Q_OBJECT
@@ -66,6 +68,8 @@ protected:
     void resizeEvent(QResizeEvent *event) override;
 
 private:
+    // A step of a held button or key: the text changes untold.
+    void repeatStep(int direction);
     void startRepeat(int direction);
     void stopRepeat();
     std::int64_t clamped(std::int64_t v) const;
@@ -78,6 +82,7 @@ private:
     int m_heldDirection = 0;     // the button under a held mouse press: +1 up, −1 down, 0 none
     int m_stepsOfThisPress = 0;  // immediate steps of that press (one at most)
     bool m_menuOnRelease = false; // a right press asked for the context menu
+    bool m_repeating = false;     // a held button's or key's step is being made
     std::int32_t m_min = 0;
     std::int32_t m_max = 100;
     std::int32_t m_increment = 1;

@@ -70,4 +70,11 @@ void boundUndoHistory(QLineEdit *edit)
     });
 }
 
+void setTextUntold(QLineEdit *edit, const QString &text)
+{
+    const QAccessible::UpdateHandler bridge = QAccessible::installUpdateHandler(untold);
+    edit->setText(text);
+    QAccessible::installUpdateHandler(bridge);
+}
+
 } // namespace common

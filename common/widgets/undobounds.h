@@ -12,6 +12,10 @@ namespace common {
 // pasting for a whole lesson does not make the program grow without end.
 void boundUndoHistory(QLineEdit *edit);
 
+// Sets `edit`'s text, with its cursor at the end, and tells a screen reader nothing of
+// it: for a text the reader hears another way.
+void setTextUntold(QLineEdit *edit, const QString &text);
+
 // The characters an edit from `before` to `after` removed plus those it inserted,
 // with the common start and end of the two texts left out.
 qsizetype editedCharacters(const QString &before, const QString &after);

@@ -2,9 +2,9 @@
 // Monkey run of derivview: random clicks, held spin buttons, keys and typed
 // texts, with what must always hold checked after every event.
 
-#include "common/widgets/controls.h"
 #include "common/fixedtext.h"
 #include "common/recordingchart.h"
+#include "common/widgets/controls.h"
 #include "common/widgets/spinedit.h"
 #include "derivview/derivwindow.h"
 #include "derivview/plotbuilder.h"

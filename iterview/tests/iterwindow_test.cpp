@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "common/widgets/controls.h"
 #include "common/platform/qtcolor.h"
+#include "common/widgets/controls.h"
 #include "common/widgets/pagecontrol.h"
 #include "iterview/formulapicture.h"
 #include "iterview/iterwindow.h"

@@ -3,10 +3,10 @@
 // page tabs and the chart, and keys, with the series, the texts and the enabled
 // states checked after every event against a twin that follows the same clicks.
 
-#include "iterview/tests/cobwebpath.h"
 #include "common/widgets/controls.h"
 #include "common/widgets/pagecontrol.h"
 #include "iterview/iterwindow.h"
+#include "iterview/tests/cobwebpath.h"
 #include "iterview/tests/itertwin.h"
 #include "tests/support/chartseries.h"
 #include "tests/support/iterparts.h"

@@ -7,8 +7,8 @@
 // of medians. Then the charts' own keys: a point cursor's step and the audio trace's
 // Space, which the console output lists.
 
-#include "common/widgets/controls.h"
 #include "common/recordingchart.h"
+#include "common/widgets/controls.h"
 #include "common/widgets/spinedit.h"
 #include "derivview/cubic.h"
 #include "derivview/plotbuilder.h"

@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "wingmap/joukowski.h"
 #include "common/recordingchart.h"
 #include "common/tests/bracketedtexts.h"
 #include "common/tests/cursorcheck.h"
+#include "wingmap/joukowski.h"
 
 #include <gtest/gtest.h>
 

@@ -1,5 +1,4 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "wingmap/wingtitle.h"
 #include "common/application/titlewindow.h"
 #include "common/widgets/controls.h"
 #include "tests/support/chartparts.h"
@@ -8,6 +7,7 @@
 #include "tests/support/titlewindowparts.h"
 #include "tests/support/wingparts.h"
 #include "wingmap/tests/wingtwin.h"
+#include "wingmap/wingtitle.h"
 #include "wingmap/wingwindow.h"
 
 #include <QChartView>

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "common/widgets/memo.h"
 #include "common/application/formsetup.h"
 #include "common/widgets/labelededit.h"
+#include "common/widgets/memo.h"
 
 #include <QApplication>
 #include <QClipboard>
