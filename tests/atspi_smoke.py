@@ -94,9 +94,10 @@ def derivview():
 
 
 def held_up_button(a1):
-    """a1's up button held down with the mouse for 3 s repeats its step some 26 times;
-    each edit starts its undo history anew every 21 changes, which must not tell a
-    screen reader of a text that did not change."""
+    """a1's up button held down with the mouse for 3 s repeats its step some 26 times.
+    The field tells a screen reader of its first step only, not of the repeats; the
+    read-out Y' follows each step, and starts its undo history anew every 21 changes,
+    which must not tell a screen reader of a text that did not change."""
     up = next((n for n in nodes(a1.parent) if n.name == "Увеличить" and n.getRole() == pyatspi.ROLE_PUSH_BUTTON),
               None)
     if up is None:
@@ -116,8 +117,11 @@ def held_up_button(a1):
         until(lambda: text(a1) != before, f"a1 still reads {before!r} after its up button was held")
         settle()
     field = [c for c in changes if c[0] == a1.name and c[1] == "insert"]
-    if len(field) < 21:
-        fail(f"a held up button changed a1 {len(field)} times, too few to start its undo history anew")
+    if len(field) > 1:
+        fail(f"a held up button told a1's new text {len(field)} times; its repeats are to be untold")
+    readout = [c for c in changes if c[0] == "1-я производная Y'" and c[1] == "insert"]
+    if len(readout) < 21:
+        fail(f"a held up button changed Y' {len(readout)} times, too few to start its undo history anew")
     # A removal followed by the insertion of the same text at the same place is a
     # change that did not happen.
     last = {}
@@ -127,7 +131,7 @@ def held_up_button(a1):
             continue
         if last.pop(name, None) == (offset, inserted):
             fail(f"{name!r} was told its text {inserted!r} changed into itself")
-    print(f"atspi: a1's up button held 3 s: {len(field)} changes of a1, each a new text")
+    print(f"atspi: a1's up button held 3 s: a1 told {len(field)} time, Y' {len(readout)} times, each a new text")
 
 
 def iterview():

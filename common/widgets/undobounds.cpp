@@ -72,9 +72,17 @@ void boundUndoHistory(QLineEdit *edit)
 
 void setTextUntold(QLineEdit *edit, const QString &text)
 {
-    const QAccessible::UpdateHandler bridge = QAccessible::installUpdateHandler(untold);
-    edit->setText(text);
-    QAccessible::installUpdateHandler(bridge);
+    if (edit->text() == text)
+        return;
+    {
+        // The bridge is told nothing while the text changes; the edit's signals wait,
+        // so that what follows its text (other widgets' texts) is told as always.
+        const QSignalBlocker blocker(edit);
+        const QAccessible::UpdateHandler bridge = QAccessible::installUpdateHandler(untold);
+        edit->setText(text);
+        QAccessible::installUpdateHandler(bridge);
+    }
+    emit edit->textChanged(edit->text());
 }
 
 } // namespace common

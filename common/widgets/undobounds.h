@@ -13,7 +13,8 @@ namespace common {
 void boundUndoHistory(QLineEdit *edit);
 
 // Sets `edit`'s text, with its cursor at the end, and tells a screen reader nothing of
-// it: for a text the reader hears another way.
+// it: for a text the reader hears another way. textChanged follows as usual, and what
+// it changes elsewhere is told.
 void setTextUntold(QLineEdit *edit, const QString &text);
 
 // The characters an edit from `before` to `after` removed plus those it inserted,

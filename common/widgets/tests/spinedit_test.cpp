@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "common/widgets/spinedit.h"
 
+#include <QApplication>
+#include <QKeyEvent>
 #include <QSignalSpy>
 #include <QTest>
 #include <QToolButton>
@@ -101,6 +103,34 @@ private slots:
         QTest::keyClick(f.spin->field(), Qt::Key_Down);
         QTest::keyClick(f.spin->field(), Qt::Key_Down);
         QCOMPARE(f.spin->value(), 1500);
+    }
+
+    // A held key's repeats step as a press does, and tell the window of each change
+    // (the screen reader is told only of the press); at the range's end nothing changes.
+    void keyRepeatsStepAndTellTheWindow_data()
+    {
+        QTest::addColumn<bool>("autoRepeat");
+        QTest::addColumn<int>("from");
+        QTest::addColumn<int>("to");
+        QTest::addColumn<int>("changes");
+        QTest::newRow("a press") << false << 1600 << 1500 << 1;
+        QTest::newRow("a repeat") << true << 1600 << 1500 << 1;
+        QTest::newRow("a repeat at the minimum") << true << -3000 << -3000 << 0;
+    }
+
+    void keyRepeatsStepAndTellTheWindow()
+    {
+        QFETCH(bool, autoRepeat);
+        QFETCH(int, from);
+        QFETCH(int, to);
+        QFETCH(int, changes);
+        Fixture f;
+        f.spin->setValue(from);
+        QSignalSpy changed(f.spin, &SpinEdit::changed);
+        QKeyEvent down(QEvent::KeyPress, Qt::Key_Down, Qt::NoModifier, QString(), autoRepeat);
+        QApplication::sendEvent(f.spin->field(), &down);
+        QCOMPARE(f.spin->value(), to);
+        QCOMPARE(changed.count(), changes);
     }
 
     void heldButtonRepeatsAfter400ThenEvery100()
