@@ -4,6 +4,7 @@
 #include "common/accessibility/announcement.h"
 
 #include "common/charts/charts.h"
+#include "common/charts/picturefile.h"
 #include "common/charts/picturemimedata.h"
 #include "common/pixelreading.h"
 #include "common/platform/qtcolor.h"
@@ -40,22 +41,16 @@
 #include <QPdfWriter>
 #include <QPointer>
 #include <QScopeGuard>
-#include <QRandomGenerator>
 #include <QStandardPaths>
 #include <QSvgGenerator>
 #include <QToolTip>
 #include <QValueAxis>
 
 #include <algorithm>
-#include <cerrno>
 #include <cmath>
-#include <cstring>
 #include <functional>
 #include <tuple>
 
-#include <fcntl.h>
-#include <sys/stat.h>
-#include <unistd.h>
 
 namespace common {
 
@@ -75,81 +70,6 @@ constexpr FormatChoice kFormats[] = {
     {ChartPicture::Format::Svg, QT_TRANSLATE_NOOP("common::ChartPicture", "Векторный рисунок SVG (*.svg)"), "svg"},
     {ChartPicture::Format::Pdf, QT_TRANSLATE_NOOP("common::ChartPicture", "Документ PDF (*.pdf)"), "pdf"},
 };
-
-// Whether `path` may be written over: nothing there yet, or a regular file (also
-// behind a symbolic link). Anything else, a folder, a device, a FIFO, a socket or a
-// link that leads nowhere, a picture never replaces; `why` says so.
-enum class Target { New, RegularFile, Refused };
-
-Target targetOf(const QString &path, QString *why)
-{
-    const QByteArray name = QFile::encodeName(path);
-    struct stat link {};
-    if (::lstat(name.constData(), &link) != 0)
-        return Target::New; // or unreachable, which writing it will tell
-    struct stat target {};
-    if (::stat(name.constData(), &target) != 0) {
-        *why = errno == ELOOP ? ChartPicture::tr("это символьная ссылка, замкнутая в кольцо")
-                              : ChartPicture::tr("это символьная ссылка, которая никуда не ведёт");
-        return Target::Refused;
-    }
-    if (S_ISREG(target.st_mode))
-        return Target::RegularFile;
-    if (S_ISDIR(target.st_mode))
-        *why = ChartPicture::tr("это папка");
-    else if (S_ISFIFO(target.st_mode))
-        *why = ChartPicture::tr("это не обычный файл, а канал (FIFO); рисунок заменяет только обычный файл");
-    else if (S_ISCHR(target.st_mode) || S_ISBLK(target.st_mode))
-        *why = ChartPicture::tr("это не обычный файл, а устройство; рисунок заменяет только обычный файл");
-    else
-        *why = ChartPicture::tr("это не обычный файл; рисунок заменяет только обычный файл");
-    return Target::Refused;
-}
-
-// Whether the current user may write `path` (a file or a folder) with `mode`: 0, or
-// the errno. The effective user's rights are the ones that count.
-int accessError(const QString &path, int mode)
-{
-    return ::faccessat(AT_FDCWD, QFile::encodeName(path).constData(), mode, AT_EACCESS) == 0 ? 0 : errno;
-}
-
-// Why a file could not be written to `path`. Writing failed with `error`
-// (`errorText`); that alone does not tell a file one may not write from a full disk,
-// so the folder and the file are looked at again.
-QString failureReason(const QString &path, QFileDevice::FileError error, const QString &errorText)
-{
-    const QFileInfo info(path);
-    const QFileInfo folder(info.absolutePath());
-    const QString folderName = QDir::toNativeSeparators(folder.filePath());
-    if (!folder.exists())
-        return ChartPicture::tr("папки «%1» нет").arg(folderName);
-    if (!folder.isDir())
-        return ChartPicture::tr("«%1» — не папка").arg(folderName);
-    const long longest = ::pathconf(QFile::encodeName(folder.filePath()).constData(), _PC_NAME_MAX);
-    if (longest > 0 && QFile::encodeName(info.fileName()).size() > longest)
-        return ChartPicture::tr("имя файла слишком длинное");
-    const QString readOnlyMedium = ChartPicture::tr("папка «%1» лежит на носителе, доступном только для чтения");
-    if (const int folderError = accessError(folder.filePath(), W_OK | X_OK))
-        return folderError == EROFS ? readOnlyMedium.arg(folderName)
-                                    : ChartPicture::tr("нет права записи в папку «%1»").arg(folderName);
-    if (info.exists()) {
-        if (const int fileError = accessError(path, W_OK))
-            return fileError == EROFS ? readOnlyMedium.arg(folderName)
-                                      : ChartPicture::tr("файл защищён от записи или принадлежит другому пользователю");
-    }
-    switch (error) {
-    case QFileDevice::OpenError:
-    case QFileDevice::PermissionsError:
-        return ChartPicture::tr("нет права записи в папку «%1» или в этот файл").arg(folderName);
-    case QFileDevice::WriteError:
-    case QFileDevice::ResourceError:
-        return ChartPicture::tr("файл не удалось записать до конца; может быть, диск заполнен");
-    case QFileDevice::RenameError:
-        return ChartPicture::tr("прежний файл не удалось заменить: папка не даёт заменять чужие файлы");
-    default:
-        return ChartPicture::tr("файл не удалось записать (%1)").arg(errorText);
-    }
-}
 
 // The decimals of a pixel's size on `axis` over `pixels`, rounded, at least one:
 // a hundredth where a pixel is 0.005 to 0.03 units.
@@ -647,124 +567,6 @@ QByteArray ChartPicture::svg(const Options &options) const
     return composeSvg(picture, layers[0], layers[1], layers[2]);
 }
 
-namespace {
-
-// A file written beside the one it replaces and renamed over it only when complete,
-// so that a failure leaves whatever was there (a link is followed to the file it
-// leads to, and stays a link). The file being written has a name of its own no
-// longer than the folder allows, also beside a name of the longest length.
-class ReplacingFile
-{
-public:
-    explicit ReplacingFile(const QString &path)
-        : m_target(path)
-    {
-        // Followed as far as it leads, as QSaveFile does: a link to a link to the file.
-        QFileInfo link(path);
-        for (int depth = 0; depth < 40 && link.isSymLink(); ++depth)
-            link.setFile(link.symLinkTarget());
-        if (!link.isSymLink())
-            m_target = link.filePath();
-    }
-    ~ReplacingFile() { cancelWriting(); }
-
-    // Where the picture is written, once open() has succeeded.
-    QFile *device() { return &m_file; }
-    QFileDevice::FileError error() const { return m_error != QFileDevice::NoError ? m_error : m_file.error(); }
-    QString errorString() const { return m_error != QFileDevice::NoError ? m_errorText : m_file.errorString(); }
-
-    bool open()
-    {
-        const QFileInfo target(m_target);
-        const QByteArray folder = QFile::encodeName(target.absolutePath());
-        const QByteArray name = QFile::encodeName(target.fileName());
-        long longest = ::pathconf(folder.constData(), _PC_NAME_MAX);
-        if (longest <= 0)
-            longest = 255;
-        if (name.size() > longest) {
-            setError(QFileDevice::OpenError, QString::fromLocal8Bit(std::strerror(ENAMETOOLONG)));
-            return false;
-        }
-        // The target's name, cut at a character so that 7 more fit, then a dot and 6
-        // random letters or digits; made anew if that name is taken.
-        QByteArray stem = name.left(longest - 7);
-        while (stem.size() < name.size() && !stem.isEmpty() && (uchar(name.at(stem.size())) & 0xC0) == 0x80)
-            stem.chop(1); // not within a character of UTF-8
-        struct stat existing {};
-        const bool replacing = ::stat(QFile::encodeName(m_target).constData(), &existing) == 0;
-        static const char letters[] = "abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789";
-        int fd = -1;
-        for (int attempt = 0; attempt < 100 && fd < 0; ++attempt) {
-            QByteArray temporary = folder + '/' + stem + '.';
-            for (int i = 0; i < 6; ++i)
-                temporary += letters[QRandomGenerator::global()->bounded(int(sizeof letters) - 1)];
-            // Unreadable to others until it has the rights of the file it replaces.
-            fd = ::open(temporary.constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, replacing ? 0600 : 0666);
-            if (fd >= 0)
-                m_temporary = temporary;
-            else if (errno != EEXIST)
-                break;
-        }
-        if (fd < 0) {
-            setError(QFileDevice::OpenError, QString::fromLocal8Bit(std::strerror(errno)));
-            return false;
-        }
-        if (replacing && ::fchmod(fd, existing.st_mode & 07777) != 0) {
-            // Whoever may read the old file may read the new one, or it is not written.
-            setError(QFileDevice::PermissionsError, QString::fromLocal8Bit(std::strerror(errno)));
-            ::close(fd);
-            cancelWriting();
-            return false;
-        }
-        return m_file.open(fd, QIODevice::WriteOnly, QFileDevice::AutoCloseHandle);
-    }
-
-    // Writes out what is buffered, to the disk, and puts the file in place of the target.
-    bool commit()
-    {
-        if (!m_file.isOpen() || error() != QFileDevice::NoError || !m_file.flush())
-            return false;
-        if (::fsync(m_file.handle()) != 0) {
-            setError(QFileDevice::WriteError, QString::fromLocal8Bit(std::strerror(errno)));
-            return false;
-        }
-        m_file.close();
-        if (error() != QFileDevice::NoError)
-            return false;
-        if (::rename(m_temporary.constData(), QFile::encodeName(m_target).constData()) != 0) {
-            setError(QFileDevice::RenameError, QString::fromLocal8Bit(std::strerror(errno)));
-            return false;
-        }
-        m_temporary.clear();
-        return true;
-    }
-
-    // Removes the file being written; the target stays as it was.
-    void cancelWriting()
-    {
-        if (m_file.isOpen())
-            m_file.close();
-        if (!m_temporary.isEmpty())
-            ::unlink(m_temporary.constData());
-        m_temporary.clear();
-    }
-
-private:
-    void setError(QFileDevice::FileError error, const QString &text)
-    {
-        m_error = error;
-        m_errorText = text;
-    }
-
-    QFile m_file;
-    QFileDevice::FileError m_error = QFileDevice::NoError;
-    QString m_errorText;
-    QString m_target;       // the file replaced, behind any links
-    QByteArray m_temporary; // the file being written, while it is there
-};
-
-} // namespace
-
 bool ChartPicture::save(const QString &path, Format format, QString *error) const
 {
     Options options;
@@ -775,18 +577,15 @@ bool ChartPicture::save(const QString &path, Format format, QString *error) cons
 
 bool ChartPicture::save(const QString &path, Format format, const Options &options, QString *error) const
 {
-    QString refused;
-    const Target target = targetOf(path, &refused);
-    // A file one may not write is not replaced either, though the folder would allow it.
-    if (target == Target::Refused || (target == Target::RegularFile && accessError(path, W_OK) != 0)) {
+    if (const QString refused = PictureFile::refusal(path); !refused.isEmpty()) {
         if (error)
-            *error = target == Target::Refused ? refused : failureReason(path, QFileDevice::NoError, QString());
+            *error = refused;
         return false;
     }
     Options chosen = options;
     if (format == Format::PngForPrint && chosen.scale == PictureScale::Screen)
         chosen.scale = PictureScale::Twice;
-    ReplacingFile replacing(path);
+    PictureFile replacing(path);
     QFile &file = *replacing.device();
     bool drawn = replacing.open();
     if (drawn) {
@@ -828,7 +627,7 @@ bool ChartPicture::save(const QString &path, Format format, const Options &optio
     if (drawn && replacing.error() == QFileDevice::NoError && replacing.commit())
         return true;
     if (error)
-        *error = failureReason(path, replacing.error(), replacing.errorString());
+        *error = PictureFile::failureReason(path, replacing.error(), replacing.errorString());
     replacing.cancelWriting();
     return false;
 }
@@ -889,8 +688,7 @@ void ChartPicture::saveWithDialog()
     // A suffix typed by hand chooses the format; without one, the filter's is added,
     // unless the name as typed is already taken by something that is no file.
     const QString suffix = QFileInfo(path).suffix().toLower();
-    QString refused;
-    if (suffix.isEmpty() && targetOf(path, &refused) != Target::Refused) {
+    if (suffix.isEmpty() && PictureFile::targetOf(path) != PictureFile::Target::Refused) {
         path += QLatin1Char('.') + QLatin1String(choice->suffix);
     } else if (suffix != QLatin1String(choice->suffix)) {
         for (const FormatChoice &other : kFormats)
@@ -903,7 +701,7 @@ void ChartPicture::saveWithDialog()
     // The dialog's own question comes before the suffix is added, so the question is
     // asked here, about the name that will be written, and only for a regular file:
     // anything else save() refuses.
-    if (targetOf(path, &refused) == Target::RegularFile && !confirmReplace(path))
+    if (PictureFile::targetOf(path) == PictureFile::Target::RegularFile && !confirmReplace(path))
         return;
     saveReporting(path, choice->format, dialogOptions());
 }
