@@ -30,6 +30,7 @@
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QMenu>
+#include <QPointer>
 #include <QPushButton>
 #include <QTimer>
 #include <QComboBox>
@@ -248,6 +249,41 @@ private slots:
         });
         // The tree was walked down to the controls with their names.
         QVERIFY2(named.size() > 5, qPrintable(named.join(QLatin1String(" | "))));
+    }
+
+    // Before Qt 6.8 an announcement is a notification shown with the text as its name,
+    // which the screen reader reads when it comes to the event: on a busy machine after
+    // the next announcement. Each keeps its own notification, and so its own text.
+    void eachAnnouncementKeepsItsText()
+    {
+#if QT_VERSION >= QT_VERSION_CHECK(6, 8, 0)
+        QSKIP("Qt 6.8 hands the text itself to the screen reader in its announcement event");
+#else
+        QWidget window;
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        static QList<QPointer<QObject>> shown;
+        static QAccessible::UpdateHandler previous = nullptr;
+        shown.clear();
+        previous = QAccessible::installUpdateHandler([](QAccessibleEvent *event) {
+            if (event->type() == QAccessible::ObjectShow && event->object()
+                && event->object()->objectName() == QLatin1String("announcement"))
+                shown << event->object();
+            if (previous)
+                previous(event);
+        });
+        const auto restore = qScopeGuard([] { QAccessible::installUpdateHandler(previous); });
+        const QStringList texts = {"а1 = 0.70", "Меняются значения первой производной", "а1 = 0.80"};
+        for (const QString &text : texts) {
+            const qsizetype before = shown.size();
+            common::announce(&window, text);
+            QTRY_COMPARE(shown.size(), before + 1);
+        }
+        for (int i = 0; i < texts.size(); ++i) {
+            QVERIFY(shown.at(i));
+            QCOMPARE(QAccessible::queryAccessibleInterface(shown.at(i))->text(QAccessible::Name), texts.at(i));
+        }
+#endif
     }
 
     // A held key's repeats step a spin field without telling a screen reader of each new

@@ -2,8 +2,7 @@
 #include "common/accessibility/announcement.h"
 
 #include "common/accessibility/accessibility.h"
-#include "common/heldkey.h"
-#include "common/platform/x11keyboard.h"
+#include "common/platform/heldkeys.h"
 #include "common/spokentext.h"
 
 #include <QAccessible>
@@ -22,83 +21,9 @@ namespace common {
 
 namespace {
 
-// How long after its last press a key still counts as held where the server cannot be
-// asked, should its release be lost (the focus moved to another program meanwhile).
-constexpr int kHeldKeyMs = 600;
-
-// Whether a key is held down (common::HeldKey), from every key event of the program.
-// A held key's steps come some 30 ms apart, but a busy program (a screen reader
-// asking much of it) or a busy server may take longer than kAnnouncementDelayMs
-// between two, which would tell a stale value in the middle of the hold. Under X the
-// server has the last word: a key it has up is held no more, whatever events went
-// elsewhere or came twice (the accessibility bridge sends each key again). Where it
-// cannot be asked (another platform, a key without an X keycode), a key counts as
-// held no longer than kHeldKeyMs after its last press, should its release be lost.
-class HeldKeyFilter : public QObject
-{
-public:
-    bool held() const
-    {
-        if (!m_key.held())
-            return false;
-        if (const std::optional<bool> down = keyDownOnServer(m_scanCode))
-            return *down;
-        return m_sincePress.isValid() && m_sincePress.elapsed() < kHeldKeyMs;
-    }
-
-    bool eventFilter(QObject *watched, QEvent *event) override
-    {
-        switch (event->type()) {
-        case QEvent::KeyPress:
-        case QEvent::KeyRelease:
-            // A key from the window system passes here once for its window and again
-            // for each widget it goes to: it counts once.
-            if (event == m_lastEvent && event->type() == m_lastType &&
-                static_cast<QKeyEvent *>(event)->timestamp() == m_lastTime && m_lastTime != 0)
-                return false;
-            m_lastEvent = event;
-            m_lastType = event->type();
-            m_lastTime = static_cast<QKeyEvent *>(event)->timestamp();
-            break;
-        default:
-            break;
-        }
-        switch (event->type()) {
-        case QEvent::KeyPress: {
-            const auto *key = static_cast<QKeyEvent *>(event);
-            m_key.press(key->key(), key->isAutoRepeat(), key->timestamp());
-            m_scanCode = key->nativeScanCode();
-            m_sincePress.start();
-            break;
-        }
-        case QEvent::KeyRelease: {
-            const auto *key = static_cast<QKeyEvent *>(event);
-            m_key.release(key->key(), key->isAutoRepeat(), key->timestamp());
-            break;
-        }
-        case QEvent::ApplicationStateChange:
-            if (watched == qApp && QGuiApplication::applicationState() != Qt::ApplicationActive)
-                m_key.keyboardLost();
-            break;
-        default:
-            break;
-        }
-        return false;
-    }
-
-private:
-    HeldKey m_key;
-    std::uint32_t m_scanCode = 0; // the X keycode of the newest key pressed
-    QElapsedTimer m_sincePress;
-    const QEvent *m_lastEvent = nullptr; // the key event seen last, to know it again
-    QEvent::Type m_lastType = QEvent::None;
-    quint64 m_lastTime = 0;
-};
-
 struct Announcer
 {
     QTimer timer;
-    HeldKeyFilter heldKey;
     QPointer<QObject> source;
     QString text;
     bool repeat = false;
@@ -109,21 +34,30 @@ struct Announcer
 };
 
 #if QT_VERSION < QT_VERSION_CHECK(6, 8, 0)
-// The notification that speaks the announcements of one window. Orca reads a
+// How many notifications a window takes turns with. A screen reader reads a shown
+// notification's name when it comes to the event, which on a busy machine may be after
+// the next announcement has been shown: each keeps its text until this many more have
+// been told, rather than have its name replaced by the next one's.
+constexpr int kNotifications = 8;
+
+// The notification that speaks the window's next announcement. Orca reads a
 // notification out as it is shown (its role word, then its name), wherever the
 // focus is; it paints nothing and is hidden again at once.
 QWidget *notificationOf(QWidget *window)
 {
-    auto *n = window->findChild<QWidget *>(QStringLiteral("announcement"), Qt::FindDirectChildrenOnly);
-    if (!n) {
-        n = new QWidget(window);
-        n->setObjectName(QStringLiteral("announcement"));
-        n->setAttribute(Qt::WA_TransparentForMouseEvents);
-        n->setFocusPolicy(Qt::NoFocus);
-        n->setGeometry(0, 0, 1, 1);
-        n->hide();
-        markNotification(n);
-    }
+    const QList<QWidget *> made =
+        window->findChildren<QWidget *>(QStringLiteral("announcement"), Qt::FindDirectChildrenOnly);
+    const int next = window->property("mathviewsNextNotification").toInt();
+    window->setProperty("mathviewsNextNotification", (next + 1) % kNotifications);
+    if (next < made.size())
+        return made.at(next);
+    auto *n = new QWidget(window);
+    n->setObjectName(QStringLiteral("announcement"));
+    n->setAttribute(Qt::WA_TransparentForMouseEvents);
+    n->setFocusPolicy(Qt::NoFocus);
+    n->setGeometry(0, 0, 1, 1);
+    n->hide();
+    markNotification(n);
     return n;
 }
 #endif
@@ -151,10 +85,10 @@ Announcer &announcer()
         auto *created = new Announcer;
         created->timer.setSingleShot(true);
         created->timer.setInterval(kAnnouncementDelayMs);
-        qApp->installEventFilter(&created->heldKey);
+        watchHeldKeys();
         QObject::connect(&created->timer, &QTimer::timeout, [created] {
             // A held key's last step is told once it is released.
-            if (created->heldKey.held()) {
+            if (keyHeldDown()) {
                 created->timer.start();
                 return;
             }

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "common/widgets/spinedit.h"
 
+#include "common/platform/heldkeys.h"
 #include "common/widgets/pasteguard.h"
 #include "common/widgets/undobounds.h"
 
@@ -64,6 +65,8 @@ SpinEdit::SpinEdit(QWidget *parent)
     PasteGuard::install(m_field);
     m_field->installEventFilter(this);
     boundUndoHistory(m_field);
+    // A held key's repeats are told apart from the first press.
+    watchHeldKeys();
 
     connect(m_field, &QLineEdit::textChanged, this, &SpinEdit::changed);
     // `pressed` also comes when a held button is slid off and back on; `released` when
@@ -207,7 +210,7 @@ bool SpinEdit::eventFilter(QObject *watched, QEvent *event)
     case QEvent::KeyPress: {
         auto *key = static_cast<QKeyEvent *>(event);
         if (const int steps = stepsForKey(key->key())) {
-            if (key->isAutoRepeat())
+            if (key->isAutoRepeat() || keyHeldDown())
                 repeatStep(steps);
             else
                 step(steps);
