@@ -1,24 +1,20 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "common/charts/chartpicture.h"
 
-#include "common/accessibility/announcement.h"
-
 #include "common/charts/charts.h"
 #include "common/charts/picturefile.h"
+#include "common/charts/picturemenu.h"
 #include "common/charts/picturemimedata.h"
+#include "common/charts/picturesavedialog.h"
 #include "common/pixelreading.h"
 #include "common/platform/qtcolor.h"
 #include "common/printstyle.h"
-#include "common/widgets/pasteguard.h"
 
 #include <QApplication>
 #include <QBuffer>
-#include <QCheckBox>
-#include <QComboBox>
 #include <QFontInfo>
 #include <QGraphicsScene>
 #include <QGraphicsView>
-#include <QGridLayout>
 #include <QLabel>
 #include <QLegend>
 #include <QLineEdit>
@@ -28,22 +24,13 @@
 #include <QChart>
 #include <QChartView>
 #include <QClipboard>
-#include <QContextMenuEvent>
 #include <QDir>
-#include <QFileDialog>
 #include <QFileInfo>
-#include <QHelpEvent>
-#include <QKeyEvent>
-#include <QMenu>
 #include <QMessageBox>
-#include <QMouseEvent>
 #include <QPainter>
 #include <QPdfWriter>
 #include <QPointer>
-#include <QScopeGuard>
-#include <QStandardPaths>
 #include <QSvgGenerator>
-#include <QToolTip>
 #include <QValueAxis>
 
 #include <algorithm>
@@ -55,21 +42,6 @@
 namespace common {
 
 namespace {
-
-struct FormatChoice {
-    ChartPicture::Format format;
-    const char *filter;
-    const char *suffix;
-};
-
-// The formats the save dialog offers, in its order; their filters are shown translated.
-constexpr FormatChoice kFormats[] = {
-    {ChartPicture::Format::Png, QT_TRANSLATE_NOOP("common::ChartPicture", "Рисунок PNG (*.png)"), "png"},
-    {ChartPicture::Format::PngForPrint,
-     QT_TRANSLATE_NOOP("common::ChartPicture", "Рисунок PNG, вдвое больше точек (*.png)"), "png"},
-    {ChartPicture::Format::Svg, QT_TRANSLATE_NOOP("common::ChartPicture", "Векторный рисунок SVG (*.svg)"), "svg"},
-    {ChartPicture::Format::Pdf, QT_TRANSLATE_NOOP("common::ChartPicture", "Документ PDF (*.pdf)"), "pdf"},
-};
 
 // The decimals of a pixel's size on `axis` over `pixels`, rounded, at least one:
 // a hundredth where a pixel is 0.005 to 0.03 units.
@@ -398,34 +370,14 @@ QByteArray composeSvg(const SvgPicture &picture, const QByteArray &below, const 
 }
 
 
-// Runs `tell` as its watched widget takes the keyboard focus.
-class FocusTeller : public QObject
-{
-public:
-    FocusTeller(QObject *parent, std::function<void()> tell)
-        : QObject(parent)
-        , m_tell(std::move(tell))
-    {
-    }
-    bool eventFilter(QObject *, QEvent *event) override
-    {
-        if (event->type() == QEvent::FocusIn)
-            m_tell();
-        return false;
-    }
-
-private:
-    std::function<void()> m_tell;
-};
 } // namespace
 
 ChartPicture::ChartPicture(QChartView *view)
     : QObject(view)
     , m_view(view)
+    , m_menu(new PictureMenu(view, this))
 {
     setObjectName(QStringLiteral("ChartPicture"));
-    view->installEventFilter(this);
-    view->viewport()->installEventFilter(this);
 }
 
 ChartPicture *ChartPicture::install(QChartView *view)
@@ -643,118 +595,8 @@ bool ChartPicture::saveReporting(const QString &path, Format format, const Optio
     return false;
 }
 
-void ChartPicture::saveWithDialog()
-{
-    static QString folder; // the folder of the last save in this session
-    if (folder.isEmpty())
-        folder = QStandardPaths::writableLocation(QStandardPaths::PicturesLocation);
-    if (folder.isEmpty() || !QFileInfo(folder).isDir())
-        folder = QDir::homePath();
-    QStringList filters;
-    for (const FormatChoice &choice : kFormats)
-        filters << tr(choice.filter);
-    // One dialog for the chart, shown again each time: a dialog built anew for every
-    // save leaves a few kilobytes behind in Qt each time.
-    if (!m_dialog) {
-        m_dialog = new QFileDialog(m_view->window(), tr("Сохранить рисунок"));
-        m_dialog->setObjectName(QStringLiteral("SaveDialog"));
-        m_dialog->setAcceptMode(QFileDialog::AcceptSave);
-        m_dialog->setNameFilters(filters);
-        // The file finally written is asked about below, suffix included.
-        m_dialog->setOption(QFileDialog::DontConfirmOverwrite);
-        // Qt's own dialog, which takes the picture's options below its fields.
-        m_dialog->setOption(QFileDialog::DontUseNativeDialog);
-        addDialogOptions();
-        // Its file name, like every field of the programs, is pasted into without
-        // waiting on the clipboard's owner.
-        PasteGuard::installInWindow(m_dialog);
-    }
-    // Wherever the dialog and its questions leave the focus (on a bare X server, on
-    // the root window), it comes back to the chart, as a window manager gives it back.
-    const auto refocus = qScopeGuard([view = QPointer<QChartView>(m_view)] {
-        if (!view)
-            return;
-        view->window()->activateWindow();
-        view->setFocus(Qt::OtherFocusReason);
-    });
-    const QString name = QCoreApplication::applicationName() + QLatin1Char('-') + m_view->objectName().toLower();
-    m_dialog->setDirectory(folder);
-    m_dialog->selectFile(name + QStringLiteral(".png"));
-    if (m_dialog->exec() != QDialog::Accepted || m_dialog->selectedFiles().isEmpty())
-        return;
-    QString path = m_dialog->selectedFiles().first();
-    const QString selected = m_dialog->selectedNameFilter();
-    const FormatChoice *choice = &kFormats[std::max<qsizetype>(0, filters.indexOf(selected))];
-    // A suffix typed by hand chooses the format; without one, the filter's is added,
-    // unless the name as typed is already taken by something that is no file.
-    const QString suffix = QFileInfo(path).suffix().toLower();
-    if (suffix.isEmpty() && PictureFile::targetOf(path) != PictureFile::Target::Refused) {
-        path += QLatin1Char('.') + QLatin1String(choice->suffix);
-    } else if (suffix != QLatin1String(choice->suffix)) {
-        for (const FormatChoice &other : kFormats)
-            if (suffix == QLatin1String(other.suffix)) {
-                choice = &other;
-                break;
-            }
-    }
-    folder = QFileInfo(path).absolutePath();
-    // The dialog's own question comes before the suffix is added, so the question is
-    // asked here, about the name that will be written, and only for a regular file:
-    // anything else save() refuses.
-    if (PictureFile::targetOf(path) == PictureFile::Target::RegularFile && !confirmReplace(path))
-        return;
-    saveReporting(path, choice->format, dialogOptions());
-}
 
-void ChartPicture::addDialogOptions()
-{
-    auto grid = qobject_cast<QGridLayout *>(m_dialog->layout());
-    if (!grid)
-        return;
-    const int row = grid->rowCount();
-    auto sizeLabel = new QLabel(tr("Размер:"), m_dialog);
-    m_scaleChoice = new QComboBox(m_dialog);
-    m_scaleChoice->setObjectName(QStringLiteral("PictureScale"));
-    for (PictureScale scale :
-         {PictureScale::Screen, PictureScale::Twice, PictureScale::ColumnA4, PictureScale::ColumnA5})
-        m_scaleChoice->addItem(QString::fromStdString(pictureScaleText(scale)), int(scale));
-    sizeLabel->setBuddy(m_scaleChoice);
-    // A screen reader names the box by its label but does not say its value, nor its
-    // changes by Up and Down: both are told, the value as the box takes the focus.
-    const auto tellSize = [this, sizeLabel] {
-        announce(m_scaleChoice, sizeLabel->text() + QLatin1Char(' ') + m_scaleChoice->currentText());
-    };
-    connect(m_scaleChoice, &QComboBox::currentIndexChanged, m_scaleChoice, tellSize);
-    m_scaleChoice->installEventFilter(new FocusTeller(m_scaleChoice, tellSize));
-    grid->addWidget(sizeLabel, row, 0);
-    grid->addWidget(m_scaleChoice, row, 1);
-    m_transparentChoice = new QCheckBox(tr("Прозрачный фон (PNG и SVG)"), m_dialog);
-    m_transparentChoice->setObjectName(QStringLiteral("Transparent"));
-    grid->addWidget(m_transparentChoice, row + 1, 1);
-    m_printChoice = new QCheckBox(tr("Для печати: чёрным по белому, линии разного вида"), m_dialog);
-    m_printChoice->setObjectName(QStringLiteral("PrintStyle"));
-    grid->addWidget(m_printChoice, row + 2, 1);
-    // Only where the window lays edits over the chart.
-    bool controls = false;
-    for (QWidget *child : m_view->findChildren<QWidget *>(Qt::FindDirectChildrenOnly))
-        controls = controls || qobject_cast<QLineEdit *>(child) || child->findChild<QLineEdit *>();
-    if (controls) {
-        m_controlsChoice = new QCheckBox(tr("С полями ввода поверх графика"), m_dialog);
-        m_controlsChoice->setObjectName(QStringLiteral("WithControls"));
-        grid->addWidget(m_controlsChoice, row + 3, 1);
-    }
-}
 
-ChartPicture::Options ChartPicture::dialogOptions() const
-{
-    Options options;
-    if (m_scaleChoice)
-        options.scale = PictureScale(m_scaleChoice->currentData().toInt());
-    options.transparent = m_transparentChoice && m_transparentChoice->isChecked();
-    options.printStyle = m_printChoice && m_printChoice->isChecked();
-    options.withControls = m_controlsChoice && m_controlsChoice->isChecked();
-    return options;
-}
 
 void ChartPicture::copyForPrint() const
 {
@@ -763,17 +605,6 @@ void ChartPicture::copyForPrint() const
     copy(options);
 }
 
-bool ChartPicture::confirmReplace(const QString &path)
-{
-    QMessageBox question(QMessageBox::Question, tr("Сохранить рисунок"),
-                         tr("Файл «%1» уже есть. Заменить его?").arg(QFileInfo(path).fileName()),
-                         QMessageBox::Yes | QMessageBox::No, m_view->window());
-    question.setObjectName(QStringLiteral("ReplaceQuestion"));
-    question.setDefaultButton(QMessageBox::No);
-    question.setEscapeButton(QMessageBox::No);
-    question.exec();
-    return question.clickedButton() == question.button(QMessageBox::Yes);
-}
 
 QString ChartPicture::coordinatesAt(QPoint viewportPos) const
 {
@@ -801,64 +632,19 @@ QString ChartPicture::coordinatesAt(QPoint viewportPos) const
              QString::fromStdString(pixelReading(first.y(), second.y(), decimals)));
 }
 
-QMenu *ChartPicture::createMenu()
+void ChartPicture::saveWithDialog()
 {
-    auto menu = new QMenu(m_view);
-    menu->setObjectName(QStringLiteral("ChartMenu"));
-    menu->setAttribute(Qt::WA_DeleteOnClose);
-    QAction *copyAction = menu->addAction(tr("Копировать рисунок"), this, [this] { copy(); });
-    copyAction->setShortcut(QKeySequence::Copy);
-    copyAction->setShortcutContext(Qt::WidgetShortcut);
-    menu->addAction(tr("Копировать для печати (чёрно-белый)"), this, &ChartPicture::copyForPrint);
-    // Queued: the menu closes before the dialog opens.
-    menu->addAction(tr("Сохранить рисунок…"), this, &ChartPicture::saveWithDialog, Qt::QueuedConnection);
-    return menu;
+    // One dialog for the chart, shown again each time: a dialog built anew for every
+    // save leaves a few kilobytes behind in Qt each time.
+    if (!m_saveDialog)
+        m_saveDialog = new PictureSaveDialog(m_view, this);
+    if (const std::optional<PictureSaveDialog::Choice> choice = m_saveDialog->ask())
+        saveReporting(choice->path, choice->format, choice->options);
 }
 
-bool ChartPicture::eventFilter(QObject *watched, QEvent *event)
+QMenu *ChartPicture::createMenu()
 {
-    switch (event->type()) {
-    case QEvent::ContextMenu: {
-        auto *menuEvent = static_cast<QContextMenuEvent *>(event);
-        // A right click opens the menu on the release, as on the platform the programs
-        // were designed for; the menu key opens it at once, over the chart.
-        if (menuEvent->reason() == QContextMenuEvent::Mouse)
-            return true;
-        QMenu *menu = createMenu();
-        menu->popup(m_view->mapToGlobal(m_view->rect().center()));
-        // Opened from the keyboard, its first item is selected, so a screen reader names it.
-        menu->setActiveAction(menu->actions().value(0));
-        return true;
-    }
-    case QEvent::MouseButtonRelease: {
-        auto *mouse = static_cast<QMouseEvent *>(event);
-        if (watched == m_view->viewport() && mouse->button() == Qt::RightButton &&
-            m_view->viewport()->rect().contains(mouse->position().toPoint()))
-            createMenu()->popup(mouse->globalPosition().toPoint());
-        return false;
-    }
-    case QEvent::KeyPress:
-        if (static_cast<QKeyEvent *>(event)->matches(QKeySequence::Copy)) {
-            copy();
-            return true;
-        }
-        return false;
-    case QEvent::ToolTip: {
-        if (watched != m_view->viewport())
-            return false;
-        auto *help = static_cast<QHelpEvent *>(event);
-        QString text = coordinatesAt(help->pos());
-        if (text.isEmpty()) // beside the plot area: the chart's own tooltip, if it has one
-            text = m_view->toolTip();
-        if (text.isEmpty())
-            QToolTip::hideText();
-        else // shown until the pointer moves on, then asked for anew where it rests
-            QToolTip::showText(help->globalPos(), text, m_view->viewport(), QRect(help->pos(), QSize(1, 1)));
-        return true;
-    }
-    default:
-        return false;
-    }
+    return m_menu->create();
 }
 
 } // namespace common

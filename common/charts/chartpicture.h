@@ -10,13 +10,13 @@
 #include "common/picturesize.h"
 
 class QChartView;
-class QCheckBox;
-class QComboBox;
-class QFileDialog;
 class QMenu;
 class QPainter;
 
 namespace common {
+
+class PictureMenu;
+class PictureSaveDialog;
 
 // How a picture is taken: its size, background and style, and whether the edits
 // laid over the chart are drawn into it.
@@ -28,10 +28,9 @@ struct PictureOptions {
     qreal pixelScale = 0; // raster pixels a design pixel, instead of the scale's own
 };
 
-// What a chart offers a teacher besides its picture: a context menu (right click,
-// or the menu key while the chart has the focus) to copy the picture to the
-// clipboard or save it, Ctrl+C to copy it, and the coordinates under the resting
-// mouse pointer in a tooltip. Nothing of it changes the chart.
+// A chart's picture: drawn at its design size or for paper, as PNG, SVG or PDF, copied
+// to the clipboard and saved, with the menu (common::PictureMenu) and the save dialog
+// (common::PictureSaveDialog) a teacher reaches it by. Nothing of it changes the chart.
 class ChartPicture : public QObject
 {
     Q_OBJECT
@@ -74,29 +73,18 @@ public:
     // The context menu, built anew; the caller shows it and it deletes itself on close.
     QMenu *createMenu();
 
-protected:
-    bool eventFilter(QObject *watched, QEvent *event) override;
-
 private:
     explicit ChartPicture(QChartView *view);
-    // Asks whether the regular file at `path` is to be replaced; true for yes.
-    bool confirmReplace(const QString &path);
     // What of the chart drawChart() draws: all of it, or the layers below, of and
     // above the series.
     enum class Layers { All, Below, Series, Above };
     // Draws the chart's scene, the view's top left at the origin, in design pixels.
     void drawChart(QPainter &painter, Layers layers, bool withControls) const;
     PictureSize sizeFor(const Options &options) const;
-    // The options the save dialog shows, built with it.
-    void addDialogOptions();
-    Options dialogOptions() const;
 
     QChartView *m_view;
-    QPointer<QFileDialog> m_dialog; // made on the first save, owned by the window
-    QPointer<QComboBox> m_scaleChoice; // the dialog's options
-    QPointer<QCheckBox> m_transparentChoice;
-    QPointer<QCheckBox> m_printChoice;
-    QPointer<QCheckBox> m_controlsChoice;
+    PictureMenu *m_menu;
+    QPointer<PictureSaveDialog> m_saveDialog; // made on the first save
 };
 
 } // namespace common

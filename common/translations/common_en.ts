@@ -138,64 +138,12 @@ There is NO WARRANTY, to the extent permitted by law.
 <context>
     <name>common::ChartPicture</name>
     <message>
-        <source>Рисунок PNG (*.png)</source>
-        <translation>PNG picture (*.png)</translation>
-    </message>
-    <message>
-        <source>Рисунок PNG, вдвое больше точек (*.png)</source>
-        <translation>PNG picture, twice the pixels (*.png)</translation>
-    </message>
-    <message>
-        <source>Векторный рисунок SVG (*.svg)</source>
-        <translation>SVG vector picture (*.svg)</translation>
-    </message>
-    <message>
-        <source>Документ PDF (*.pdf)</source>
-        <translation>PDF document (*.pdf)</translation>
-    </message>
-    <message>
         <source>Рисунок не сохранён</source>
         <translation>Picture not saved</translation>
     </message>
     <message>
         <source>Не удалось сохранить рисунок в файл «%1»: %2.</source>
         <translation>Could not save the picture to the file “%1”: %2.</translation>
-    </message>
-    <message>
-        <source>Сохранить рисунок</source>
-        <translation>Save picture</translation>
-    </message>
-    <message>
-        <source>Размер:</source>
-        <translation>Size:</translation>
-    </message>
-    <message>
-        <source>Прозрачный фон (PNG и SVG)</source>
-        <translation>Transparent background (PNG and SVG)</translation>
-    </message>
-    <message>
-        <source>Для печати: чёрным по белому, линии разного вида</source>
-        <translation>For printing: black on white, each line drawn differently</translation>
-    </message>
-    <message>
-        <source>С полями ввода поверх графика</source>
-        <translation>With the input fields over the chart</translation>
-    </message>
-    <message>
-        <source>Файл «%1» уже есть. Заменить его?</source>
-        <translation>The file “%1” already exists. Replace it?</translation>
-    </message>
-    <message>
-        <source>Копировать рисунок</source>
-        <translation>Copy picture</translation>
-    </message>
-    <message>
-        <source>Копировать для печати (чёрно-белый)</source>
-        <translation>Copy for printing (black and white)</translation>
-    </message>
-    <message>
-        <source>Сохранить рисунок…</source>
-        <translation>Save picture…</translation>
     </message>
 </context>
 <context>
@@ -263,6 +211,64 @@ There is NO WARRANTY, to the extent permitted by law.
     <message>
         <source>файл не удалось записать (%1)</source>
         <translation>the file could not be written (%1)</translation>
+    </message>
+</context>
+<context>
+    <name>common::PictureMenu</name>
+    <message>
+        <source>Копировать рисунок</source>
+        <translation>Copy picture</translation>
+    </message>
+    <message>
+        <source>Копировать для печати (чёрно-белый)</source>
+        <translation>Copy for printing (black and white)</translation>
+    </message>
+    <message>
+        <source>Сохранить рисунок…</source>
+        <translation>Save picture…</translation>
+    </message>
+</context>
+<context>
+    <name>common::PictureSaveDialog</name>
+    <message>
+        <source>Рисунок PNG (*.png)</source>
+        <translation>PNG picture (*.png)</translation>
+    </message>
+    <message>
+        <source>Рисунок PNG, вдвое больше точек (*.png)</source>
+        <translation>PNG picture, twice the pixels (*.png)</translation>
+    </message>
+    <message>
+        <source>Векторный рисунок SVG (*.svg)</source>
+        <translation>SVG vector picture (*.svg)</translation>
+    </message>
+    <message>
+        <source>Документ PDF (*.pdf)</source>
+        <translation>PDF document (*.pdf)</translation>
+    </message>
+    <message>
+        <source>Сохранить рисунок</source>
+        <translation>Save picture</translation>
+    </message>
+    <message>
+        <source>Размер:</source>
+        <translation>Size:</translation>
+    </message>
+    <message>
+        <source>Прозрачный фон (PNG и SVG)</source>
+        <translation>Transparent background (PNG and SVG)</translation>
+    </message>
+    <message>
+        <source>Для печати: чёрным по белому, линии разного вида</source>
+        <translation>For printing: black on white, each line drawn differently</translation>
+    </message>
+    <message>
+        <source>С полями ввода поверх графика</source>
+        <translation>With the input fields over the chart</translation>
+    </message>
+    <message>
+        <source>Файл «%1» уже есть. Заменить его?</source>
+        <translation>The file “%1” already exists. Replace it?</translation>
     </message>
 </context>
 <context>
