@@ -292,6 +292,18 @@ def never_said(phrase):
     return check
 
 
+def nothing_saved(back):
+    """Once the save dialog has closed and the control `back` has the focus again, no
+    picture was written anywhere in the session's home."""
+    def check(since):
+        hears(back, since)
+        written = [os.path.join(folder, name) for folder, _, names in os.walk(WORK) for name in names
+                   if name.lower().endswith((".png", ".svg", ".pdf"))]
+        if written:
+            fail(f"the save dialog closed with Escape wrote {written}")
+    return check
+
+
 def whole_number(number):
     """The number spoken to its last digit, and never one character short."""
     def check(since):
@@ -409,9 +421,18 @@ CASES["ru"] = {
         ("Down held on a1", [held("Down", 1.5, "а1 = ")]),
         ("Tab onto Y‴", [lambda since: settle(), lambda since: tab_to("3-я производная"),
                          whole_number("0.0012")]),
+        # From the menu key on: the key list neither as the menu opens nor as it closes (the
+        # chart keeps the focus throughout, and Orca says nothing more of it).
         ("the menu key on the chart", [lambda since: tab_to("ГЕОМЕТРИЧЕСКИЙ СМЫСЛ ВЫСШИХ ПРОИЗВОДНЫХ"),
                                        lambda since: settle(), "Menu", hear("Копировать рисунок"),
-                                       "Escape"]),
+                                       lambda since: key("Escape"),
+                                       never_said("Стрелки вверх и вниз меняют коэффициент")]),
+        ("the save dialog: the size box with its value, Down heard, Escape saves nothing", [
+            lambda since: settle(), "Menu", hear("Копировать рисунок"), "Up", hear("Сохранить рисунок…"),
+            "Return", hear("Сохранить рисунок"), lambda since: settle(),
+            lambda since: tab_to("Размер", most=20), together("Размер", "как на экране"),
+            lambda since: settle(), "Down", hear("Размер: тот же размер, вдвое больше точек"),
+            lambda since: settle(), "Escape", nothing_saved("ГЕОМЕТРИЧЕСКИЙ СМЫСЛ ВЫСШИХ ПРОИЗВОДНЫХ")]),
     ]),
     "wingmap": (help_page_read_whole("Открыть страницу справки", "между точками на плоскостях аргумента и функции",
                                      "Закрыть справку и открыть главное окно"), [
@@ -471,9 +492,18 @@ CASES["en"] = {
         ("Down held on a1", [held("Down", 1.5, "a1 = ")]),
         ("Tab onto Y‴", [lambda since: settle(), lambda since: tab_to("3rd derivative"),
                          whole_number("0.0012")]),
+        # From the menu key on: the key list neither as the menu opens nor as it closes (the
+        # chart keeps the focus throughout, and Orca says nothing more of it).
         ("the menu key on the chart", [lambda since: tab_to("THE GEOMETRIC MEANING OF HIGHER DERIVATIVES"),
                                        lambda since: settle(), "Menu", hear("Copy picture"),
-                                       "Escape"]),
+                                       lambda since: key("Escape"),
+                                       never_said("The Up and Down arrows change the coefficient")]),
+        ("the save dialog: the size box with its value, Down heard, Escape saves nothing", [
+            lambda since: settle(), "Menu", hear("Copy picture"), "Up", hear("Save picture…"),
+            "Return", hear("Save picture"), lambda since: settle(),
+            lambda since: tab_to("Size", most=20), together("Size", "as on the screen"),
+            lambda since: settle(), "Down", hear("Size: the same size, twice the pixels"),
+            lambda since: settle(), "Escape", nothing_saved("THE GEOMETRIC MEANING OF HIGHER DERIVATIVES")]),
     ]),
     "wingmap": (help_page_read_whole("Open the help page", "The marks on the circle show which points of the",
                                      "Close the help and open the main window"), [

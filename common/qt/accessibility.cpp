@@ -17,6 +17,7 @@
 #include <QLineEdit>
 #include <QTextEdit>
 #include <QWidget>
+#include <QWindow>
 
 namespace common {
 
@@ -87,6 +88,49 @@ public:
     }
 };
 
+// Qt tells a screen reader a window's "active" state each time the window gives the
+// keyboard to a popup menu of its own and takes it back, though the window stays the
+// active one throughout (Qt's focus event for that says PopupFocusReason): the bridge
+// sends window:activate both times, and Orca 43 presents the main window anew, its
+// whole description (the keys) included, as the picture menu opens and again as it
+// closes. That state change is not told; every other event goes to the bridge as it
+// came.
+QPointer<QWindow> popupSwitch; // the window whose focus goes to or comes from its popup
+
+class PopupSwitchWatch : public QObject
+{
+public:
+    using QObject::QObject;
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        if ((event->type() != QEvent::FocusIn && event->type() != QEvent::FocusOut) || !watched->isWindowType())
+            return false;
+        auto *window = static_cast<QWindow *>(watched);
+        // Back from a popup that is gone, the window that takes the keyboard again has
+        // been the active one all along.
+        const QWidget *active = QApplication::activeWindow();
+        const bool stillActive = event->type() == QEvent::FocusIn && active && active->windowHandle() == window;
+        popupSwitch = static_cast<QFocusEvent *>(event)->reason() == Qt::PopupFocusReason || stillActive ? window
+                                                                                                          : nullptr;
+        return false;
+    }
+};
+
+void toldWhenChanged(QAccessibleEvent *event)
+{
+    if (event->type() == QAccessible::StateChanged &&
+        static_cast<QAccessibleStateChangeEvent *>(event)->changedStates().active && popupSwitch &&
+        event->object() && event->object()->isWidgetType() && event->object()->property(kMainWindow).toBool() &&
+        static_cast<QWidget *>(event->object())->windowHandle() == popupSwitch) {
+        popupSwitch = nullptr;
+        return;
+    }
+    // To the bridge: with no handler installed, Qt hands the event to it.
+    QAccessible::installUpdateHandler(nullptr);
+    QAccessible::updateAccessibility(event);
+    QAccessible::installUpdateHandler(toldWhenChanged);
+}
+
 #if QT_VERSION >= QT_VERSION_CHECK(6, 8, 0)
 // Orca 48, the screen reader beside Qt 6.8 (Debian 13), presents a window that takes
 // the focus by its name alone, never by its description, so a student would never
@@ -115,6 +159,7 @@ void installAccessibility()
 {
     static const bool installed = [] {
         QAccessible::installFactory(accessibleFactory);
+        QAccessible::installUpdateHandler(toldWhenChanged);
         return true;
     }();
     (void)installed;
@@ -129,6 +174,11 @@ void markMainWindow(QWidget *form)
         qApp->installEventFilter(quiet);
     }
     form->setProperty(kMainWindow, true);
+    static QPointer<PopupSwitchWatch> popupWatch;
+    if (!popupWatch && qApp) {
+        popupWatch = new PopupSwitchWatch(qApp);
+        qApp->installEventFilter(popupWatch);
+    }
 #if QT_VERSION >= QT_VERSION_CHECK(6, 8, 0)
     form->installEventFilter(new KeysAtStart(form));
 #endif
