@@ -421,6 +421,9 @@ CASES["ru"] = {
         ("Down held on a1", [held("Down", 1.5, "а1 = ")]),
         ("Tab onto Y‴", [lambda since: settle(), lambda since: tab_to("3-я производная"),
                          whole_number("0.0012")]),
+        ("the remarks: their comparisons in words", [
+            lambda since: tab_to("Замечания"), hear("Если они равны, игрек три штриха=0",
+                                                   "игрек три штриха больше нуля ( меньше нуля)")]),
         # From the menu key on: the key list neither as the menu opens nor as it closes (the
         # chart keeps the focus throughout, and Orca says nothing more of it).
         ("the menu key on the chart", [lambda since: tab_to("ГЕОМЕТРИЧЕСКИЙ СМЫСЛ ВЫСШИХ ПРОИЗВОДНЫХ"),
@@ -447,6 +450,8 @@ CASES["ru"] = {
             lambda since: settle(), "Up", hear("икс цэ 0.14; икс цэ меняют клавиши эф1 и эф2")]),
         ("Tab out of Xc: no word of an empty selection", [
             lambda since: settle(), "Tab", hear("Yc"), never_said("Текст не выделен")]),
+        ("a key hint: its minus heard, the screen's hyphen not", [
+            lambda since: tab_to("var", most=4), lambda since: hears("эф1= минус 0.02", since), never_said("F1= - 0.02")]),
         ("F6 on the Z chart: the value before anything else", [
             lambda since: tab_to("Преобразование Жуковского - аргумент Z", most=20),
             lambda since: settle(), "F6", first_heard("эр 1.11", "F6")]),
@@ -455,7 +460,8 @@ CASES["ru"] = {
         ("the main window at start: its name and its keys", [
             hear("Сходимость итераций", "Пробел или Enter нажимает кнопку в фокусе")]),
         ("the explanation below the verdict, told with the chart", [
-            lambda since: settle(), "Tab", hear("Расходящийся итерационный процесс у с индексом ка")]),
+            lambda since: settle(), "Tab", hear("Расходящийся итерационный процесс у с индексом ка",
+                                                "где бэ большое равно бэ малое, умноженному на модуль эф штрих")]),
         ("step mode, four single ШАГ, each with its result", [
             lambda since: tab_to("автоматический"), "Down", hear("пошаговый"),
             lambda since: tab_to("ШАГ"), lambda since: settle(),
@@ -492,6 +498,8 @@ CASES["en"] = {
         ("Down held on a1", [held("Down", 1.5, "a1 = ")]),
         ("Tab onto Y‴", [lambda since: settle(), lambda since: tab_to("3rd derivative"),
                          whole_number("0.0012")]),
+        ("the remarks: their comparisons in words", [
+            lambda since: tab_to("Remarks"), hear("greater than 0 ( less than 0)")]),
         # From the menu key on: the key list neither as the menu opens nor as it closes (the
         # chart keeps the focus throughout, and Orca says nothing more of it).
         ("the menu key on the chart", [lambda since: tab_to("THE GEOMETRIC MEANING OF HIGHER DERIVATIVES"),
@@ -512,6 +520,9 @@ CASES["en"] = {
                                   "F1 and F2 move the centre of the circle left and right by 0.02"))]),
         ("F2", [lambda since: settle(), "F2", hear("Xc 0.12")]),
         ("F2 with the focus in Xc", [lambda since: tab_to("Xc"), lambda since: settle(), "F2", hear("Xc 0.14")]),
+        ("a key hint: its minus heard, the screen's hyphen not", [
+            lambda since: settle(), lambda since: tab_to("var", most=5), lambda since: hears("F1= minus 0.02", since),
+            never_said("F1= - 0.02")]),
         ("F6 on the Z chart: the value before anything else", [
             lambda since: tab_to("Joukowski transform - argument Z", most=20),
             lambda since: settle(), "F6", first_heard("R 1.11", "F6")]),
@@ -519,6 +530,8 @@ CASES["en"] = {
     "iterview": (lambda app: None, [
         ("the main window at start: its name and its keys", [
             hear("Convergence of iterations", "Space or Enter presses the focused button")]),
+        ("the explanation below the verdict: capital B told from small b", [
+            lambda since: settle(), "Tab", hear("where capital B equals small b times the absolute value of f prime")]),
         ("step mode, four single STEP, each with its result", [
             lambda since: tab_to("automatic"), "Down", hear("step by step"),
             lambda since: tab_to("STEP"), lambda since: settle(),
