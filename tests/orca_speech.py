@@ -455,6 +455,10 @@ CASES["ru"] = {
         ("F6 on the Z chart: the value before anything else", [
             lambda since: tab_to("Преобразование Жуковского - аргумент Z", most=20),
             lambda since: settle(), "F6", first_heard("эр 1.11", "F6")]),
+        # Of the whole session: no word for the stack that holds the pages, nor a field's
+        # name said twice (its label's and its own).
+        ("never the pages' stack, nor a name twice", [
+            lambda since: never_said("панель с уровнями")(0), lambda since: never_said("R R")(0)]),
     ]),
     "iterview": (lambda app: None, [
         ("the main window at start: its name and its keys", [
@@ -475,6 +479,7 @@ CASES["ru"] = {
             lambda since: settle(), "Return", hear("бэ = 0.10, процесс расходится"),
             lambda since: settle(), "Return", hear("бэ = 0.20, процесс расходится"),
             lambda since: settle(), "Return", hear("бэ = 0.30, процесс сходится")]),
+        ("never the pages' stack", [lambda since: never_said("панель с уровнями")(0)]),
     ]),
 }
 
@@ -526,6 +531,8 @@ CASES["en"] = {
         ("F6 on the Z chart: the value before anything else", [
             lambda since: tab_to("Joukowski transform - argument Z", most=20),
             lambda since: settle(), "F6", first_heard("R 1.11", "F6")]),
+        ("never the pages' stack, nor a name twice", [
+            lambda since: never_said("layered pane")(0), lambda since: never_said("R R")(0)]),
     ]),
     "iterview": (lambda app: None, [
         ("the main window at start: its name and its keys", [
@@ -545,6 +552,7 @@ CASES["en"] = {
             lambda since: settle(), "Return", hear("b = 0.10, the process diverges"),
             lambda since: settle(), "Return", hear("b = 0.20, the process diverges"),
             lambda since: settle(), "Return", hear("b = 0.30, the process converges")]),
+        ("never the pages' stack", [lambda since: never_said("layered pane")(0)]),
     ]),
 }
 

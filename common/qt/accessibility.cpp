@@ -18,6 +18,8 @@
 #include <QTextEdit>
 #include <QWidget>
 #include <QWindow>
+#include <QStackedWidget>
+#include <QTabWidget>
 
 namespace common {
 
@@ -44,6 +46,11 @@ QAccessibleInterface *accessibleFactory(const QString &, QObject *object)
     // A memo is read whole, not by its wrapped screen lines.
     if (auto *memo = qobject_cast<QTextEdit *>(w))
         return new MemoAccessible(memo);
+    // The pages of a page control lie in a stack, which Qt calls a layered pane: Orca 48
+    // says «панель с уровнями 0 элементов» ("layered pane 0 items") each time the focus
+    // enters a page. It is a mere container, as the pages themselves are.
+    if (qobject_cast<QStackedWidget *>(w) && qobject_cast<QTabWidget *>(w->parentWidget()))
+        return new QAccessibleWidget(w, QAccessible::Client);
     if (w->property(kNotification).toBool())
         return new QAccessibleWidget(w, QAccessible::Notification);
     if (w->isWindow() && w->property(kMainWindow).toBool())
