@@ -455,10 +455,10 @@ CASES["ru"] = {
         ("F6 on the Z chart: the value before anything else", [
             lambda since: tab_to("Преобразование Жуковского - аргумент Z", most=20),
             lambda since: settle(), "F6", first_heard("эр 1.11", "F6")]),
-        # Of the whole session: no word for the stack that holds the pages, nor a field's
-        # name said twice (its label's and its own).
-        ("never the pages' stack, nor a name twice", [
-            lambda since: never_said("панель с уровнями")(0), lambda since: never_said("R R")(0)]),
+        # Of the whole session: no field's name said twice (its label's and its own), no
+        # word for the stack that holds the pages.
+        ("never a name twice, nor the pages' stack", [
+            lambda since: never_said("R R")(0), lambda since: never_said("панель с уровнями")(0)]),
     ]),
     "iterview": (lambda app: None, [
         ("the main window at start: its name and its keys", [
@@ -531,8 +531,8 @@ CASES["en"] = {
         ("F6 on the Z chart: the value before anything else", [
             lambda since: tab_to("Joukowski transform - argument Z", most=20),
             lambda since: settle(), "F6", first_heard("R 1.11", "F6")]),
-        ("never the pages' stack, nor a name twice", [
-            lambda since: never_said("layered pane")(0), lambda since: never_said("R R")(0)]),
+        ("never a name twice, nor the pages' stack", [
+            lambda since: never_said("R R")(0), lambda since: never_said("layered pane")(0)]),
     ]),
     "iterview": (lambda app: None, [
         ("the main window at start: its name and its keys", [
