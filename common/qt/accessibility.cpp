@@ -28,6 +28,31 @@ namespace {
 const char *const kMainWindow = "mathviewsMainWindow";
 const char *const kNotification = "mathviewsNotification";
 
+// The pages of a page control, in their order, as Qt's own interface of a stack gives them.
+class PageStackAccessible : public QAccessibleWidget
+{
+public:
+    explicit PageStackAccessible(QStackedWidget *stack)
+        : QAccessibleWidget(stack, QAccessible::Client)
+    {
+    }
+    int childCount() const override { return stack()->count(); }
+    QAccessibleInterface *child(int index) const override
+    {
+        QWidget *page = stack()->widget(index);
+        return page ? QAccessible::queryAccessibleInterface(page) : nullptr;
+    }
+    int indexOfChild(const QAccessibleInterface *child) const override
+    {
+        if (!child || !child->object() || !child->object()->isWidgetType())
+            return -1;
+        return stack()->indexOf(static_cast<QWidget *>(child->object()));
+    }
+
+private:
+    QStackedWidget *stack() const { return static_cast<QStackedWidget *>(widget()); }
+};
+
 QAccessibleInterface *accessibleFactory(const QString &, QObject *object)
 {
     if (!object || !object->isWidgetType())
@@ -49,8 +74,8 @@ QAccessibleInterface *accessibleFactory(const QString &, QObject *object)
     // The pages of a page control lie in a stack, which Qt calls a layered pane: Orca 48
     // says «панель с уровнями 0 элементов» ("layered pane 0 items") each time the focus
     // enters a page. It is a mere container, as the pages themselves are.
-    if (qobject_cast<QStackedWidget *>(w) && qobject_cast<QTabWidget *>(w->parentWidget()))
-        return new QAccessibleWidget(w, QAccessible::Client);
+    if (auto *stack = qobject_cast<QStackedWidget *>(w); stack && qobject_cast<QTabWidget *>(w->parentWidget()))
+        return new PageStackAccessible(stack);
     if (w->property(kNotification).toBool())
         return new QAccessibleWidget(w, QAccessible::Notification);
     if (w->isWindow() && w->property(kMainWindow).toBool())
@@ -103,6 +128,7 @@ public:
 // closes. That state change is not told; every other event goes to the bridge as it
 // came.
 QPointer<QWindow> popupSwitch; // the window whose focus goes to or comes from its popup
+QAccessible::UpdateHandler handlerBefore = nullptr; // the one installed before, if any
 
 class PopupSwitchWatch : public QObject
 {
@@ -132,11 +158,16 @@ void toldWhenChanged(QAccessibleEvent *event)
         popupSwitch = nullptr;
         return;
     }
+    if (handlerBefore) {
+        handlerBefore(event);
+        return;
+    }
     // To the bridge: with no handler installed, Qt hands the event to it.
     QAccessible::installUpdateHandler(nullptr);
     QAccessible::updateAccessibility(event);
     QAccessible::installUpdateHandler(toldWhenChanged);
 }
+
 
 #if QT_VERSION >= QT_VERSION_CHECK(6, 8, 0)
 // Orca 48, the screen reader beside Qt 6.8 (Debian 13), presents a window that takes
@@ -166,7 +197,7 @@ void installAccessibility()
 {
     static const bool installed = [] {
         QAccessible::installFactory(accessibleFactory);
-        QAccessible::installUpdateHandler(toldWhenChanged);
+        handlerBefore = QAccessible::installUpdateHandler(toldWhenChanged);
         return true;
     }();
     (void)installed;
