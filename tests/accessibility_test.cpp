@@ -316,15 +316,31 @@ private slots:
             QVERIFY(scale);
             m_told->clear();
             scale->setFocus();
+#if QT_VERSION >= QT_VERSION_CHECK(6, 8, 0)
+            // Qt 6.8 gives the box's value itself, which Orca 48 says on focus and on
+            // each change: nothing of ours is told besides.
+            QAccessibleInterface *box = QAccessible::queryAccessibleInterface(scale);
+            QVERIFY(box);
+            const QString before = box->text(QAccessible::Value);
+            QTest::keyClick(scale, Qt::Key_Down);
+            QTRY_COMPARE(box->text(QAccessible::Value), scale->currentText());
+            told = {before, box->text(QAccessible::Value)};
+            QVERIFY(m_told->texts().isEmpty());
+#else
             QTRY_COMPARE(m_told->texts().size(), 1);
             QTest::keyClick(scale, Qt::Key_Down);
             QTRY_COMPARE(m_told->texts().size(), 2);
             told = m_told->texts();
+#endif
         });
         picture->saveWithDialog();
         QCOMPARE(told.size(), 2);
+#if QT_VERSION >= QT_VERSION_CHECK(6, 8, 0)
+        QVERIFY2(!told[0].isEmpty() && told[0] != told[1], qPrintable(told.join(" | ")));
+#else
         QVERIFY2(told[0].startsWith("Размер: ") && told[1].startsWith("Размер: ") && told[0] != told[1],
                  qPrintable(told.join(" | ")));
+#endif
     }
 
     void wingmapValuesAreInTheTree()
