@@ -401,15 +401,31 @@ private slots:
             QVERIFY(scale);
             m_told->clear();
             scale->setFocus();
+#if QT_VERSION >= QT_VERSION_CHECK(6, 8, 0)
+            // Qt 6.8 gives the box's value itself, which Orca 48 says on focus and on
+            // each change: nothing of ours is told besides.
+            QAccessibleInterface *box = QAccessible::queryAccessibleInterface(scale);
+            QVERIFY(box);
+            const QString before = box->text(QAccessible::Value);
+            QTest::keyClick(scale, Qt::Key_Down);
+            QTRY_COMPARE(box->text(QAccessible::Value), scale->currentText());
+            told = {before, box->text(QAccessible::Value)};
+            QVERIFY(m_told->texts().isEmpty());
+#else
             QTRY_COMPARE(m_told->texts().size(), 1);
             QTest::keyClick(scale, Qt::Key_Down);
             QTRY_COMPARE(m_told->texts().size(), 2);
             told = m_told->texts();
+#endif
         });
         picture->saveWithDialog();
         QCOMPARE(told.size(), 2);
+#if QT_VERSION >= QT_VERSION_CHECK(6, 8, 0)
+        QVERIFY2(!told[0].isEmpty() && told[0] != told[1], qPrintable(told.join(" | ")));
+#else
         QVERIFY2(told[0].startsWith("Размер: ") && told[1].startsWith("Размер: ") && told[0] != told[1],
                  qPrintable(told.join(" | ")));
+#endif
     }
 
     void wingmapValuesAreInTheTree()
@@ -420,8 +436,10 @@ private slots:
         QVERIFY(QTest::qWaitForWindowExposed(&form));
         QVERIFY(QTest::qWaitForWindowActive(&form));
         // The edits on the charts, reached by walking the tree from the window.
-        for (const char *name : {"Xc", "Yc", "R", "var Xc:  F1= - 0.02,  F2= +0.02", "var Yc:  F3= - 0.02,  F4= +0.02",
-                                 "var R:  F5= - 0.01,  F6= +0.01", "W = Z + 1/Z"})
+        // The key hints and the formula are named as they are read out.
+        for (const char *name : {"Xc", "Yc", "R", "var икс цэ:  эф1= минус 0.02,  эф2= +0.02",
+                                 "var игрек цэ:  эф3= минус 0.02,  эф4= +0.02", "var эр:  эф5= минус 0.01,  эф6= +0.01",
+                                 "дубль-вэ = зет + 1/зет"})
             QVERIFY2(find(&form, QString::fromUtf8(name)), name);
         QAccessibleInterface *xc = find(&form, "Xc");
         QCOMPARE(xc->text(QAccessible::Value).trimmed(), QString("0.10"));
@@ -526,12 +544,12 @@ private slots:
         QVERIFY(QTest::qWaitForWindowExposed(&form));
         QAccessibleInterface *chart = find(&form, "График итераций", QAccessible::Chart);
         QVERIFY(chart);
-        // As a screen reader is to say it, the letters by their Russian names.
+        // As a screen reader is to say it, the letters by their Russian names, B told from b.
         const QString explanation(
             "Расходящийся итерационный процесс у с индексом ка плюс 1 равно эф от у с индексом ка заменяется "
             "эквивалентным ему сходящимся: у с индексом ка плюс 1 равно дроби: в числителе эф от у с индексом ка "
-            "плюс бэ, умноженное на у с индексом ка, в знаменателе 1 плюс бэ, где бэ равно бэ, умноженному на "
-            "модуль эф штрих.");
+            "плюс бэ большое, умноженное на у с индексом ка, в знаменателе 1 плюс бэ большое, где бэ большое "
+            "равно бэ малое, умноженному на модуль эф штрих.");
         QTRY_VERIFY2(chart->text(QAccessible::Description).endsWith(explanation),
                      qPrintable(chart->text(QAccessible::Description)));
         // Also once the picture has changed.
@@ -718,6 +736,65 @@ private slots:
         memo.setReadOnly(true);
         edit->deleteText(0, 10);
         QCOMPARE(memo.length(), common::Memo::kMaxLength);
+    }
+
+    // An edit or a memo gives a screen reader its text in the spoken form, signs and
+    // letters as words; the caret stays on the character it is on in the screen's text.
+    void spokenTextKeepsTheCaretOnItsCharacter_data()
+    {
+        QTest::addColumn<bool>("memo");
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<QString>("caretBefore");
+        QTest::addColumn<QString>("spoken");
+        QTest::addColumn<QString>("atCaret");
+        const QString hint(" var Xc:  F1= - 0.02,  F2= +0.02");
+        const QString hintSpoken(" var икс цэ:  эф1= минус 0.02,  эф2= +0.02");
+        QTest::newRow("key hint, on its number") << false << hint << "0.02," << hintSpoken << "0";
+        QTest::newRow("key hint, on a key's letter") << false << hint << "F2=" << hintSpoken << "э";
+        QTest::newRow("key hint, at the end") << false << hint << "" << hintSpoken << "";
+        QTest::newRow("plain text, as it is") << false << "Home и End" << "End" << "Home и End" << "E";
+        const QString remark("Если они равны, y\"'=0. \r\nЕсли правая длиннее (короче), y\"'>0 ( <0). ");
+        const QString remarkSpoken(
+            "Если они равны, игрек три штриха=0. \nЕсли правая длиннее (короче), игрек три штриха больше нуля ( меньше нуля). ");
+        QTest::newRow("remarks, after the comparisons") << true << remark << "). " << remarkSpoken << ")";
+        QTest::newRow("remarks, on a word after the letter") << true << remark << "Если правая" << remarkSpoken << "Е";
+    }
+
+    void spokenTextKeepsTheCaretOnItsCharacter()
+    {
+        QFETCH(bool, memo);
+        QFETCH(QString, text);
+        QFETCH(QString, caretBefore);
+        QFETCH(QString, spoken);
+        QFETCH(QString, atCaret);
+        QLineEdit edit;
+        common::Memo memoWidget;
+        QWidget *widget = memo ? static_cast<QWidget *>(&memoWidget) : &edit;
+        memo ? memoWidget.setText(text) : edit.setText(text);
+        widget->resize(600, 200);
+        widget->show();
+        QVERIFY(QTest::qWaitForWindowExposed(widget));
+        // The screen's own text, a line break one character, and the caret on `caretBefore`.
+        const QString screen = memo ? QString(text).replace("\r\n", "\n") : text;
+        const int caret = caretBefore.isEmpty() ? int(screen.size()) : int(screen.lastIndexOf(caretBefore));
+        QVERIFY(caret >= 0);
+        QAccessibleTextInterface *iface = QAccessible::queryAccessibleInterface(widget)->textInterface();
+        QVERIFY(iface);
+        iface->setCursorPosition(0);
+        memo ? memoWidget.setTextCursor([&] {
+            QTextCursor c = memoWidget.textCursor();
+            c.setPosition(caret);
+            return c;
+        }())
+             : edit.setCursorPosition(caret);
+        QCOMPARE(iface->text(0, -1), spoken);
+        QCOMPARE(iface->characterCount(), int(spoken.size()));
+        const int at = iface->cursorPosition();
+        QCOMPARE(iface->text(at, at + 1), atCaret);
+        // Set back through the interface, the caret lands where it was.
+        iface->setCursorPosition(0);
+        iface->setCursorPosition(at);
+        QCOMPARE(memo ? memoWidget.textCursor().position() : edit.cursorPosition(), caret);
     }
 
     // A read-out cannot be typed into; nor can it be edited through its interface.

@@ -292,6 +292,18 @@ def never_said(phrase):
     return check
 
 
+def nothing_saved(back):
+    """Once the save dialog has closed and the control `back` has the focus again, no
+    picture was written anywhere in the session's home."""
+    def check(since):
+        hears(back, since)
+        written = [os.path.join(folder, name) for folder, _, names in os.walk(WORK) for name in names
+                   if name.lower().endswith((".png", ".svg", ".pdf"))]
+        if written:
+            fail(f"the save dialog closed with Escape wrote {written}")
+    return check
+
+
 def whole_number(number):
     """The number spoken to its last digit, and never one character short."""
     def check(since):
@@ -418,9 +430,21 @@ CASES["ru"] = {
         ("Down held on a1", [held("Down", 1.5, "а1 = ")]),
         ("Tab onto Y‴", [lambda since: settle(), lambda since: tab_to("3-я производная"),
                          whole_number("0.0012")]),
+        ("the remarks: their comparisons in words", [
+            lambda since: tab_to("Замечания"), hear("Если они равны, игрек три штриха=0",
+                                                   "игрек три штриха больше нуля ( меньше нуля)")]),
+        # From the menu key on: the key list neither as the menu opens nor as it closes (the
+        # chart keeps the focus throughout, and Orca says nothing more of it).
         ("the menu key on the chart", [lambda since: tab_to("ГЕОМЕТРИЧЕСКИЙ СМЫСЛ ВЫСШИХ ПРОИЗВОДНЫХ"),
                                        lambda since: settle(), "Menu", hear("Копировать рисунок"),
-                                       "Escape"]),
+                                       lambda since: key("Escape"),
+                                       never_said("Стрелки вверх и вниз меняют коэффициент")]),
+        ("the save dialog: the size box with its value, Down heard, Escape saves nothing", [
+            lambda since: settle(), "Menu", hear("Копировать рисунок"), "Up", hear("Сохранить рисунок…"),
+            "Return", hear("Сохранить рисунок"), lambda since: settle(),
+            lambda since: tab_to("Размер", most=20), together("Размер", "как на экране"),
+            lambda since: settle(), "Down", hear("Размер: тот же размер, вдвое больше точек"),
+            lambda since: settle(), "Escape", nothing_saved("ГЕОМЕТРИЧЕСКИЙ СМЫСЛ ВЫСШИХ ПРОИЗВОДНЫХ")]),
     ]),
     "wingmap": (help_page_read_whole("Открыть страницу справки", "между точками на плоскостях аргумента и функции",
                                      "Закрыть справку и открыть главное окно"), [
@@ -435,15 +459,22 @@ CASES["ru"] = {
             lambda since: settle(), "Up", hear("икс цэ 0.14; икс цэ меняют клавиши эф1 и эф2")]),
         ("Tab out of Xc: no word of an empty selection", [
             lambda since: settle(), "Tab", hear("Yc"), never_said("Текст не выделен")]),
+        ("a key hint: its minus heard, the screen's hyphen not", [
+            lambda since: tab_to("var", most=4), lambda since: hears("эф1= минус 0.02", since), never_said("F1= - 0.02")]),
         ("F6 on the Z chart: the value before anything else", [
             lambda since: tab_to("Преобразование Жуковского - аргумент Z", most=20),
             lambda since: settle(), "F6", first_heard("эр 1.11", "F6")]),
+        # Of the whole session: no field's name said twice (its label's and its own), no
+        # word for the stack that holds the pages.
+        ("never a name twice, nor the pages' stack", [
+            lambda since: never_said("R R")(0), lambda since: never_said("панель с уровнями")(0)]),
     ]),
     "iterview": (lambda app: None, [
         ("the main window at start: its name and its keys", [
             hear("Сходимость итераций", "Пробел или Enter нажимает кнопку в фокусе")]),
         ("the explanation below the verdict, told with the chart", [
-            lambda since: settle(), "Tab", hear("Расходящийся итерационный процесс у с индексом ка")]),
+            lambda since: settle(), "Tab", hear("Расходящийся итерационный процесс у с индексом ка",
+                                                "где бэ большое равно бэ малое, умноженному на модуль эф штрих")]),
         ("step mode, four single ШАГ, each with its result", [
             lambda since: tab_to("автоматический"), "Down", hear("пошаговый"),
             lambda since: tab_to("ШАГ"), lambda since: settle(),
@@ -457,6 +488,7 @@ CASES["ru"] = {
             lambda since: settle(), "Return", hear("бэ = 0.10, процесс расходится"),
             lambda since: settle(), "Return", hear("бэ = 0.20, процесс расходится"),
             lambda since: settle(), "Return", hear("бэ = 0.30, процесс сходится")]),
+        ("never the pages' stack", [lambda since: never_said("панель с уровнями")(0)]),
     ]),
 }
 
@@ -480,9 +512,20 @@ CASES["en"] = {
         ("Down held on a1", [held("Down", 1.5, "a1 = ")]),
         ("Tab onto Y‴", [lambda since: settle(), lambda since: tab_to("3rd derivative"),
                          whole_number("0.0012")]),
+        ("the remarks: their comparisons in words", [
+            lambda since: tab_to("Remarks"), hear("greater than 0 ( less than 0)")]),
+        # From the menu key on: the key list neither as the menu opens nor as it closes (the
+        # chart keeps the focus throughout, and Orca says nothing more of it).
         ("the menu key on the chart", [lambda since: tab_to("THE GEOMETRIC MEANING OF HIGHER DERIVATIVES"),
                                        lambda since: settle(), "Menu", hear("Copy picture"),
-                                       "Escape"]),
+                                       lambda since: key("Escape"),
+                                       never_said("The Up and Down arrows change the coefficient")]),
+        ("the save dialog: the size box with its value, Down heard, Escape saves nothing", [
+            lambda since: settle(), "Menu", hear("Copy picture"), "Up", hear("Save picture…"),
+            "Return", hear("Save picture"), lambda since: settle(),
+            lambda since: tab_to("Size", most=20), together("Size", "as on the screen"),
+            lambda since: settle(), "Down", hear("Size: the same size, twice the pixels"),
+            lambda since: settle(), "Escape", nothing_saved("THE GEOMETRIC MEANING OF HIGHER DERIVATIVES")]),
     ]),
     "wingmap": (help_page_read_whole("Open the help page", "The marks on the circle show which points of the",
                                      "Close the help and open the main window"), [
@@ -491,13 +534,20 @@ CASES["en"] = {
                                   "F1 and F2 move the centre of the circle left and right by 0.02"))]),
         ("F2", [lambda since: settle(), "F2", hear("Xc 0.12")]),
         ("F2 with the focus in Xc", [lambda since: tab_to("Xc"), lambda since: settle(), "F2", hear("Xc 0.14")]),
+        ("a key hint: its minus heard, the screen's hyphen not", [
+            lambda since: settle(), lambda since: tab_to("var", most=5), lambda since: hears("F1= minus 0.02", since),
+            never_said("F1= - 0.02")]),
         ("F6 on the Z chart: the value before anything else", [
             lambda since: tab_to("Joukowski transform - argument Z", most=20),
             lambda since: settle(), "F6", first_heard("R 1.11", "F6")]),
+        ("never a name twice, nor the pages' stack", [
+            lambda since: never_said("R R")(0), lambda since: never_said("layered pane")(0)]),
     ]),
     "iterview": (lambda app: None, [
         ("the main window at start: its name and its keys", [
             hear("Convergence of iterations", "Space or Enter presses the focused button")]),
+        ("the explanation below the verdict: capital B told from small b", [
+            lambda since: settle(), "Tab", hear("where capital B equals small b times the absolute value of f prime")]),
         ("step mode, four single STEP, each with its result", [
             lambda since: tab_to("automatic"), "Down", hear("step by step"),
             lambda since: tab_to("STEP"), lambda since: settle(),
@@ -511,6 +561,7 @@ CASES["en"] = {
             lambda since: settle(), "Return", hear("b = 0.10, the process diverges"),
             lambda since: settle(), "Return", hear("b = 0.20, the process diverges"),
             lambda since: settle(), "Return", hear("b = 0.30, the process converges")]),
+        ("never the pages' stack", [lambda since: never_said("layered pane")(0)]),
     ]),
 }
 

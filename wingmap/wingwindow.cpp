@@ -73,7 +73,8 @@ QLineEdit *addEdit(QWidget *parent, QRect geometry, int pixelHeight, const QStri
     edit->setCursorPosition(0);
     boundUndoHistory(edit);
     PasteGuard::install(edit);
-    edit->setAccessibleName(text.trimmed());
+    // Named as it is read out, its signs and letters as words (the text it shows too).
+    edit->setAccessibleName(spokenText(text.trimmed()));
     return edit;
 }
 

@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "common/accessibility/lineeditaccessible.h"
 
+#include "common/accessibility/announcement.h"
+
 #include <QFontMetrics>
 #include <QLineEdit>
 
@@ -18,9 +20,14 @@ QLineEdit *LineEditAccessible::lineEdit() const
     return static_cast<QLineEdit *>(object());
 }
 
-QString LineEditAccessible::shownText() const
+QString LineEditAccessible::screenText() const
 {
     return lineEdit()->echoMode() == QLineEdit::Normal ? lineEdit()->text() : QString();
+}
+
+QString LineEditAccessible::shownText() const
+{
+    return spokenText(screenText());
 }
 
 void LineEditAccessible::setText(QAccessible::Text t, const QString &text)
@@ -51,8 +58,8 @@ void LineEditAccessible::selection(int selectionIndex, int *startOffset, int *en
     *startOffset = *endOffset = 0;
     if (selectionIndex != 0 || !lineEdit()->hasSelectedText())
         return;
-    *startOffset = lineEdit()->selectionStart();
-    *endOffset = lineEdit()->selectionEnd();
+    *startOffset = shownOffset(lineEdit()->selectionStart());
+    *endOffset = shownOffset(lineEdit()->selectionEnd());
 }
 
 int LineEditAccessible::selectionCount() const
@@ -70,27 +77,27 @@ void LineEditAccessible::setSelection(int selectionIndex, int startOffset, int e
 {
     if (selectionIndex != 0)
         return;
-    const int length = characterCount();
-    startOffset = std::clamp(startOffset, 0, length);
-    endOffset = std::clamp(endOffset, 0, length);
+    startOffset = screenOffset(startOffset);
+    endOffset = screenOffset(endOffset);
     lineEdit()->setSelection(startOffset, endOffset - startOffset);
 }
 
 int LineEditAccessible::cursorPosition() const
 {
-    return lineEdit()->cursorPosition();
+    return shownOffset(lineEdit()->cursorPosition());
 }
 
 void LineEditAccessible::setCursorPosition(int position)
 {
-    lineEdit()->setCursorPosition(position);
+    lineEdit()->setCursorPosition(screenOffset(position));
 }
 
 QRect LineEditAccessible::characterRect(int offset) const
 {
     const QString all = lineEdit()->displayText();
-    if (offset < 0 || offset >= all.size())
+    if (offset < 0 || offset >= characterCount())
         return QRect();
+    offset = std::min(screenOffset(offset), int(all.size()) - 1);
     QLineEdit *edit = lineEdit();
     const QFontMetrics metrics(edit->font());
     const QRect area = edit->contentsRect().marginsRemoved(edit->textMargins()).adjusted(2, 0, -2, 0);
@@ -107,13 +114,13 @@ QRect LineEditAccessible::characterRect(int offset) const
 
 int LineEditAccessible::offsetAtPoint(const QPoint &point) const
 {
-    return lineEdit()->cursorPositionAt(lineEdit()->mapFromGlobal(point));
+    return shownOffset(lineEdit()->cursorPositionAt(lineEdit()->mapFromGlobal(point)));
 }
 
 void LineEditAccessible::scrollToSubstring(int startIndex, int endIndex)
 {
-    lineEdit()->setCursorPosition(endIndex);
-    lineEdit()->setCursorPosition(startIndex);
+    lineEdit()->setCursorPosition(screenOffset(endIndex));
+    lineEdit()->setCursorPosition(screenOffset(startIndex));
 }
 
 void LineEditAccessible::replaceText(int startOffset, int endOffset, const QString &text)
@@ -122,9 +129,8 @@ void LineEditAccessible::replaceText(int startOffset, int endOffset, const QStri
     if (edit->isReadOnly() || edit->echoMode() != QLineEdit::Normal)
         return;
     const QString all = edit->text();
-    const int length = int(all.size());
-    startOffset = std::clamp(startOffset, 0, length);
-    endOffset = std::clamp(endOffset, startOffset, length);
+    startOffset = screenOffset(startOffset);
+    endOffset = std::max(screenOffset(endOffset), startOffset);
     edit->setText(all.left(startOffset) + text + all.mid(endOffset));
 }
 

@@ -36,8 +36,10 @@ public:
 
 protected:
     QLineEdit *lineEdit() const;
-    // The text a screen reader is given: the edit's own, none for a hidden echo.
+    // The text a screen reader is given: the edit's own in its spoken form (its signs
+    // and letters said as words), none for a hidden echo.
     QString shownText() const override;
+    QString screenText() const override;
 };
 
 } // namespace common

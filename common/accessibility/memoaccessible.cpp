@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "common/accessibility/memoaccessible.h"
 
+#include "common/accessibility/announcement.h"
 #include "common/widgets/memo.h"
 
 #include <QScrollBar>
@@ -24,6 +25,11 @@ QTextEdit *MemoAccessible::memo() const
 }
 
 QString MemoAccessible::shownText() const
+{
+    return spokenText(screenText());
+}
+
+QString MemoAccessible::screenText() const
 {
     // The document's own text has U+2029 between paragraphs, one position each.
     QString all = memo()->document()->toRawText();
@@ -56,8 +62,8 @@ void MemoAccessible::selection(int selectionIndex, int *startOffset, int *endOff
     const QTextCursor cursor = memo()->textCursor();
     if (selectionIndex != 0 || !cursor.hasSelection())
         return;
-    *startOffset = cursor.selectionStart();
-    *endOffset = cursor.selectionEnd();
+    *startOffset = shownOffset(cursor.selectionStart());
+    *endOffset = shownOffset(cursor.selectionEnd());
 }
 
 int MemoAccessible::selectionCount() const
@@ -78,22 +84,22 @@ void MemoAccessible::setSelection(int selectionIndex, int startOffset, int endOf
 {
     if (selectionIndex != 0)
         return;
-    const int length = characterCount();
+    const int length = int(screenText().size());
     QTextCursor cursor = memo()->textCursor();
-    cursor.setPosition(std::clamp(startOffset, 0, length));
-    cursor.setPosition(std::clamp(endOffset, 0, length), QTextCursor::KeepAnchor);
+    cursor.setPosition(std::min(screenOffset(startOffset), length));
+    cursor.setPosition(std::min(screenOffset(endOffset), length), QTextCursor::KeepAnchor);
     memo()->setTextCursor(cursor);
 }
 
 int MemoAccessible::cursorPosition() const
 {
-    return memo()->textCursor().position();
+    return shownOffset(memo()->textCursor().position());
 }
 
 void MemoAccessible::setCursorPosition(int position)
 {
     QTextCursor cursor = memo()->textCursor();
-    cursor.setPosition(std::clamp(position, 0, characterCount()));
+    cursor.setPosition(screenOffset(position));
     memo()->setTextCursor(cursor);
 }
 
@@ -101,6 +107,7 @@ QRect MemoAccessible::characterRect(int offset) const
 {
     if (offset < 0 || offset >= characterCount())
         return QRect();
+    offset = screenOffset(offset);
     QTextCursor cursor(memo()->document());
     cursor.setPosition(offset);
     QRect r = memo()->cursorRect(cursor);
@@ -117,17 +124,16 @@ int MemoAccessible::offsetAtPoint(const QPoint &point) const
     const QPoint local = memo()->viewport()->mapFromGlobal(point);
     if (!memo()->viewport()->rect().contains(local))
         return -1;
-    return memo()->cursorForPosition(local).position();
+    return shownOffset(memo()->cursorForPosition(local).position());
 }
 
 void MemoAccessible::scrollToSubstring(int startIndex, int endIndex)
 {
-    const int length = characterCount();
     QTextCursor cursor(memo()->document());
-    cursor.setPosition(std::clamp(endIndex, 0, length));
+    cursor.setPosition(screenOffset(endIndex));
     memo()->setTextCursor(cursor);
     memo()->ensureCursorVisible();
-    cursor.setPosition(std::clamp(startIndex, 0, length));
+    cursor.setPosition(screenOffset(startIndex));
     memo()->setTextCursor(cursor);
     memo()->ensureCursorVisible();
 }
@@ -136,9 +142,9 @@ void MemoAccessible::replaceText(int startOffset, int endOffset, const QString &
 {
     if (memo()->isReadOnly())
         return;
-    const int length = characterCount();
-    startOffset = std::clamp(startOffset, 0, length);
-    endOffset = std::clamp(endOffset, startOffset, length);
+    const int length = int(screenText().size());
+    startOffset = screenOffset(startOffset);
+    endOffset = std::max(screenOffset(endOffset), startOffset);
     // A memo holds at most Memo::kMaxLength characters, however the text comes.
     const qsizetype room = std::max<qsizetype>(0, Memo::kMaxLength - (length - (endOffset - startOffset)));
     QTextCursor cursor(memo()->document());

@@ -35,8 +35,10 @@ public:
     void replaceText(int startOffset, int endOffset, const QString &text) override;
 
 protected:
-    // The text with one '\n' for each line break, as the offsets count it.
+    // The text with one '\n' for each line break, as the offsets count it, in its
+    // spoken form (its signs and letters said as words).
     QString shownText() const override;
+    QString screenText() const override;
 
 private:
     QTextEdit *memo() const;

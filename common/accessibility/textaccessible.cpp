@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "common/accessibility/textaccessible.h"
 
+#include "common/accessibility/announcement.h"
+
 #include <QTextBoundaryFinder>
 
 #include <algorithm>
@@ -152,6 +154,41 @@ QString TextAccessible::attributes(int offset, int *startOffset, int *endOffset)
     *startOffset = 0;
     *endOffset = characterCount();
     return QString();
+}
+
+int TextAccessible::shownOffset(int screenOffset) const
+{
+    const QString screen = screenText();
+    const QString shown = shownText();
+    screenOffset = std::clamp(screenOffset, 0, int(screen.size()));
+    if (screen == shown)
+        return screenOffset;
+    if (screenOffset == screen.size())
+        return int(shown.size());
+    // A sign's spoken form depends on what follows it ("- 0.02"), a letter's on what
+    // stands before it too ("Xc"): the text before the offset and the text from it each
+    // give a place; the one that holds the screen's character wins, else the second.
+    const int before = std::min(int(spokenText(screen.left(screenOffset)).size()), int(shown.size()));
+    const int from = std::max(0, int(shown.size() - spokenText(screen.mid(screenOffset)).size()));
+    const QChar c = screen.at(screenOffset);
+    if (from < shown.size() && shown.at(from) == c)
+        return from;
+    if (before < shown.size() && shown.at(before) == c)
+        return before;
+    return from;
+}
+
+int TextAccessible::screenOffset(int shownOffset) const
+{
+    const QString screen = screenText();
+    if (screen == shownText())
+        return std::clamp(shownOffset, 0, int(screen.size()));
+    // The last screen offset whose place is not beyond `shownOffset`.
+    int at = 0;
+    for (int k = 1; k <= screen.size(); ++k)
+        if (this->shownOffset(k) <= shownOffset)
+            at = k;
+    return at;
 }
 
 void TextAccessible::deleteText(int startOffset, int endOffset)

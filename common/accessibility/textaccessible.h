@@ -52,6 +52,12 @@ public:
 protected:
     // The text a screen reader is given, as the offsets of both interfaces count it.
     virtual QString shownText() const = 0;
+    // The widget's own text, where the one given differs from it: its spoken form
+    // (spokenText) says signs and letters as words. Offsets into the one are mapped to
+    // the other piece by piece, as far as the spoken form of the text before them reaches.
+    virtual QString screenText() const { return shownText(); }
+    int shownOffset(int screenOffset) const;
+    int screenOffset(int shownOffset) const;
 };
 
 } // namespace common

@@ -149,13 +149,16 @@ void PictureSaveDialog::addOptions()
          {PictureScale::Screen, PictureScale::Twice, PictureScale::ColumnA4, PictureScale::ColumnA5})
         m_scaleChoice->addItem(QString::fromStdString(pictureScaleText(scale)), int(scale));
     sizeLabel->setBuddy(m_scaleChoice);
-    // A screen reader names the box by its label but does not say its value, nor its
-    // changes by Up and Down: both are told, the value as the box takes the focus.
+#if QT_VERSION < QT_VERSION_CHECK(6, 8, 0)
+    // Beside Qt 6.4, Orca 43 names the box by its label but does not say its value, nor
+    // its changes by Up and Down: both are told, the value as the box takes the focus.
+    // Qt 6.8 gives the value itself, and Orca 48 says it on both.
     const auto tellSize = [this, sizeLabel] {
         announce(m_scaleChoice, sizeLabel->text() + QLatin1Char(' ') + m_scaleChoice->currentText());
     };
     connect(m_scaleChoice, &QComboBox::currentIndexChanged, m_scaleChoice, tellSize);
     m_scaleChoice->installEventFilter(new FocusTeller(m_scaleChoice, tellSize));
+#endif
     grid->addWidget(sizeLabel, row, 0);
     grid->addWidget(m_scaleChoice, row, 1);
     m_transparentChoice = new QCheckBox(tr("Прозрачный фон (PNG и SVG)"), m_dialog);

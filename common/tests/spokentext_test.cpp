@@ -61,6 +61,8 @@ TEST(SpokenTextLanguage, NamesLatinLettersForTheRussianVoiceOnly)
     EXPECT_EQ(spokenText("Xc -0.10"), "икс цэ минус 0.10");
     common::setTextLanguage(common::Language::English);
     EXPECT_EQ(spokenText("Xc -0.10"), "Xc minus 0.10");
+    EXPECT_EQ(spokenText("where B = b, B > 0"), "where capital B = small b, capital B greater than 0");
+    EXPECT_EQ(spokenText("b = 0.30"), "b = 0.30");
 }
 
 const SignCase kEnglishCases[] = {
@@ -71,6 +73,8 @@ const SignCase kEnglishCases[] = {
     {"hyphenAfterALetterStays", "Y-1 and x-2", "Y-1 and x-2"},
     {"dashBetweenWordsStays", "argument Z - function", "argument Z - function"},
     {"minusBeforeAFactor", "y = \u22122x", "y = minus 2x"},
+    {"minusSetApartInAKeyHint", " var Xc:  F1= - 0.02,  F2= +0.02", " var Xc:  F1= minus 0.02,  F2= +0.02"},
+    {"comparisonsWithZero", "y\"'=0. y\"'>0 ( <0).", "y\"'=0. y\"' greater than 0 ( less than 0)."},
 };
 
 INSTANTIATE_TEST_SUITE_P(Texts, SpokenSignsInEnglish, testing::ValuesIn(kEnglishCases),
@@ -91,6 +95,12 @@ const SignCase kCases[] = {
     {"loneSignsStay", "- \u2212 -", "- \u2212 -"},
     {"signAtTheEnd", "x = -", "x = -"},
     {"positiveAsItIs", "a1 = 0.70; R 1.11", "a1 = 0.70; R 1.11"},
+    {"minusSetApartInAKeyHint", " var Xc:  F1= - 0.02,  F2= +0.02", " var Xc:  F1= минус 0.02,  F2= +0.02"},
+    {"minusSetApartAfterAParenthesis", "(- 5; - 0.10)", "(минус 5; - 0.10)"},
+    {"differenceStaysADash", "от 1 - 2 до x - 3", "от 1 - 2 до x - 3"},
+    {"comparisonsWithZero", "y\"'=0. y\"'>0 ( <0).", "y\"'=0. y\"' больше нуля ( меньше нуля)."},
+    {"comparisonWithANumber", "x > 0.5, x<10, x < -2", "x больше 0.5, x меньше 10, x меньше минус 2"},
+    {"markupStays", "  <br>ЗАГОЛОВОК <b>x</b>", "  <br>ЗАГОЛОВОК <b>x</b>"},
     {"empty", "", ""},
 };
 
@@ -117,6 +127,10 @@ const SignCase kLetterCases[] = {
     {"primesOfADerivative", "Y' Y'' Y'''", "игрек штрих игрек два штриха игрек три штриха"},
     {"primeAfterAWordStays", "Home'", "Home'"},
     {"manyPrimesStay", "Y''''", "игрек''''"},
+    {"quoteAndApostropheAreThreePrimes", "y\"'=0; y'\" y\"", "игрек три штриха=0; игрек три штриха игрек\""},
+    {"capitalAndSmallToldApart", "где B = b, 1 + B", "где бэ большое = бэ малое, 1 + бэ большое"},
+    {"caseOnlyWhereBothStand", "B и Bc, b1", "бэ большое и Bc, бэ малое1"},
+    {"oneCaseAlone", "b = 0.30; A1", "бэ = 0.30; а1"},
     {"wordsStay", "Home и End, PNG, Up", "Home и End, PNG, Up"},
     {"indexOnlyAfterACoordinate", "Ab Rc", "Ab Rc"},
     {"threeLettersAreAWord", "Xcc", "Xcc"},
