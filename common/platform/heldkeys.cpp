@@ -21,7 +21,7 @@ constexpr int kHeldKeyMs = 600;
 
 // Whether a key is held down (common::HeldKey), from every key event of the program.
 // A held key's steps come some 30 ms apart, but a busy program (a screen reader
-// asking much of it) or a busy server may take longer than kAnnouncementDelayMs
+// asking much of it) or a busy server may take longer than an announcement's delay
 // between two, which would tell a stale value in the middle of the hold. Under X the
 // server has the last word: a key it has up is held no more, whatever events went
 // elsewhere or came twice (the accessibility bridge sends each key again). Where it
