@@ -162,10 +162,12 @@ void toldWhenChanged(QAccessibleEvent *event)
         handlerBefore(event);
         return;
     }
-    // To the bridge: with no handler installed, Qt hands the event to it.
-    QAccessible::installUpdateHandler(nullptr);
+    // To the bridge: with no handler installed, Qt hands the event to it. Whatever is
+    // installed now (this, or a handler that came after and hands its events here)
+    // is put back after.
+    const QAccessible::UpdateHandler current = QAccessible::installUpdateHandler(nullptr);
     QAccessible::updateAccessibility(event);
-    QAccessible::installUpdateHandler(toldWhenChanged);
+    QAccessible::installUpdateHandler(current);
 }
 
 
