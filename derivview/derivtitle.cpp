@@ -11,17 +11,13 @@
 
 namespace derivview {
 
-namespace {
-constexpr common::TColor kAmber = 51440; // 0xC8F0: red 240, green 200, blue 0
-} // namespace
-
 using common::DesignFamily;
 using common::designFont;
 
 DerivTitle::DerivTitle(QWidget *parent)
     : TitleWindow(700, parent)
 {
-    common::Panel *panel = addPanel(this, QRect(0, 0, 700, 396), kAmber);
+    common::Panel *panel = addPanel(this, QRect(0, 0, 700, 396), kTitlePanelColour);
     const PanelRows rows = addPanelRows(panel);
     common::StaticText *lines[] = {
         addCentredLine(panel, QRect(69, 18, 555, 58), QStringLiteral("Tangentia"), titleFont(), common::clPurple),

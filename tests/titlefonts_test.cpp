@@ -44,8 +44,7 @@ private slots:
                 if (!w->isWindow())
                     measured << w->objectName();
         });
-        const std::unique_ptr<common::TitleWindow> boxOwner = testsupport::newTitleWindow(testsupport::Title(variant));
-        common::TitleWindow &box = *boxOwner;
+        const std::unique_ptr<common::TitleWindow> box = testsupport::newTitleWindow(testsupport::Title(variant));
         QCOMPARE(changes, 1);
         QVERIFY2(measured.isEmpty(), qPrintable(measured.join(QLatin1String(", "))));
     }

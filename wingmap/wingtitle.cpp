@@ -14,10 +14,6 @@
 
 namespace wingmap {
 
-namespace {
-constexpr common::TColor kAmber = 51440; // 0xC8F0: red 240, green 200, blue 0
-} // namespace
-
 using common::DesignFamily;
 using common::designFont;
 
@@ -35,7 +31,7 @@ WingTitle::WingTitle(QWidget *parent)
     setAccessibleDescription(tr("Титульное окно; OK открывает страницу справки, OK справки — главное окно."));
 
     // The title panel fills its page.
-    common::Panel *titlePanel = addPanel(titlePage, QRect(0, 0, 852, 352), kAmber);
+    common::Panel *titlePanel = addPanel(titlePage, QRect(0, 0, 852, 352), kTitlePanelColour);
     auto fill = new QVBoxLayout(titlePage);
     fill->setContentsMargins(0, 0, 0, 0);
     fill->addWidget(titlePanel);

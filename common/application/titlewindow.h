@@ -44,6 +44,9 @@ public:
     };
 
 protected:
+    // The title panel's colour in both programs: amber, red 240, green 200, blue 0.
+    static constexpr TColor kTitlePanelColour = 51440; // 0xC8F0
+
     // A frame `width` pixels wide and 396 high.
     explicit TitleWindow(int width, QWidget *parent = nullptr);
 
